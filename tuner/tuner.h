@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "tuner/frequency.h"
+
+namespace mirelkan {
+
+class PinPort;
+class Readouts;
+class StationMemory;
+
+// The slot that remembers the last frequency tuned.
+inline constexpr int LastFrequencySlot = 10;
+
+// The tuning state and the sequences every command ends in. A failing step throws; the steps
+// before it stay done.
+class Tuner {
+public:
+    Tuner(PinPort& port, const StationMemory& memory, Readouts& readouts);
+
+    Frequency CurrentFrequency() const { return frequency_; }
+    SoundBit CurrentSoundBit() const { return soundBit_; }
+
+    // Moves the frequency by hertz, wrapping around at the ends of 32 bits. Sends nothing.
+    void StepBy(std::int32_t hertz);
+    // 0 mutes, anything else turns the sound on. Sends nothing.
+    void SetSoundBit(SoundBit soundBit);
+
+    // Shows the tuning, sends its control word, then remembers it in LastFrequencySlot.
+    void Retune();
+    // Shows the slot's text as read, tunes to it and retunes. Throws ConversionError when the
+    // text is not a frequency, leaving the frequency as it was and sending nothing.
+    void RecallSlot(int slot);
+    // Keeps the current frequency in a slot. Sends nothing.
+    void StoreSlot(int slot);
+
+private:
+    PinPort& port_;
+    const StationMemory& memory_;
+    Readouts& readouts_;
+    Frequency frequency_ = InitialFrequency;
+    SoundBit soundBit_ = SoundOn;
+};
+
+}  // namespace mirelkan
