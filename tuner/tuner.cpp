@@ -32,6 +32,13 @@ void Tuner::RecallSlot(int slot) {
     Retune();
 }
 
+void Tuner::RecallLastFrequency() {
+    if (memory_.LoadSlot(LastFrequencySlot).empty())
+        Retune();
+    else
+        RecallSlot(LastFrequencySlot);
+}
+
 // Writes the current frequency, not the raw readout: after a failed recall the readout holds
 // the text that failed, and storing it would replace a good preset with it.
 void Tuner::StoreSlot(int slot) { memory_.SaveSlot(slot, RawText(frequency_)); }

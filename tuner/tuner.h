@@ -32,6 +32,9 @@ public:
     // Shows the slot's text as read, tunes to it and retunes. Throws ConversionError when the
     // text is not a frequency, leaving the frequency as it was and sending nothing.
     void RecallSlot(int slot);
+    // Start-up: recalls LastFrequencySlot. On the very first run that slot is empty; then the
+    // initial frequency is tuned instead, so that display, tuner and memory agree from the start.
+    void RecallLastFrequency();
     // Keeps the current frequency in a slot. Sends nothing.
     void StoreSlot(int slot);
 
