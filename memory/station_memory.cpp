@@ -38,7 +38,7 @@ StoreError SetDataFailed(int slot) {
 }
 
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
         if (fd_ >= 0) ::close(fd_);
@@ -54,7 +54,7 @@ public:
         return ::close(fd) == 0;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -72,12 +72,13 @@ bool WriteAll(int fd, std::string_view text) {
 
 // A temporary file beside the value, removed unless it has been renamed into place.
 class TemporaryValue {
-public:
+  public:
     explicit TemporaryValue(const std::filesystem::path& directory, int slot)
         : path_((directory / ("." + ValueName(slot) + ".XXXXXX")).string()),
-          file_(::mkstemp(path_.data())) {}
+          file_(::mkstemp(path_.data())),
+          created_(file_.Get() >= 0) {}
     ~TemporaryValue() {
-        if (!committed_ && file_.Get() >= 0) ::unlink(path_.c_str());
+        if (created_ && !committed_) ::unlink(path_.c_str());
     }
     TemporaryValue(const TemporaryValue&) = delete;
     TemporaryValue& operator=(const TemporaryValue&) = delete;
@@ -91,9 +92,10 @@ public:
         return committed_;
     }
 
-private:
+  private:
     std::string path_;
     FileDescriptor file_;
+    bool created_;
     bool committed_ = false;
 };
 
@@ -105,7 +107,8 @@ void SyncDirectory(const std::filesystem::path& directory) {
 
 }  // namespace
 
-StationMemory::StationMemory(std::filesystem::path root) : keyDirectory_(std::move(root) / KeyPath) {}
+StationMemory::StationMemory(std::filesystem::path root)
+    : keyDirectory_(std::move(root) / KeyPath) {}
 
 StationMemory StationMemory::ForCurrentUser() { return StationMemory(ConfigHome() / "mirelkan"); }
 
@@ -114,7 +117,8 @@ void StationMemory::SaveSlot(int slot, std::string_view text) const {
     std::filesystem::create_directories(keyDirectory_, error);
     if (error) throw SetDataFailed(slot);
     TemporaryValue value(keyDirectory_, slot);
-    if (!value.Write(text) || !value.RenameTo(keyDirectory_ / ValueName(slot))) throw SetDataFailed(slot);
+    if (!value.Write(text) || !value.RenameTo(keyDirectory_ / ValueName(slot)))
+        throw SetDataFailed(slot);
     SyncDirectory(keyDirectory_);
 }
 

@@ -12,7 +12,9 @@ Tuner::Tuner(PinPort& port, const StationMemory& memory, Readouts& readouts)
 
 void Tuner::StepBy(std::int32_t hertz) { frequency_ = WrappingAdd(frequency_, hertz); }
 
-void Tuner::SetSoundBit(SoundBit soundBit) { soundBit_ = soundBit == SoundOff ? SoundOff : SoundOn; }
+void Tuner::SetSoundBit(SoundBit soundBit) {
+    soundBit_ = soundBit == SoundOff ? SoundOff : SoundOn;
+}
 
 void Tuner::Retune() {
     const std::string display = DisplayText(frequency_);

@@ -9,11 +9,11 @@ namespace mirelkan::testing {
 
 // A pin port that records every call, for sequence and panel tests.
 class RecordingPinPort final : public PinPort {
-public:
+  public:
     enum class Call { Count, Open, SetBitMode, Reset, PurgeTransmit, Write, Close };
     struct Event {
         Call call;
-        std::uint8_t first = 0;  // mask, or the pins written
+        std::uint8_t first = 0;   // mask, or the pins written
         std::uint8_t second = 0;  // mode
         bool operator==(const Event&) const = default;
     };
@@ -34,7 +34,7 @@ public:
     int OpenCloseCycles() const;
     void Clear() { events_.clear(); }
 
-private:
+  private:
     std::vector<Event> events_;
 };
 

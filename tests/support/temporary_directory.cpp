@@ -9,7 +9,8 @@
 namespace mirelkan::testing {
 
 TemporaryDirectory::TemporaryDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mirelkan-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "mirelkan-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
 }
