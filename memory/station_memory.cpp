@@ -38,7 +38,7 @@ StoreError SetDataFailed(int slot) {
 }
 
 class FileDescriptor {
-  public:
+public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
         if (fd_ >= 0) ::close(fd_);
@@ -54,7 +54,7 @@ class FileDescriptor {
         return ::close(fd) == 0;
     }
 
-  private:
+private:
     int fd_;
 };
 
@@ -72,7 +72,7 @@ bool WriteAll(int fd, std::string_view text) {
 
 // A temporary file beside the value, removed unless it has been renamed into place.
 class TemporaryValue {
-  public:
+public:
     explicit TemporaryValue(const std::filesystem::path& directory, int slot)
         : path_((directory / ("." + ValueName(slot) + ".XXXXXX")).string()),
           file_(::mkstemp(path_.data())),
@@ -92,7 +92,7 @@ class TemporaryValue {
         return committed_;
     }
 
-  private:
+private:
     std::string path_;
     FileDescriptor file_;
     bool created_;

@@ -9,7 +9,7 @@ namespace mirelkan {
 // Preset and last-frequency texts, one file per slot named by the slot in decimal, under the key
 // directory "Software/Mirelkan" of the store's root. Texts are kept exactly, with no newline.
 class StationMemory {
-  public:
+public:
     // root: the store's root directory; the key directory lies below it.
     explicit StationMemory(std::filesystem::path root);
 
@@ -26,7 +26,7 @@ class StationMemory {
     // Throws StoreError "Invalid data type for '<slot>'" when the value is not a regular file.
     std::string LoadSlot(int slot) const;
 
-  private:
+private:
     std::filesystem::path keyDirectory_;
 };
 

@@ -48,7 +48,7 @@ std::string StoreErrorOf(Operation operation) {
 }
 
 class StationMemoryTest : public ::testing::Test {
-  protected:
+protected:
     testing::TemporaryDirectory root;
     StationMemory memory{root.Path()};
     fs::path Value(const std::string& name) const { return memory.KeyDirectory() / name; }
@@ -168,7 +168,7 @@ TEST_F(StationMemoryTest, ConcurrentWritersOfDifferentSlotsLoseNothing) {
 }
 
 class ScopedEnvironment {
-  public:
+public:
     ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         if (value)
@@ -183,7 +183,7 @@ class ScopedEnvironment {
             unsetenv(name_);
     }
 
-  private:
+private:
     const char* name_;
     std::optional<std::string> old_;
 };

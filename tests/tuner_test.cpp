@@ -24,7 +24,7 @@ using testing::RecordingPinPort;
 // Keeps what each readout shows, every raw text in order, and how many port calls had been
 // made when each text appeared.
 class ReadoutsRecorder final : public Readouts {
-  public:
+public:
     explicit ReadoutsRecorder(const RecordingPinPort& port) : port_(port) {}
 
     std::string display = "Label2", word = "Label1", raw = "Label4";
@@ -38,7 +38,7 @@ class ReadoutsRecorder final : public Readouts {
         rawHistory.push_back(text);
     }
 
-  private:
+private:
     void Show(std::string& readout, const std::string& text) {
         readout = text;
         portCallsWhenShown.push_back(port_.Events().size());
@@ -47,7 +47,7 @@ class ReadoutsRecorder final : public Readouts {
 };
 
 class TunerTest : public ::testing::Test {
-  protected:
+protected:
     testing::TemporaryDirectory root;
     StationMemory memory{root.Path()};
     RecordingPinPort port;

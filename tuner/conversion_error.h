@@ -7,7 +7,7 @@ namespace mirelkan {
 
 // A text that is not an integer: "'abc' is not a valid integer value".
 class ConversionError : public std::runtime_error {
-  public:
+public:
     explicit ConversionError(const std::string& text);
 };
 

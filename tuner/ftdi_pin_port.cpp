@@ -11,7 +11,7 @@ constexpr int AnyFtdiVendor = 0;
 constexpr int AnyFtdiProduct = 0;
 
 class DeviceList {
-  public:
+public:
     explicit DeviceList(ftdi_context* context)
         : count_(ftdi_usb_find_all(context, &list_, AnyFtdiVendor, AnyFtdiProduct)) {}
     ~DeviceList() { ftdi_list_free(&list_); }
@@ -21,7 +21,7 @@ class DeviceList {
     std::uint32_t Count() const { return count_ > 0 ? static_cast<std::uint32_t>(count_) : 0; }
     libusb_device* First() const { return list_ != nullptr ? list_->dev : nullptr; }
 
-  private:
+private:
     ftdi_device_list* list_ = nullptr;
     int count_;
 };

@@ -12,7 +12,7 @@ namespace mirelkan {
 // first of them in libftdi's enumeration is the one driven. A USB context lives only from Open
 // to Close, so a transmission always sees the bus as it is now.
 class FtdiPinPort final : public PinPort {
-  public:
+public:
     FtdiPinPort();
     ~FtdiPinPort() override;
     FtdiPinPort(const FtdiPinPort&) = delete;
@@ -26,7 +26,7 @@ class FtdiPinPort final : public PinPort {
     void Write(std::uint8_t pins) override;
     void Close() override;
 
-  private:
+private:
     struct ContextDeleter {
         void operator()(ftdi_context* context) const;
     };

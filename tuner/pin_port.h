@@ -7,7 +7,7 @@ namespace mirelkan {
 // The calls a transmission makes on the adapter's eight data pins. The byte sequence is built
 // once, in the bit-bang link; each backend only carries these calls to its own device.
 class PinPort {
-  public:
+public:
     virtual ~PinPort() = default;
 
     // Number of attached adapters.

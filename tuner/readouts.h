@@ -6,7 +6,7 @@ namespace mirelkan {
 
 // The three texts the front panel shows for the tuner; each shows a new text at once.
 class Readouts {
-  public:
+public:
     virtual ~Readouts() = default;
 
     virtual void ShowFrequencyDisplay(const std::string& text) = 0;

@@ -16,7 +16,7 @@ inline constexpr int LastFrequencySlot = 10;
 // The tuning state and the sequences every command ends in. A failing step throws; the steps
 // before it stay done.
 class Tuner {
-  public:
+public:
     Tuner(PinPort& port, const StationMemory& memory, Readouts& readouts);
 
     Frequency CurrentFrequency() const { return frequency_; }
@@ -38,7 +38,7 @@ class Tuner {
     // Keeps the current frequency in a slot. Sends nothing.
     void StoreSlot(int slot);
 
-  private:
+private:
     PinPort& port_;
     const StationMemory& memory_;
     Readouts& readouts_;

@@ -9,7 +9,7 @@ namespace mirelkan::testing {
 
 // A pin port that records every call, for sequence and panel tests.
 class RecordingPinPort final : public PinPort {
-  public:
+public:
     enum class Call { Count, Open, SetBitMode, Reset, PurgeTransmit, Write, Close };
     struct Event {
         Call call;
@@ -34,7 +34,7 @@ class RecordingPinPort final : public PinPort {
     int OpenCloseCycles() const;
     void Clear() { events_.clear(); }
 
-  private:
+private:
     std::vector<Event> events_;
 };
 

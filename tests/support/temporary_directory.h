@@ -6,7 +6,7 @@ namespace mirelkan::testing {
 
 // A fresh directory below $TMPDIR, removed with everything in it.
 class TemporaryDirectory {
-  public:
+public:
     TemporaryDirectory();
     ~TemporaryDirectory();
     TemporaryDirectory(const TemporaryDirectory&) = delete;
@@ -14,7 +14,7 @@ class TemporaryDirectory {
 
     const std::filesystem::path& Path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
