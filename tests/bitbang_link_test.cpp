@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 #include "tests/support/lm7001_decoder.h"
@@ -60,6 +61,10 @@ struct Station {
     Frequency frequency;
     SoundBit soundBit;
 };
+
+void PrintTo(const Station& s, std::ostream* out) {
+    *out << s.frequency << (s.soundBit == SoundOn ? " on" : " muted");
+}
 
 class SynthesiserLatch : public ::testing::TestWithParam<Station> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 
 #include "tuner/control_word.h"
@@ -16,6 +17,10 @@ struct Tuning {
     std::int32_t divider;
     std::string word;
 };
+
+void PrintTo(const Tuning& t, std::ostream* out) {
+    *out << t.frequency << (t.soundBit == SoundOn ? " on" : " muted");
+}
 
 class TuningTexts : public ::testing::TestWithParam<Tuning> {};
 
