@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+typedef struct _UMockdevIoctlClient UMockdevIoctlClient;
+typedef struct _UMockdevIoctlData UMockdevIoctlData;
+
+namespace mirelkan::testing {
+
+// One request the host put on the wire to a chip, in the order received.
+struct WireEvent {
+    enum class Kind { ClaimInterface, ReleaseInterface, Control, BulkOut };
+
+    Kind kind;
+    std::uint8_t requestType = 0;
+    std::uint8_t request = 0;
+    std::uint16_t value = 0;
+    std::uint16_t index = 0;
+    std::vector<std::uint8_t> data = {};  // a bulk-OUT transfer's bytes
+
+    bool operator==(const WireEvent&) const = default;
+};
+
+// libftdi's vendor request to interface A, the FT245's only one.
+WireEvent VendorOut(std::uint8_t request, std::uint16_t value);
+WireEvent BulkOut(std::uint8_t byte);
+WireEvent ReleaseInterface();
+
+std::ostream& operator<<(std::ostream& out, const WireEvent& event);
+
+// An FT245 as the kernel's usbdevfs presents it to libusb. It answers the ioctls that libusb
+// sends on the chip's device node, records every transfer, and drives its eight pins from the
+// bulk-OUT bytes while set-bitmode has put it in asynchronous bit-bang mode.
+// Requests arrive on umockdev's worker thread; everything here may be read from the test's.
+class EmulatedFt245 {
+public:
+    explicit EmulatedFt245(int address) : address_(address) {}
+    ~EmulatedFt245();
+    EmulatedFt245(const EmulatedFt245&) = delete;
+    EmulatedFt245& operator=(const EmulatedFt245&) = delete;
+
+    // The device address on bus 1, as libusb reports it.
+    int Address() const { return address_; }
+
+    std::vector<WireEvent> Events() const;
+    // One entry per bulk-OUT byte received in bit-bang mode: the pins it set.
+    std::vector<std::uint8_t> PinStates() const;
+    void Clear();
+
+    // The chip takes this many more bulk-OUT bytes and then drops off the wire: from then on
+    // every request fails with ENODEV, as the kernel answers for a chip pulled from its socket.
+    void FailAfterBytes(std::size_t bytes);
+    // Pulled out now, or plugged back in with no failure pending.
+    void Disconnect();
+    void Reconnect();
+
+    // Called by the bus on umockdev's worker thread for every ioctl on the chip's node.
+    void HandleIoctl(UMockdevIoctlClient* client);
+
+private:
+    struct Reply {
+        long result = 0;
+        int error = 0;
+    };
+    Reply Answer(unsigned long request, UMockdevIoctlData* argument);
+    Reply SubmitUrb(UMockdevIoctlData* argument);
+    Reply ReapUrb(UMockdevIoctlData* argument);
+    void Receive(const std::uint8_t* setup);
+    void Receive(const std::uint8_t* bytes, std::size_t length);
+
+    const int address_;
+    mutable std::mutex mutex_;
+    std::vector<WireEvent> events_;
+    std::vector<std::uint8_t> pinStates_;
+    std::deque<UMockdevIoctlData*> reapable_;
+    std::uint8_t bitMask_ = 0;
+    std::uint8_t bitMode_ = 0;
+    bool connected_ = true;
+    std::optional<std::size_t> bytesBeforeFailure_;
+};
+
+}  // namespace mirelkan::testing

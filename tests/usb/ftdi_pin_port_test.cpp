@@ -1,0 +1,182 @@
+#include "tuner/ftdi_pin_port.h"
+
+#include <ftdi.h>
+#include <gmock/gmock.h>
+#include <libusb.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+#include "tests/support/lm7001_decoder.h"
+#include "tests/usb/emulated_usb_bus.h"
+#include "tuner/bitbang_link.h"
+#include "tuner/control_word.h"
+
+namespace mirelkan::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Each;
+using ::testing::ElementsAre;
+using ::testing::Field;
+using ::testing::IsEmpty;
+using ::testing::Ne;
+using ::testing::SizeIs;
+using namespace std::chrono_literals;
+
+const ControlWord Tuned98200000 = BuildControlWord(98'200'000, SoundOn);
+
+// A transmission must come back quickly whatever the chip does, since the window waits for it.
+constexpr auto TransmissionBound = 1s;
+
+std::chrono::steady_clock::duration TimeOf(const std::function<void()>& action) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::steady_clock::now() - start;
+}
+
+// The chip libftdi lists first: libusb lists devices in an order of its own, so the test asks.
+EmulatedFt245& FirstInEnumeration(const EmulatedUsbBus& bus) {
+    ftdi_context* context = ftdi_new();
+    ftdi_device_list* devices = nullptr;
+    ftdi_usb_find_all(context, &devices, 0, 0);
+    const int address = devices != nullptr ? libusb_get_device_address(devices->dev) : 0;
+    ftdi_list_free(&devices);
+    ftdi_free(context);
+    EmulatedFt245* chip = bus.ChipAt(address);
+    if (chip == nullptr) throw std::runtime_error("libftdi lists no emulated chip");
+    return *chip;
+}
+
+// What this process holds open: a transmission must leave it as it found it.
+std::map<std::string, std::string> OpenFileDescriptors() {
+    std::map<std::string, std::string> open;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code closedMeanwhile;
+        open[entry.path().filename()] = std::filesystem::read_symlink(entry, closedMeanwhile);
+    }
+    return open;
+}
+
+std::vector<std::string> WordsLatched(const EmulatedFt245& chip) {
+    std::vector<std::string> words;
+    for (const LatchedWord& word : DecodeLm7001(chip.PinStates())) words.push_back(word.bits);
+    return words;
+}
+
+class CountOnEmulatedBus : public ::testing::TestWithParam<int> {};
+
+TEST_P(CountOnEmulatedBus, CountsEveryAttachedChip) {
+    EmulatedUsbBus bus;
+    for (int i = 0; i < GetParam(); ++i) bus.AddFt245();
+    FtdiPinPort port;
+    EXPECT_EQ(CountDevices(port), static_cast<std::uint32_t>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chips, CountOnEmulatedBus, ::testing::Values(0, 1, 2));
+
+class FtdiOnEmulatedBus : public ::testing::Test {
+protected:
+    EmulatedUsbBus bus;
+    FtdiPinPort port;
+};
+
+TEST_F(FtdiOnEmulatedBus, OneTransmissionPutsExactlyTheWordsTransfersOnTheWire) {
+    EmulatedFt245& chip = bus.AddFt245();
+    CountDevices(port);
+    const auto openBefore = OpenFileDescriptors();
+    for (const ControlWord& word : {Tuned98200000, BuildControlWord(115'700'000, SoundOff)}) {
+        SCOPED_TRACE(word);
+        chip.Clear();
+        TransmitWord(port, word);
+
+        std::vector<WireEvent> expected = {VendorOut(0x0B, 0x01FF), VendorOut(0x00, 0),
+                                           VendorOut(0x00, 1)};
+        for (std::uint8_t pins : PinStatesFor(word)) expected.push_back(BulkOut(pins));
+        expected.push_back(ReleaseInterface());
+        const std::vector<WireEvent> events = chip.Events();
+        ASSERT_GT(events.size(), expected.size());
+        const std::vector<WireEvent> openTraffic(events.begin(), events.end() - expected.size());
+        const std::vector<WireEvent> transmission(events.end() - expected.size(), events.end());
+        EXPECT_EQ(transmission, expected);
+        EXPECT_THAT(openTraffic,
+                    Contains(Field(&WireEvent::kind, WireEvent::Kind::ClaimInterface)));
+        EXPECT_THAT(openTraffic, Each(Field(&WireEvent::kind, Ne(WireEvent::Kind::BulkOut))));
+
+        EXPECT_THAT(WordsLatched(chip), ElementsAre(word));
+        EXPECT_EQ(OpenFileDescriptors(), openBefore);
+    }
+}
+
+TEST_F(FtdiOnEmulatedBus, OnlyTheFirstChipOfTheLibrarysEnumerationIsDriven) {
+    bus.AddFt245();
+    bus.AddFt245();
+    EmulatedFt245& first = FirstInEnumeration(bus);
+    EmulatedFt245& second = *bus.ChipAt(first.Address() == 1 ? 2 : 1);
+
+    TransmitWord(port, Tuned98200000);
+    EXPECT_THAT(WordsLatched(first), ElementsAre(Tuned98200000));
+    EXPECT_THAT(second.Events(), IsEmpty());
+
+    // With the first one pulled, the other one is now the first adapter.
+    bus.Unplug(first);
+    first.Clear();
+    TransmitWord(port, Tuned98200000);
+    EXPECT_THAT(first.Events(), IsEmpty());
+    EXPECT_THAT(WordsLatched(second), ElementsAre(Tuned98200000));
+}
+
+TEST_F(FtdiOnEmulatedBus, WithNoChipATransmissionDoesNothingAndLeavesNothingOpen) {
+    CountDevices(port);
+    const auto openBefore = OpenFileDescriptors();
+    EXPECT_LT(TimeOf([&] { TransmitWord(port, Tuned98200000); }), TransmissionBound);
+    EXPECT_EQ(OpenFileDescriptors(), openBefore);
+}
+
+TEST_F(FtdiOnEmulatedBus, AChipPulledBetweenTransmissionsIsMissedSilentlyAndDrivenWhenBack) {
+    EmulatedFt245& chip = bus.AddFt245();
+    TransmitWord(port, Tuned98200000);
+    bus.Unplug(chip);
+    chip.Clear();
+    EXPECT_EQ(CountDevices(port), 0u);
+
+    EXPECT_LT(TimeOf([&] { EXPECT_NO_THROW(TransmitWord(port, Tuned98200000)); }),
+              TransmissionBound);
+    EXPECT_THAT(chip.Events(), IsEmpty());
+
+    bus.Replug(chip);
+    EXPECT_EQ(CountDevices(port), 1u);
+    TransmitWord(port, Tuned98200000);
+    EXPECT_THAT(WordsLatched(chip), ElementsAre(Tuned98200000));
+}
+
+class PulledMidWord : public FtdiOnEmulatedBus, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PulledMidWord, TheTransmissionReturnsAtOnceAndTheNextOneAfterReplugWorks) {
+    const int bytesTaken = GetParam();
+    EmulatedFt245& chip = bus.AddFt245();
+    CountDevices(port);
+    const auto openBefore = OpenFileDescriptors();
+    chip.FailAfterBytes(bytesTaken);
+
+    EXPECT_LT(TimeOf([&] { EXPECT_NO_THROW(TransmitWord(port, Tuned98200000)); }),
+              TransmissionBound);
+    EXPECT_THAT(chip.PinStates(), SizeIs(bytesTaken));
+    EXPECT_THAT(WordsLatched(chip), IsEmpty());
+    EXPECT_EQ(OpenFileDescriptors(), openBefore);
+
+    bus.Unplug(chip);
+    bus.Replug(chip);
+    chip.Clear();
+    TransmitWord(port, Tuned98200000);
+    EXPECT_THAT(WordsLatched(chip), ElementsAre(Tuned98200000));
+}
+
+// Before the first byte, inside the first bit, halfway, and before the closing byte.
+INSTANTIATE_TEST_SUITE_P(AfterBytes, PulledMidWord, ::testing::Values(0, 1, 48, 96));
+
+}  // namespace
+}  // namespace mirelkan::testing
