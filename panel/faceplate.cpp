@@ -1,0 +1,186 @@
+#include "panel/faceplate.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <array>
+
+#include "panel/panel_fonts.h"
+
+namespace mirelkan {
+
+namespace {
+
+// The picture is drawn on a plate of this size and scaled to the widget.
+constexpr qreal PlateWidth = 837;
+constexpr qreal PlateHeight = 320;
+
+void DrawPlate(QPainter& painter) {
+    QLinearGradient body(0, 0, 0, PlateHeight);
+    body.setColorAt(0, QColor(0x3a, 0x3c, 0x40));
+    body.setColorAt(0.08, QColor(0x26, 0x28, 0x2b));
+    body.setColorAt(0.9, QColor(0x18, 0x19, 0x1b));
+    body.setColorAt(1, QColor(0x0c, 0x0c, 0x0d));
+    painter.fillRect(QRectF(0, 0, PlateWidth, PlateHeight), body);
+
+    // Brushed grain: hairlines of a fixed pseudo-random brightness, the same on every run.
+    unsigned seed = 0x2545F491u;
+    for (qreal y = 0.5; y < PlateHeight; y += 1.0) {
+        seed = seed * 1103515245u + 12345u;
+        const int alpha = 4 + static_cast<int>((seed >> 16) % 14);
+        const bool light = (seed >> 8) & 1;
+        painter.setPen(
+            QPen(light ? QColor(255, 255, 255, alpha) : QColor(0, 0, 0, alpha * 2), 0.5));
+        painter.drawLine(QPointF(0, y), QPointF(PlateWidth, y));
+    }
+
+    painter.setPen(QPen(QColor(255, 255, 255, 60), 1));
+    painter.drawLine(QPointF(1, 0.5), QPointF(PlateWidth - 1, 0.5));
+    painter.setPen(QPen(QColor(0, 0, 0, 160), 1));
+    painter.drawLine(QPointF(1, PlateHeight - 0.5), QPointF(PlateWidth - 1, PlateHeight - 0.5));
+}
+
+void DrawRecess(QPainter& painter, const QRectF& area, qreal radius) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 110));
+    painter.drawRoundedRect(area.adjusted(-3, -3, 3, 3), radius + 3, radius + 3);
+    painter.setPen(QPen(QColor(255, 255, 255, 35), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(area.adjusted(-3.5, -3.5, 3.5, 3.5), radius + 3, radius + 3);
+}
+
+void DrawSilverKey(QPainter& painter, const QRectF& key) {
+    QLinearGradient silver(key.topLeft(), key.bottomLeft());
+    silver.setColorAt(0, QColor(0xf2, 0xf3, 0xf4));
+    silver.setColorAt(0.5, QColor(0xc6, 0xc9, 0xcd));
+    silver.setColorAt(1, QColor(0x8e, 0x93, 0x99));
+    painter.setPen(QPen(QColor(0x1d, 0x1e, 0x20), 1));
+    painter.setBrush(silver);
+    painter.drawRoundedRect(key, 4, 4);
+}
+
+QPainterPath Triangle(QPointF tip, qreal size, bool pointingRight) {
+    const qreal back = pointingRight ? -size : size;
+    QPainterPath path;
+    path.moveTo(tip);
+    path.lineTo(tip + QPointF(back, -size * 0.6));
+    path.lineTo(tip + QPointF(back, size * 0.6));
+    path.closeSubpath();
+    return path;
+}
+
+void DrawSkipMarks(QPainter& painter, const QRectF& key) {
+    const QPointF centre = key.center();
+    const qreal size = 7;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x2a, 0x2b, 0x2e));
+    const QPointF left(key.left() + key.width() * 0.25, centre.y());
+    painter.drawPath(Triangle(left - QPointF(size, 0), size, false));
+    painter.drawRect(QRectF(left.x() - size - 3, centre.y() - size * 0.6, 2, size * 1.2));
+    const QPointF right(key.left() + key.width() * 0.75, centre.y());
+    painter.drawPath(Triangle(right + QPointF(size, 0), size, true));
+    painter.drawRect(QRectF(right.x() + size + 1, centre.y() - size * 0.6, 2, size * 1.2));
+}
+
+void DrawArrowMarks(QPainter& painter, const QRectF& key) {
+    const qreal size = 7;
+    const qreal y = key.center().y();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x2a, 0x2b, 0x2e));
+    painter.drawPath(Triangle(QPointF(key.left() + key.width() * 0.25 - size, y), size, false));
+    painter.drawPath(Triangle(QPointF(key.left() + key.width() * 0.75 + size, y), size, true));
+}
+
+void DrawLeftKeys(QPainter& painter) {
+    const std::array<QRectF, 4> keys = {QRectF(19, 161, 150, 31), QRectF(19, 196, 150, 31),
+                                        QRectF(19, 234, 150, 31), QRectF(19, 269, 150, 31)};
+    DrawRecess(painter, QRectF(19, 161, 150, 139), 5);
+    for (const QRectF& key : keys) DrawSilverKey(painter, key);
+    DrawSkipMarks(painter, keys[1]);
+    DrawArrowMarks(painter, keys[2]);
+}
+
+void DrawKeyRing(QPainter& painter, QPointF centre, qreal radius) {
+    QRadialGradient socket(centre, radius);
+    socket.setColorAt(0, QColor(0x05, 0x05, 0x06));
+    socket.setColorAt(0.8, QColor(0x10, 0x11, 0x12));
+    socket.setColorAt(1, QColor(0x2e, 0x30, 0x33));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(socket);
+    painter.drawEllipse(centre, radius, radius);
+
+    QLinearGradient chrome(centre - QPointF(0, radius), centre + QPointF(0, radius));
+    chrome.setColorAt(0, QColor(0xee, 0xef, 0xf1));
+    chrome.setColorAt(0.5, QColor(0x7d, 0x82, 0x88));
+    chrome.setColorAt(1, QColor(0xd0, 0xd3, 0xd6));
+    painter.setPen(QPen(QBrush(chrome), 2.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, radius - 1.5, radius - 1.5);
+}
+
+void DrawKeyRings(QPainter& painter) {
+    DrawRecess(painter, QRectF(195, 75, 501, 219), 8);
+    const std::array<qreal, 4> columns = {257.5, 382.5, 508, 633.5};
+    const std::array<qreal, 2> rows = {128.5, 238.5};
+    for (qreal y : rows)
+        for (qreal x : columns) DrawKeyRing(painter, QPointF(x, y), 47);
+}
+
+void DrawBrand(QPainter& painter) {
+    QFont font = DisplayFont(26);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 9);
+    painter.setFont(font);
+    const QRectF area(195, 18, 501, 50);
+    painter.setPen(QColor(0, 0, 0, 200));
+    painter.drawText(area.translated(0, 1), Qt::AlignCenter, "MIRELKAN");
+    painter.setPen(QColor(0x9a, 0x9e, 0xa4));
+    painter.drawText(area, Qt::AlignCenter, "MIRELKAN");
+}
+
+void DrawDisplayWindow(QPainter& painter) {
+    const QRectF glass(698, 20, 109, 104);
+    DrawRecess(painter, glass, 4);
+    painter.setPen(QPen(QColor(0x44, 0x46, 0x49), 1));
+    painter.setBrush(Qt::black);
+    painter.drawRoundedRect(glass, 4, 4);
+    QLinearGradient glare(glass.topLeft(), glass.bottomRight());
+    glare.setColorAt(0, QColor(255, 255, 255, 34));
+    glare.setColorAt(0.45, QColor(255, 255, 255, 8));
+    glare.setColorAt(0.46, QColor(255, 255, 255, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(glare);
+    painter.drawRoundedRect(glass.adjusted(1, 1, -1, -1), 3, 3);
+}
+
+void DrawRightKeys(QPainter& painter) {
+    DrawRecess(painter, QRectF(698, 136, 109, 160), 5);
+    DrawSilverKey(painter, QRectF(698, 136, 109, 52));
+    DrawSilverKey(painter, QRectF(698, 188, 109, 52));
+    const QRectF info(698, 244, 109, 52);
+    DrawSilverKey(painter, info);
+    painter.setFont(DisplayFont(30));
+    painter.setPen(QColor(0x2a, 0x2b, 0x2e));
+    painter.drawText(info, Qt::AlignCenter, "i");
+}
+
+}  // namespace
+
+FaceplatePicture::FaceplatePicture(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void FaceplatePicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(width() / PlateWidth, height() / PlateHeight);
+    DrawPlate(painter);
+    DrawRecess(painter, QRectF(15, 16, 162, 139), 3);
+    DrawLeftKeys(painter);
+    DrawKeyRings(painter);
+    DrawBrand(painter);
+    DrawDisplayWindow(painter);
+    DrawRightKeys(painter);
+}
+
+}  // namespace mirelkan

@@ -1,0 +1,270 @@
+#include "panel/form1.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <exception>
+
+#include "panel/error_dialog.h"
+#include "panel/faceplate.h"
+#include "panel/key_look.h"
+#include "panel/key_shortcuts.h"
+#include "panel/panel_fonts.h"
+#include "panel/program_title.h"
+#include "tuner/bitbang_link.h"
+
+namespace mirelkan {
+
+namespace {
+
+constexpr QSize ClientSize(837, 320);
+constexpr QPoint WindowPosition(235, 140);
+
+constexpr int StepKeyFontSize = 19;
+constexpr int PresetKeyFontSize = 64;
+constexpr int LatchingKeyFontSize = 21;
+constexpr int FrequencyDisplayFontSize = 48;
+constexpr int WindowFontSize = 11;
+
+const QColor Grey(0x80, 0x80, 0x80);
+const QColor Silver(0xc0, 0xc0, 0xc0);
+
+QPushButton* AddPushButton(QWidget& form, const char* name, const QRect& geometry,
+                           const char* caption, int fontSize) {
+    auto* key = new QPushButton(caption, &form);
+    key->setObjectName(name);
+    key->setGeometry(geometry);
+    key->setFont(DisplayFont(fontSize));
+    return key;
+}
+
+QToolButton* AddLatchingKey(QWidget& form, const char* name, const QRect& geometry,
+                            const char* caption, int group) {
+    auto* key = new QToolButton(&form);
+    key->setObjectName(name);
+    key->setText(caption);
+    key->setGeometry(geometry);
+    key->setFont(DisplayFont(LatchingKeyFontSize));
+    key->setCheckable(true);
+    key->setFocusPolicy(Qt::NoFocus);
+    // A group of its own that is not exclusive: the key may come up with no other key down.
+    auto* keys = new QButtonGroup(&form);
+    keys->setExclusive(false);
+    keys->addButton(key, group);
+    LookOfFlatKey(*key);
+    return key;
+}
+
+QLabel* AddLabel(QWidget& panel, const char* name, const QRect& geometry, const QFont& font) {
+    auto* label = new QLabel(name, &panel);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, colour);
+    widget.setPalette(palette);
+}
+
+}  // namespace
+
+TForm1::TForm1(PinPort& port, const StationMemory& memory, ErrorReporter& errors)
+    : tuner_(port, memory, *this), port_(port), errors_(errors) {
+    setObjectName("Form1");
+    setWindowTitle(ProgramTitle);
+    setFixedSize(ClientSize);
+    move(WindowPosition);
+    setFont(ReadoutFont(WindowFontSize));
+    Paint(*this, QPalette::WindowText, Grey);
+
+    auto* image = new FaceplatePicture(this);
+    image->setObjectName("Image1");
+    image->setGeometry(QRect(QPoint(0, 0), ClientSize));
+
+    muteKey_ = AddLatchingKey(*this, "SpeedButton2", {698, 136, 109, 52}, "MUTE", 2);
+    memoryKey_ = AddLatchingKey(*this, "SpeedButton1", {698, 188, 109, 52}, "MEMORY", 1);
+    connect(muteKey_, &QAbstractButton::clicked, this, &TForm1::SpeedButton2Click);
+    BindKeys(*muteKey_, {QKeySequence(Qt::Key_M)});
+    BindKeys(*memoryKey_, {QKeySequence(Qt::Key_S)});
+
+    struct StepKey {
+        const char* name;
+        QRect geometry;
+        const char* caption;
+        void (TForm1::*click)();
+        QList<QKeySequence> keys;
+    };
+    const StepKey stepKeys[] = {
+        {"BitBtn5",
+         {19, 165, 75, 61},
+         "<< 1 MHz",
+         &TForm1::BitBtn5Click,
+         {QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Left)}},
+        {"BitBtn4",
+         {94, 165, 75, 61},
+         "1 MHz >>",
+         &TForm1::BitBtn4Click,
+         {QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::CTRL | Qt::Key_Right)}},
+        {"BitBtn2",
+         {19, 239, 75, 61},
+         "<< 0,5 MHz",
+         &TForm1::BitBtn2Click,
+         {QKeySequence(Qt::Key_Left)}},
+        {"BitBtn3",
+         {94, 239, 75, 61},
+         "0,5 MHz >>",
+         &TForm1::BitBtn3Click,
+         {QKeySequence(Qt::Key_Right)}},
+    };
+    for (const StepKey& step : stepKeys) {
+        QPushButton* key =
+            AddPushButton(*this, step.name, step.geometry, step.caption, StepKeyFontSize);
+        key->setFocusPolicy(Qt::ClickFocus);
+        // Tuning keys repeat while held, as a radio's do.
+        key->setAutoRepeat(true);
+        LookOfFlatKey(*key);
+        connect(key, &QAbstractButton::clicked, this, step.click);
+        BindKeys(*key, step.keys);
+    }
+
+    struct PresetKey {
+        const char* name;
+        QRect geometry;
+        const char* caption;
+        void (TForm1::*click)();
+    };
+    const PresetKey presetKeys[] = {
+        {"BitBtn1", {195, 75, 125, 107}, "1", &TForm1::BitBtn1Click},
+        {"BitBtn6", {320, 75, 125, 107}, "2", &TForm1::BitBtn6Click},
+        {"BitBtn7", {445, 75, 126, 107}, "3", &TForm1::BitBtn7Click},
+        {"BitBtn8", {571, 75, 125, 107}, "4", &TForm1::BitBtn8Click},
+        {"BitBtn9", {195, 183, 125, 111}, "5", &TForm1::BitBtn9Click},
+        {"BitBtn10", {320, 183, 125, 111}, "6", &TForm1::BitBtn10Click},
+        {"BitBtn11", {445, 183, 126, 111}, "7", &TForm1::BitBtn11Click},
+        {"BitBtn12", {571, 183, 125, 111}, "8", &TForm1::BitBtn12Click},
+    };
+    QWidget* previous = nullptr;
+    for (const PresetKey& preset : presetKeys) {
+        QPushButton* key =
+            AddPushButton(*this, preset.name, preset.geometry, preset.caption, PresetKeyFontSize);
+        LookOfRoundKey(*key);
+        connect(key, &QAbstractButton::clicked, this, preset.click);
+        BindKeys(*key, {QKeySequence(preset.caption)});
+        if (previous != nullptr) setTabOrder(previous, key);
+        previous = key;
+    }
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName("Panel1");
+    panel->setGeometry(15, 16, 162, 139);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setAutoFillBackground(true);
+    Paint(*panel, QPalette::Window, Qt::black);
+
+    label2_ = AddLabel(*panel, "Label2", {2, 27, 158, 50}, DisplayFont(FrequencyDisplayFontSize));
+    label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label2_->setAutoFillBackground(true);
+    Paint(*label2_, QPalette::WindowText, Silver);
+    label1_ = AddLabel(*panel, "Label1", {9, 103, 145, 15}, ReadoutFont(WindowFontSize));
+    label4_ = AddLabel(*panel, "Label4", {53, 121, 55, 12}, ReadoutFont(WindowFontSize));
+    label3_ = AddLabel(*panel, "Label3", {142, 9, 9, 13}, font());
+    label3_->setAutoFillBackground(true);
+
+    FormCreate();
+}
+
+void TForm1::ShowFrequencyDisplay(const std::string& text) {
+    label2_->setText(QString::fromStdString(text));
+}
+
+void TForm1::ShowControlWord(const std::string& word) {
+    label1_->setText(QString::fromStdString(word));
+}
+
+void TForm1::ShowRawText(const std::string& text) {
+    label4_->setText(QString::fromStdString(text));
+}
+
+void TForm1::Handle(const std::function<void()>& steps) {
+    try {
+        steps();
+    } catch (const std::exception& error) {
+        errors_.ShowError(ErrorDialogText(error.what()));
+    }
+}
+
+void TForm1::FormCreate() {
+    Handle([this] {
+        label3_->setText(QString::number(CountDevices(port_)));
+        tuner_.SetSoundBit(SoundOn);
+        tuner_.RecallLastFrequency();
+    });
+}
+
+void TForm1::OnClose() {
+    Handle([this] {
+        tuner_.SetSoundBit(SoundOff);
+        tuner_.Retune();
+    });
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    OnClose();
+    event->accept();
+}
+
+void TForm1::Step(std::int32_t hertz) {
+    Handle([this, hertz] {
+        tuner_.StepBy(hertz);
+        tuner_.Retune();
+    });
+}
+
+void TForm1::BitBtn2Click() { Step(-2 * ChannelStep); }
+void TForm1::BitBtn3Click() { Step(2 * ChannelStep); }
+void TForm1::BitBtn4Click() { Step(20 * ChannelStep); }
+void TForm1::BitBtn5Click() { Step(-20 * ChannelStep); }
+
+void TForm1::Preset(int slot) {
+    Handle([this, slot] {
+        if (memoryKey_->isChecked()) {
+            tuner_.StoreSlot(slot);
+            memoryKey_->setChecked(false);
+        } else {
+            tuner_.RecallSlot(slot);
+        }
+    });
+}
+
+void TForm1::BitBtn1Click() { Preset(1); }
+void TForm1::BitBtn6Click() { Preset(2); }
+void TForm1::BitBtn7Click() { Preset(3); }
+void TForm1::BitBtn8Click() { Preset(4); }
+void TForm1::BitBtn9Click() { Preset(5); }
+void TForm1::BitBtn10Click() { Preset(6); }
+void TForm1::BitBtn11Click() { Preset(7); }
+void TForm1::BitBtn12Click() { Preset(0); }
+
+void TForm1::SpeedButton2Click() {
+    Handle([this] {
+        if (muteKey_->isChecked()) {
+            tuner_.SetSoundBit(SoundOff);
+            tuner_.Retune();
+            tuner_.Retune();
+        } else {
+            tuner_.SetSoundBit(SoundOn);
+            tuner_.Retune();
+        }
+    });
+}
+
+}  // namespace mirelkan

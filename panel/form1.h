@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "tuner/readouts.h"
+#include "tuner/tuner.h"
+
+class QAbstractButton;
+class QLabel;
+
+namespace mirelkan {
+
+class ErrorReporter;
+class PinPort;
+class StationMemory;
+
+// The front panel: the faceplate with its readouts and keys. Every control carries its name
+// ("BitBtn1", "Label2", ...) as its object name. Creating the window runs FormCreate; closing it
+// runs OnClose. Each handler reports the error that stops it and lets the event loop go on.
+class TForm1 final : public QWidget, public Readouts {
+public:
+    TForm1(PinPort& port, const StationMemory& memory, ErrorReporter& errors);
+
+    void ShowFrequencyDisplay(const std::string& text) override;
+    void ShowControlWord(const std::string& word) override;
+    void ShowRawText(const std::string& text) override;
+
+    // Counts the adapters, turns the sound on and tunes to the last frequency.
+    void FormCreate();
+    // Mutes the tuner. The window closes even when remembering the frequency fails.
+    void OnClose();
+
+    // Step keys.
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    // Preset keys "1" to "8": recall their slot, or store it while MEMORY is down.
+    void BitBtn1Click();
+    void BitBtn6Click();
+    void BitBtn7Click();
+    void BitBtn8Click();
+    void BitBtn9Click();
+    void BitBtn10Click();
+    void BitBtn11Click();
+    void BitBtn12Click();
+    // MUTE, seeing the state its click has just given it.
+    void SpeedButton2Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Handle(const std::function<void()>& steps);
+    void Step(std::int32_t hertz);
+    void Preset(int slot);
+
+    Tuner tuner_;
+    PinPort& port_;
+    ErrorReporter& errors_;
+    QLabel* label1_;
+    QLabel* label2_;
+    QLabel* label3_;
+    QLabel* label4_;
+    QAbstractButton* memoryKey_;
+    QAbstractButton* muteKey_;
+};
+
+}  // namespace mirelkan

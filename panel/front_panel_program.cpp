@@ -1,0 +1,39 @@
+#include "panel/front_panel_program.h"
+
+#include <QApplication>
+#include <cstdlib>
+#include <exception>
+
+#include "memory/station_memory.h"
+#include "panel/error_dialog.h"
+#include "panel/form1.h"
+#include "panel/panel_fonts.h"
+#include "panel/program_title.h"
+#include "panel/termination_signals.h"
+#include "tuner/ftdi_pin_port.h"
+
+namespace mirelkan {
+
+int RunFrontPanel(int& argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(ProgramTitle);
+    QApplication::setApplicationDisplayName(ProgramTitle);
+    ErrorDialog errors;
+    try {
+        TerminationSignals termination;
+        LoadPanelFonts();
+        FtdiPinPort port;
+        const StationMemory memory = StationMemory::ForCurrentUser();
+        TForm1 form(port, memory, errors);
+        QObject::connect(&termination, &TerminationSignals::Received, &form, &QWidget::close);
+        form.show();
+        return QApplication::exec();
+    } catch (const std::exception& error) {
+        errors.ShowError(ErrorDialogText(error.what()));
+    } catch (...) {
+        errors.ShowError(QString());
+    }
+    return EXIT_FAILURE;
+}
+
+}  // namespace mirelkan

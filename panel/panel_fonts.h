@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFont>
+
+namespace mirelkan {
+
+// Registers the faces embedded in the program. Call once the application object exists and
+// before a window is built; throws std::runtime_error when a face cannot be read.
+void LoadPanelFonts();
+
+// The narrow, square face of the keys and the frequency display, bold.
+QFont DisplayFont(int pixelSize);
+
+// The small face of the window and of the word and raw readouts.
+QFont ReadoutFont(int pixelSize);
+
+}  // namespace mirelkan

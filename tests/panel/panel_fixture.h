@@ -1,0 +1,54 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QString>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "memory/station_memory.h"
+#include "panel/error_dialog.h"
+#include "panel/form1.h"
+#include "tests/support/lm7001_decoder.h"
+#include "tests/support/recording_pin_port.h"
+#include "tests/support/temporary_directory.h"
+
+// Shows texts as texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace mirelkan::testing {
+
+// Keeps the texts the error dialog would have shown.
+class RecordingReporter final : public ErrorReporter {
+public:
+    void ShowError(const QString& text) override { shown.push_back(text); }
+    std::vector<QString> shown;
+};
+
+// The real window on a recording port and a real store in a temporary directory.
+class PanelTest : public ::testing::Test {
+protected:
+    void Open() {
+        form = std::make_unique<TForm1>(port, memory, errors);
+        form->show();
+    }
+
+    QString Text(const char* label) const { return form->findChild<QLabel*>(label)->text(); }
+    QAbstractButton& Key(const char* name) const {
+        return *form->findChild<QAbstractButton*>(name);
+    }
+    std::vector<LatchedWord> SentWords() const { return DecodeLm7001(port.Written()); }
+
+    TemporaryDirectory directory;
+    StationMemory memory{directory.Path()};
+    RecordingPinPort port;
+    RecordingReporter errors;
+    std::unique_ptr<TForm1> form;
+};
+
+}  // namespace mirelkan::testing
