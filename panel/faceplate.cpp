@@ -3,7 +3,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QRadialGradient>
+#include <QtMath>
 #include <array>
 
 #include "panel/panel_fonts.h"
@@ -24,15 +26,14 @@ void DrawPlate(QPainter& painter) {
     body.setColorAt(1, QColor(0x0c, 0x0c, 0x0d));
     painter.fillRect(QRectF(0, 0, PlateWidth, PlateHeight), body);
 
-    // Brushed grain: hairlines of a fixed pseudo-random brightness, the same on every run.
+    // Brushed grain: rows of a fixed pseudo-random brightness, the same on every run.
     unsigned seed = 0x2545F491u;
-    for (qreal y = 0.5; y < PlateHeight; y += 1.0) {
+    for (int y = 0; y < PlateHeight; ++y) {
         seed = seed * 1103515245u + 12345u;
         const int alpha = 4 + static_cast<int>((seed >> 16) % 14);
         const bool light = (seed >> 8) & 1;
-        painter.setPen(
-            QPen(light ? QColor(255, 255, 255, alpha) : QColor(0, 0, 0, alpha * 2), 0.5));
-        painter.drawLine(QPointF(0, y), QPointF(PlateWidth, y));
+        painter.fillRect(QRectF(0, y, PlateWidth, 1),
+                         light ? QColor(255, 255, 255, alpha) : QColor(0, 0, 0, alpha * 2));
     }
 
     painter.setPen(QPen(QColor(255, 255, 255, 60), 1));
@@ -101,7 +102,16 @@ void DrawLeftKeys(QPainter& painter) {
     DrawArrowMarks(painter, keys[2]);
 }
 
-void DrawKeyRing(QPainter& painter, QPointF centre, qreal radius) {
+// One ring, drawn once at the painter's resolution and copied to every place.
+QPixmap KeyRing(qreal radius, qreal devicePixelRatio) {
+    const int side = qCeil(2 * radius * devicePixelRatio);
+    QPixmap ring(side, side);
+    ring.setDevicePixelRatio(devicePixelRatio);
+    ring.fill(Qt::transparent);
+    QPainter painter(&ring);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(radius, radius);
+
     QRadialGradient socket(centre, radius);
     socket.setColorAt(0, QColor(0x05, 0x05, 0x06));
     socket.setColorAt(0.8, QColor(0x10, 0x11, 0x12));
@@ -110,26 +120,33 @@ void DrawKeyRing(QPainter& painter, QPointF centre, qreal radius) {
     painter.setBrush(socket);
     painter.drawEllipse(centre, radius, radius);
 
-    QLinearGradient chrome(centre - QPointF(0, radius), centre + QPointF(0, radius));
+    QLinearGradient chrome(0, 0, 0, 2 * radius);
     chrome.setColorAt(0, QColor(0xee, 0xef, 0xf1));
     chrome.setColorAt(0.5, QColor(0x7d, 0x82, 0x88));
     chrome.setColorAt(1, QColor(0xd0, 0xd3, 0xd6));
     painter.setPen(QPen(QBrush(chrome), 2.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(centre, radius - 1.5, radius - 1.5);
+    return ring;
 }
 
 void DrawKeyRings(QPainter& painter) {
     DrawRecess(painter, QRectF(195, 75, 501, 219), 8);
+    const qreal radius = 47;
+    const QPixmap ring =
+        KeyRing(radius, painter.device()->devicePixelRatioF() * painter.transform().m11());
     const std::array<qreal, 4> columns = {257.5, 382.5, 508, 633.5};
     const std::array<qreal, 2> rows = {128.5, 238.5};
     for (qreal y : rows)
-        for (qreal x : columns) DrawKeyRing(painter, QPointF(x, y), 47);
+        for (qreal x : columns)
+            painter.drawPixmap(QRectF(x - radius, y - radius, 2 * radius, 2 * radius), ring,
+                               QRectF(ring.rect()));
 }
 
 void DrawBrand(QPainter& painter) {
-    QFont font = DisplayFont(26);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 9);
+    // The latching keys' size, so that the face is rasterised at one size fewer.
+    QFont font = DisplayFont(21);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 10);
     painter.setFont(font);
     const QRectF area(195, 18, 501, 50);
     painter.setPen(QColor(0, 0, 0, 200));
@@ -159,7 +176,7 @@ void DrawRightKeys(QPainter& painter) {
     DrawSilverKey(painter, QRectF(698, 188, 109, 52));
     const QRectF info(698, 244, 109, 52);
     DrawSilverKey(painter, info);
-    painter.setFont(DisplayFont(30));
+    painter.setFont(DisplayFont(21));
     painter.setPen(QColor(0x2a, 0x2b, 0x2e));
     painter.drawText(info, Qt::AlignCenter, "i");
 }

@@ -23,6 +23,8 @@ struct StepCase {
     const char* raw;
 };
 
+void PrintTo(const StepCase& step, std::ostream* out) { *out << step.key; }
+
 class StepKeys : public PanelKeys, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(StepKeys, MoveTheFrequencySendItAndRememberIt) {
