@@ -4,13 +4,11 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
 #include <exception>
 
 #include "panel/error_dialog.h"
 #include "panel/faceplate.h"
-#include "panel/key_look.h"
+#include "panel/key_caps.h"
 #include "panel/key_shortcuts.h"
 #include "panel/panel_fonts.h"
 #include "panel/program_title.h"
@@ -32,29 +30,25 @@ constexpr int WindowFontSize = 11;
 const QColor Grey(0x80, 0x80, 0x80);
 const QColor Silver(0xc0, 0xc0, 0xc0);
 
-QPushButton* AddPushButton(QWidget& form, const char* name, const QRect& geometry,
-                           const char* caption, int fontSize) {
-    auto* key = new QPushButton(caption, &form);
+template <typename Key>
+Key* AddKey(QWidget& form, const char* name, const QRect& geometry, const char* caption,
+            int fontSize) {
+    auto* key = new Key(caption, &form);
     key->setObjectName(name);
     key->setGeometry(geometry);
     key->setFont(DisplayFont(fontSize));
     return key;
 }
 
-QToolButton* AddLatchingKey(QWidget& form, const char* name, const QRect& geometry,
+LatchingKey* AddLatchingKey(QWidget& form, const char* name, const QRect& geometry,
                             const char* caption, int group) {
-    auto* key = new QToolButton(&form);
-    key->setObjectName(name);
-    key->setText(caption);
-    key->setGeometry(geometry);
-    key->setFont(DisplayFont(LatchingKeyFontSize));
+    auto* key = AddKey<LatchingKey>(form, name, geometry, caption, LatchingKeyFontSize);
     key->setCheckable(true);
     key->setFocusPolicy(Qt::NoFocus);
     // A group of its own that is not exclusive: the key may come up with no other key down.
     auto* keys = new QButtonGroup(&form);
     keys->setExclusive(false);
     keys->addButton(key, group);
-    LookOfFlatKey(*key);
     return key;
 }
 
@@ -125,12 +119,10 @@ TForm1::TForm1(PinPort& port, const StationMemory& memory, ErrorReporter& errors
          {QKeySequence(Qt::Key_Right)}},
     };
     for (const StepKey& step : stepKeys) {
-        QPushButton* key =
-            AddPushButton(*this, step.name, step.geometry, step.caption, StepKeyFontSize);
+        auto* key = AddKey<FlatKey>(*this, step.name, step.geometry, step.caption, StepKeyFontSize);
         key->setFocusPolicy(Qt::ClickFocus);
         // Tuning keys repeat while held, as a radio's do.
         key->setAutoRepeat(true);
-        LookOfFlatKey(*key);
         connect(key, &QAbstractButton::clicked, this, step.click);
         BindKeys(*key, step.keys);
     }
@@ -153,9 +145,8 @@ TForm1::TForm1(PinPort& port, const StationMemory& memory, ErrorReporter& errors
     };
     QWidget* previous = nullptr;
     for (const PresetKey& preset : presetKeys) {
-        QPushButton* key =
-            AddPushButton(*this, preset.name, preset.geometry, preset.caption, PresetKeyFontSize);
-        LookOfRoundKey(*key);
+        auto* key = AddKey<RoundKey>(*this, preset.name, preset.geometry, preset.caption,
+                                     PresetKeyFontSize);
         connect(key, &QAbstractButton::clicked, this, preset.click);
         BindKeys(*key, {QKeySequence(preset.caption)});
         if (previous != nullptr) setTabOrder(previous, key);

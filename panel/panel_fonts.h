@@ -4,8 +4,9 @@
 
 namespace mirelkan {
 
-// Registers the faces embedded in the program. Call once the application object exists and
-// before a window is built; throws std::runtime_error when a face cannot be read.
+// Registers the faces embedded in the program as the only faces it draws with, the readout face
+// being the standard face of dialogs and tooltips. Call once the application object exists and
+// before any text is measured or drawn; throws std::runtime_error when a face cannot be read.
 void LoadPanelFonts();
 
 // The narrow, square face of the keys and the frequency display, bold.

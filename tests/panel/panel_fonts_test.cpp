@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -25,6 +27,17 @@ QSizeF Room(const QWidget& control) {
 TEST(PanelFonts, EmbeddedFacesAreTheOnesUsed) {
     EXPECT_EQ(QFontInfo(DisplayFont(19)).family(), "OSP-DIN");
     EXPECT_EQ(QFontInfo(ReadoutFont(11)).family(), "Liberation Sans");
+}
+
+// The system's faces are never read: every family drawn is an embedded one, and what asks for
+// the desktop's face gets the readout face.
+TEST(PanelFonts, OnlyTheEmbeddedFacesAreKnownAndDialogsUseTheReadoutFace) {
+    const QStringList embedded = {"Liberation Sans", "OSP-DIN"};
+    for (const QString& family : QFontDatabase::families())
+        EXPECT_TRUE(embedded.contains(QFontInfo(QFont(family)).family())) << family.toStdString();
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(QApplication::font("QMessageBox")).family(), "Liberation Sans");
+    EXPECT_GT(QApplication::font().pointSizeF(), 0);
 }
 
 TEST(PanelFonts, DisplayFaceIsDrawnBolderAtEverySizeUsed) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPushButton>
+#include <QToolButton>
+
+namespace mirelkan {
+
+// The panel's keys paint their own silver caps, so that no style sheet has to be parsed and no
+// key polished by it before the first frame. The caption is drawn in black in the key's font.
+
+// A preset key: a round cap centred in the key's area, so that it sits in the faceplate's key
+// ring, with an amber ring while the key has the focus.
+class RoundKey final : public QPushButton {
+public:
+    RoundKey(const QString& caption, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A step key: a rectangular cap filling the key's area.
+class FlatKey final : public QPushButton {
+public:
+    FlatKey(const QString& caption, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// MUTE and MEMORY: a rectangular cap with an amber bar along its lower edge while latched down.
+class LatchingKey final : public QToolButton {
+public:
+    LatchingKey(const QString& caption, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace mirelkan
