@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 #include "tests/support/lm7001_decoder.h"
 #include "tests/usb/emulated_usb_bus.h"
@@ -51,12 +52,26 @@ EmulatedFt245& FirstInEnumeration(const EmulatedUsbBus& bus) {
     return *chip;
 }
 
+using FileDescriptors = std::map<std::string, std::string>;
+
 // What this process holds open: a transmission must leave it as it found it.
-std::map<std::string, std::string> OpenFileDescriptors() {
-    std::map<std::string, std::string> open;
+FileDescriptors OpenFileDescriptors() {
+    FileDescriptors open;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         std::error_code closedMeanwhile;
         open[entry.path().filename()] = std::filesystem::read_symlink(entry, closedMeanwhile);
+    }
+    return open;
+}
+
+// The emulator's end of a device connection lives in this process too, on umockdev's worker
+// thread, which closes it only once it has seen the hang-up: give it a moment. A descriptor that
+// the transmission really left open stays, and the comparison fails.
+FileDescriptors OpenFileDescriptorsSettlingTo(const FileDescriptors& expected) {
+    FileDescriptors open = OpenFileDescriptors();
+    for (int wait = 0; wait < 300 && open != expected; ++wait) {
+        std::this_thread::sleep_for(10ms);
+        open = OpenFileDescriptors();
     }
     return open;
 }
@@ -107,7 +122,7 @@ TEST_F(FtdiOnEmulatedBus, OneTransmissionPutsExactlyTheWordsTransfersOnTheWire) 
         EXPECT_THAT(openTraffic, Each(Field(&WireEvent::kind, Ne(WireEvent::Kind::BulkOut))));
 
         EXPECT_THAT(WordsLatched(chip), ElementsAre(word));
-        EXPECT_EQ(OpenFileDescriptors(), openBefore);
+        EXPECT_EQ(OpenFileDescriptorsSettlingTo(openBefore), openBefore);
     }
 }
 
@@ -133,7 +148,7 @@ TEST_F(FtdiOnEmulatedBus, WithNoChipATransmissionDoesNothingAndLeavesNothingOpen
     CountDevices(port);
     const auto openBefore = OpenFileDescriptors();
     EXPECT_LT(TimeOf([&] { TransmitWord(port, Tuned98200000); }), TransmissionBound);
-    EXPECT_EQ(OpenFileDescriptors(), openBefore);
+    EXPECT_EQ(OpenFileDescriptorsSettlingTo(openBefore), openBefore);
 }
 
 TEST_F(FtdiOnEmulatedBus, AChipPulledBetweenTransmissionsIsMissedSilentlyAndDrivenWhenBack) {
@@ -166,7 +181,7 @@ TEST_P(PulledMidWord, TheTransmissionReturnsAtOnceAndTheNextOneAfterReplugWorks)
               TransmissionBound);
     EXPECT_THAT(chip.PinStates(), SizeIs(bytesTaken));
     EXPECT_THAT(WordsLatched(chip), IsEmpty());
-    EXPECT_EQ(OpenFileDescriptors(), openBefore);
+    EXPECT_EQ(OpenFileDescriptorsSettlingTo(openBefore), openBefore);
 
     bus.Unplug(chip);
     bus.Replug(chip);
