@@ -9,6 +9,7 @@
 #include "panel/form1.h"
 #include "panel/panel_fonts.h"
 #include "panel/program_title.h"
+#include "panel/termination_close.h"
 #include "panel/termination_signals.h"
 #include "tuner/ftdi_pin_port.h"
 
@@ -21,11 +22,14 @@ int RunFrontPanel(int& argc, char** argv) {
     ErrorDialog errors;
     try {
         TerminationSignals termination;
+        TerminationClose terminationClose(termination, errors);
         LoadPanelFonts();
         FtdiPinPort port;
         const StationMemory memory = StationMemory::ForCurrentUser();
-        TForm1 form(port, memory, errors);
-        QObject::connect(&termination, &TerminationSignals::Received, &form, &QWidget::close);
+        TForm1 form(port, memory, terminationClose);
+        terminationClose.Watch(form);
+        // Terminated while the window was being created: it has been closed already.
+        if (terminationClose.Requested()) return EXIT_SUCCESS;
         form.show();
         return QApplication::exec();
     } catch (const std::exception& error) {
