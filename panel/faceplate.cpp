@@ -46,9 +46,12 @@ void DrawRecess(QPainter& painter, const QRectF& area, qreal radius) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 110));
     painter.drawRoundedRect(area.adjusted(-3, -3, 3, 3), radius + 3, radius + 3);
-    painter.setPen(QPen(QColor(255, 255, 255, 35), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(area.adjusted(-3.5, -3.5, 3.5, 3.5), radius + 3, radius + 3);
+    // A light edge one pixel wide around it, filled as a ring: cheaper than a stroke.
+    QPainterPath edge;
+    edge.addRoundedRect(area.adjusted(-4, -4, 4, 4), radius + 3.5, radius + 3.5);
+    edge.addRoundedRect(area.adjusted(-3, -3, 3, 3), radius + 2.5, radius + 2.5);
+    painter.setBrush(QColor(255, 255, 255, 35));
+    painter.drawPath(edge);
 }
 
 void DrawSilverKey(QPainter& painter, const QRectF& key) {
@@ -56,9 +59,12 @@ void DrawSilverKey(QPainter& painter, const QRectF& key) {
     silver.setColorAt(0, QColor(0xf2, 0xf3, 0xf4));
     silver.setColorAt(0.5, QColor(0xc6, 0xc9, 0xcd));
     silver.setColorAt(1, QColor(0x8e, 0x93, 0x99));
-    painter.setPen(QPen(QColor(0x1d, 0x1e, 0x20), 1));
+    // The dark rim is the key filled a pixel larger under its face, cheaper than a stroke.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x1d, 0x1e, 0x20));
+    painter.drawRoundedRect(key.adjusted(-0.5, -0.5, 0.5, 0.5), 4.5, 4.5);
     painter.setBrush(silver);
-    painter.drawRoundedRect(key, 4, 4);
+    painter.drawRoundedRect(key.adjusted(0.5, 0.5, -0.5, -0.5), 3.5, 3.5);
 }
 
 QPainterPath Triangle(QPointF tip, qreal size, bool pointingRight) {

@@ -3,6 +3,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QRadialGradient>
 #include <algorithm>
 
@@ -20,7 +22,7 @@ constexpr qreal FlatCorner = 5;
 constexpr int LatchBarHeight = 4;
 
 // Bright at the top; pressed, the light comes from below.
-QLinearGradient FlatSilver(const QRect& cap, bool down) {
+QLinearGradient FlatSilver(const QRectF& cap, bool down) {
     QLinearGradient silver(cap.topLeft(), cap.bottomLeft());
     if (down) {
         silver.setColorAt(0, QColor(0x8f, 0x94, 0x9a));
@@ -36,7 +38,7 @@ QLinearGradient FlatSilver(const QRect& cap, bool down) {
 }
 
 // A dome lit from the upper left; pressed, the highlight sinks towards the middle and dims.
-QRadialGradient RoundSilver(const QRect& cap, bool down) {
+QRadialGradient RoundSilver(const QRectF& cap, bool down) {
     auto at = [&cap](qreal x, qreal y) {
         return QPointF(cap.left() + x * cap.width(), cap.top() + y * cap.height());
     };
@@ -54,28 +56,49 @@ QRadialGradient RoundSilver(const QRect& cap, bool down) {
     return silver;
 }
 
-// The rim is stroked on the cap's outermost pixels.
-QRectF RimLine(const QRect& cap, qreal width) {
-    const qreal inset = width / 2;
-    return QRectF(cap).adjusted(inset, inset, -inset, -inset);
+// Caps of one size and state look alike, so each is drawn once, on a pixmap kept for the others.
+// A rim is the cap filled in its colour under the face, cheaper to draw than a stroke.
+template <typename Draw>
+void PaintCap(QPainter& painter, const QRect& cap, const QString& look, Draw draw) {
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QString name = QStringLiteral("mirelkan-cap-%1-%2x%3@%4")
+                             .arg(look)
+                             .arg(cap.width())
+                             .arg(cap.height())
+                             .arg(ratio);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(name, &pixmap)) {
+        pixmap = QPixmap(cap.size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter onPixmap(&pixmap);
+        onPixmap.setRenderHint(QPainter::Antialiasing);
+        onPixmap.setPen(Qt::NoPen);
+        draw(onPixmap, QRectF(QPointF(0, 0), cap.size()));
+        onPixmap.end();
+        QPixmapCache::insert(name, pixmap);
+    }
+    painter.drawPixmap(cap.topLeft(), pixmap);
 }
 
-// Paints a rectangular cap over the key's area and returns where its caption goes.
+// Paints a rectangular cap inside the key's area and returns where its caption goes.
 QRect PaintFlatCap(QPainter& painter, const QRect& area, bool down, bool latched) {
     const QRect cap = area.adjusted(FlatMargin, FlatMargin, -FlatMargin, -FlatMargin);
-    QPainterPath outline;
-    outline.addRoundedRect(RimLine(cap, 1), FlatCorner, FlatCorner);
-    painter.setPen(QPen(Rim, 1));
-    painter.setBrush(FlatSilver(cap, down || latched));
-    painter.drawPath(outline);
-    if (!latched) return cap.adjusted(1, 1, -1, -1);
-
-    QPainterPath bar;
-    bar.addRect(QRectF(cap.left(), cap.bottom() + 1 - LatchBarHeight, cap.width(), LatchBarHeight));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(LatchAmber);
-    painter.drawPath(outline.intersected(bar));
-    return cap.adjusted(1, 1, -1, -LatchBarHeight);
+    const QString look = latched ? "latched" : down ? "down" : "up";
+    PaintCap(painter, cap, "flat-" + look, [down, latched](QPainter& onCap, const QRectF& face) {
+        QPainterPath outline;
+        outline.addRoundedRect(face, FlatCorner, FlatCorner);
+        onCap.setBrush(Rim);
+        onCap.drawPath(outline);
+        onCap.setBrush(FlatSilver(face, down || latched));
+        onCap.drawRoundedRect(face.adjusted(1, 1, -1, -1), FlatCorner - 1, FlatCorner - 1);
+        if (!latched) return;
+        QPainterPath bar;
+        bar.addRect(face.adjusted(0, face.height() - LatchBarHeight, 0, 0));
+        onCap.setBrush(LatchAmber);
+        onCap.drawPath(outline.intersected(bar));
+    });
+    return cap.adjusted(1, 1, -1, latched ? -LatchBarHeight : -1);
 }
 
 void PaintCaption(QPainter& painter, const QRect& area, const QString& caption) {
@@ -89,13 +112,17 @@ RoundKey::RoundKey(const QString& caption, QWidget* parent) : QPushButton(captio
 
 void RoundKey::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const int diameter = std::min(width(), height()) * 3 / 4;
     const QRect cap((width() - diameter) / 2, (height() - diameter) / 2, diameter, diameter);
+    const bool down = isDown();
     const int rim = hasFocus() ? 2 : 1;
-    painter.setPen(QPen(hasFocus() ? FocusAmber : Rim, rim));
-    painter.setBrush(RoundSilver(cap, isDown()));
-    painter.drawEllipse(RimLine(cap, rim));
+    const QString look = QStringLiteral("round-%1-%2").arg(down ? "down" : "up").arg(rim);
+    PaintCap(painter, cap, look, [down, rim](QPainter& onCap, const QRectF& face) {
+        onCap.setBrush(rim > 1 ? FocusAmber : Rim);
+        onCap.drawEllipse(face);
+        onCap.setBrush(RoundSilver(face, down));
+        onCap.drawEllipse(face.adjusted(rim, rim, -rim, -rim));
+    });
     PaintCaption(painter, cap.adjusted(rim, rim, -rim, -rim), text());
 }
 
@@ -103,7 +130,6 @@ FlatKey::FlatKey(const QString& caption, QWidget* parent) : QPushButton(caption,
 
 void FlatKey::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     PaintCaption(painter, PaintFlatCap(painter, rect(), isDown(), false), text());
 }
 
@@ -113,7 +139,6 @@ LatchingKey::LatchingKey(const QString& caption, QWidget* parent) : QToolButton(
 
 void LatchingKey::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     PaintCaption(painter, PaintFlatCap(painter, rect(), isDown(), isChecked()), text());
 }
 
