@@ -39,8 +39,8 @@ void LoadPanelFonts() {
     AddEmbeddedFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
     // Dialogs and tooltips, which would ask for the desktop's face, get the readout face at the
     // desktop's size.
-    QFont standard(ReadoutFamily);
-    standard.setPointSizeF(QApplication::font().pointSizeF());
+    QFont standard = QApplication::font();
+    standard.setFamilies({ReadoutFamily});
     QApplication::setFont(standard);
 }
 

@@ -37,7 +37,7 @@ TEST(PanelFonts, OnlyTheEmbeddedFacesAreKnownAndDialogsUseTheReadoutFace) {
         EXPECT_TRUE(embedded.contains(QFontInfo(QFont(family)).family())) << family.toStdString();
     EXPECT_EQ(QFontInfo(QApplication::font()).family(), "Liberation Sans");
     EXPECT_EQ(QFontInfo(QApplication::font("QMessageBox")).family(), "Liberation Sans");
-    EXPECT_GT(QApplication::font().pointSizeF(), 0);
+    EXPECT_GT(QFontInfo(QApplication::font()).pixelSize(), 0);
 }
 
 TEST(PanelFonts, DisplayFaceIsDrawnBolderAtEverySizeUsed) {
