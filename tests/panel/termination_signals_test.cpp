@@ -148,6 +148,23 @@ TEST_F(Termination, CloseButtonStillShowsTheDialogThenCloses) {
     EXPECT_FALSE(form->isVisible());
 }
 
+// The user closed the window on a read-only store and the shutdown comes while that error is up:
+// the close goes on once, with nothing sent twice.
+TEST_F(Termination, TermWhileTheCloseErrorIsOpenFinishesThatClose) {
+    OpenWatched();
+    port.Clear();
+    MakeSlot10Unusable();
+    WhenADialogIsUp raise([](QMessageBox&) { std::raise(SIGTERM); });
+    form->close();
+
+    ASSERT_TRUE(raise.acted);
+    EXPECT_FALSE(raise.clickedAway);
+    EXPECT_EQ(dialog.shown, std::vector<QString>{"Failed to set data for '10'"});
+    EXPECT_TRUE(QTest::qWaitFor([this] { return NoWindowLeft(); }));
+    ASSERT_EQ(SentWords().size(), 1u);
+    EXPECT_EQ(SentWords()[0].SoundBit(), '0');
+}
+
 // The store cannot be read at start-up, and the signal comes while that error is on screen,
 // before the window is shown: the window is closed as soon as it is built.
 TEST_F(Termination, TermWhileTheStartUpErrorIsOpenClosesTheWindowOnceBuilt) {
