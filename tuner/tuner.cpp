@@ -7,6 +7,17 @@
 
 namespace mirelkan {
 
+std::string ShowAndSend(Frequency frequency, SoundBit soundBit, Readouts& readouts, PinPort& port) {
+    const std::string display = DisplayText(frequency);
+    const std::string raw = RawText(frequency);
+    const ControlWord word = BuildControlWord(frequency, soundBit);
+    readouts.ShowFrequencyDisplay(display);
+    readouts.ShowControlWord(word);
+    readouts.ShowRawText(raw);
+    TransmitWord(port, word);
+    return raw;
+}
+
 Tuner::Tuner(PinPort& port, const StationMemory& memory, Readouts& readouts)
     : port_(port), memory_(memory), readouts_(readouts) {}
 
@@ -17,14 +28,7 @@ void Tuner::SetSoundBit(SoundBit soundBit) {
 }
 
 void Tuner::Retune() {
-    const std::string display = DisplayText(frequency_);
-    const std::string raw = RawText(frequency_);
-    const ControlWord word = BuildControlWord(frequency_, soundBit_);
-    readouts_.ShowFrequencyDisplay(display);
-    readouts_.ShowControlWord(word);
-    readouts_.ShowRawText(raw);
-    TransmitWord(port_, word);
-    memory_.SaveSlot(LastFrequencySlot, raw);
+    memory_.SaveSlot(LastFrequencySlot, ShowAndSend(frequency_, soundBit_, readouts_, port_));
 }
 
 void Tuner::RecallSlot(int slot) {

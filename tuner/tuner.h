@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "tuner/frequency.h"
 
@@ -12,6 +13,10 @@ class StationMemory;
 
 // The slot that remembers the last frequency tuned.
 inline constexpr int LastFrequencySlot = 10;
+
+// What a retune does before it remembers: shows the tuning on the readouts, then sends its
+// control word. Returns the raw frequency text shown.
+std::string ShowAndSend(Frequency frequency, SoundBit soundBit, Readouts& readouts, PinPort& port);
 
 // The tuning state and the sequences every command ends in. A failing step throws; the steps
 // before it stay done.

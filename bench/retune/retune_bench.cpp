@@ -8,8 +8,6 @@
 #include "memory/station_memory.h"
 #include "tests/support/recording_pin_port.h"
 #include "tests/support/temporary_directory.h"
-#include "tuner/bitbang_link.h"
-#include "tuner/control_word.h"
 #include "tuner/readouts.h"
 #include "tuner/tuner.h"
 
@@ -28,17 +26,6 @@ public:
 private:
     std::size_t shown_ = 0;
 };
-
-// Retune's steps up to and including the transmission, leaving out the save.
-void RetuneWithoutSave(Frequency frequency, SoundBit soundBit, Readouts& readouts, PinPort& port) {
-    const std::string display = DisplayText(frequency);
-    const std::string raw = RawText(frequency);
-    const ControlWord word = BuildControlWord(frequency, soundBit);
-    readouts.ShowFrequencyDisplay(display);
-    readouts.ShowControlWord(word);
-    readouts.ShowRawText(raw);
-    TransmitWord(port, word);
-}
 
 template <typename Step>
 double MedianMicroseconds(int rounds, testing::RecordingPinPort& port, Step step) {
@@ -69,7 +56,7 @@ int main() {
     });
     const double withoutStore = MedianMicroseconds(Rounds, port, [&] {
         tuner.StepBy(ChannelStep * 2);
-        RetuneWithoutSave(tuner.CurrentFrequency(), tuner.CurrentSoundBit(), readouts, port);
+        ShowAndSend(tuner.CurrentFrequency(), tuner.CurrentSoundBit(), readouts, port);
     });
 
     std::printf("store: %s (temporary directory)\n", root.Path().c_str());
