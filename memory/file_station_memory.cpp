@@ -1,4 +1,4 @@
-#include "memory/station_memory.h"
+#include "memory/file_station_memory.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -107,12 +107,14 @@ void SyncDirectory(const std::filesystem::path& directory) {
 
 }  // namespace
 
-StationMemory::StationMemory(std::filesystem::path root)
+FileStationMemory::FileStationMemory(std::filesystem::path root)
     : keyDirectory_(std::move(root) / KeyPath) {}
 
-StationMemory StationMemory::ForCurrentUser() { return StationMemory(ConfigHome() / "mirelkan"); }
+FileStationMemory FileStationMemory::ForCurrentUser() {
+    return FileStationMemory(ConfigHome() / "mirelkan");
+}
 
-void StationMemory::SaveSlot(int slot, std::string_view text) const {
+void FileStationMemory::SaveSlot(int slot, std::string_view text) const {
     std::error_code error;
     std::filesystem::create_directories(keyDirectory_, error);
     if (error) throw SetDataFailed(slot);
@@ -122,7 +124,7 @@ void StationMemory::SaveSlot(int slot, std::string_view text) const {
     SyncDirectory(keyDirectory_);
 }
 
-std::string StationMemory::LoadSlot(int slot) const {
+std::string FileStationMemory::LoadSlot(int slot) const {
     const std::string name = ValueName(slot);
     // Non-blocking, so that a FIFO in place of a value cannot hang the program.
     FileDescriptor file(::open((keyDirectory_ / name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));

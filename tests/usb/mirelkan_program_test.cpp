@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "memory/station_memory.h"
+#include "memory/file_station_memory.h"
 #include "tests/support/lm7001_decoder.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/usb/emulated_usb_bus.h"
@@ -96,7 +96,7 @@ TEST(MirelkanProgram, SendsTheLastFrequencyAtStartAndMutesTheTunerWhenTerminated
     EmulatedFt245& chip = bus.AddFt245();
     TemporaryDirectory config;
     TemporaryDirectory runtime;
-    const StationMemory memory(config.Path() / "mirelkan");
+    const FileStationMemory memory(config.Path() / "mirelkan");
     memory.SaveSlot(10, "98200000");
 
     ChildProgram program(MIRELKAN_EXECUTABLE, {{"QT_QPA_PLATFORM", "offscreen"},
