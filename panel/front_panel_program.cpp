@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 
 #include "memory/station_memory.h"
 #include "panel/error_dialog.h"
@@ -11,7 +12,7 @@
 #include "panel/program_title.h"
 #include "panel/termination_close.h"
 #include "panel/termination_signals.h"
-#include "tuner/ftdi_pin_port.h"
+#include "tuner/adapter_pin_port.h"
 
 namespace mirelkan {
 
@@ -24,9 +25,9 @@ int RunFrontPanel(int& argc, char** argv) {
         TerminationSignals termination;
         TerminationClose terminationClose(termination, errors);
         LoadPanelFonts();
-        FtdiPinPort port;
-        const StationMemory memory = StationMemory::ForCurrentUser();
-        TForm1 form(port, memory, terminationClose);
+        AdapterPinPort port;
+        const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
+        TForm1 form(port, *memory, terminationClose);
         terminationClose.Watch(form);
         // Terminated while the window was being created: it has been closed already.
         if (terminationClose.Requested()) return EXIT_SUCCESS;
