@@ -64,10 +64,11 @@ RegistryStationMemory RegistryStationMemory::ForCurrentUser() {
 
 void RegistryStationMemory::SaveSlot(int slot, std::string_view text) const {
     const std::string name = std::to_string(slot);
-    // With its terminating NUL, as REG_SZ data is kept.
+    // REG_SZ data is kept with its terminating NUL.
     const std::string data(text);
+    const bool fits = data.size() < std::numeric_limits<DWORD>::max();
     OpenKey key;
-    if (data.size() >= std::numeric_limits<DWORD>::max() ||
+    if (!fits ||
         RegCreateKeyExA(userRoot_, WriterKeyPath, 0, nullptr, REG_OPTION_NON_VOLATILE,
                         KEY_ALL_ACCESS, nullptr, key.Receive(), nullptr) != ERROR_SUCCESS ||
         RegSetValueExA(key.Get(), name.c_str(), 0, REG_SZ,
