@@ -16,6 +16,7 @@
 namespace mirelkan {
 
 int RunFrontPanel(int& argc, char** argv) {
+    HoldTerminationSignals();
     QApplication application(argc, argv);
     QApplication::setApplicationName(ProgramTitle);
     QApplication::setApplicationDisplayName(ProgramTitle);
@@ -28,10 +29,13 @@ int RunFrontPanel(int& argc, char** argv) {
         const StationMemory memory = StationMemory::ForCurrentUser();
         TForm1 form(port, memory, terminationClose);
         terminationClose.Watch(form);
+        int status = EXIT_SUCCESS;
         // Terminated while the window was being created: it has been closed already.
-        if (terminationClose.Requested()) return EXIT_SUCCESS;
-        form.show();
-        return QApplication::exec();
+        if (!terminationClose.Requested()) {
+            form.show();
+            status = QApplication::exec();
+        }
+        return terminationClose.FailedAfterRequest() ? EXIT_FAILURE : status;
     } catch (const std::exception& error) {
         errors.ShowError(ErrorDialogText(error.what()));
     } catch (...) {
