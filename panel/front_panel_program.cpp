@@ -26,7 +26,8 @@ int RunFrontPanel(int& argc, char** argv) {
         LoadPanelFonts();
         FtdiPinPort port;
         const StationMemory memory = StationMemory::ForCurrentUser();
-        TForm1 form(port, memory, terminationClose);
+        Radio radio(port, memory);
+        TForm1 form(radio, terminationClose);
         terminationClose.Watch(form);
         // Terminated while the window was being created: it has been closed already.
         if (terminationClose.Requested()) return EXIT_SUCCESS;
