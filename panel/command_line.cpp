@@ -79,8 +79,14 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         return UsageError(QStringLiteral("--device is given more than once."), parser, program);
 
     commandLine.fullscreen = parser.isSet(options.fullscreen);
-    if (parser.isSet(options.device))
-        commandLine.device = parser.value(options.device).toStdString();
+    if (parser.isSet(options.device)) {
+        try {
+            commandLine.device =
+                ReadDeviceDescription(parser.value(options.device).toLocal8Bit().toStdString());
+        } catch (const DeviceDescriptionError& error) {
+            return UsageError(QString::fromLocal8Bit(error.what()) + '.', parser, program);
+        }
+    }
     return commandLine;
 }
 

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <string>
+
+#include "tuner/device_description.h"
 
 namespace mirelkan {
 
@@ -20,9 +21,9 @@ struct CommandLine {
 
     // The panel fills the screen, without a frame.
     bool fullscreen = false;
-    // libftdi's description of the one adapter to drive ("s:0x0403:0x6001:A50285BI"); without
-    // it, the first FTDI adapter.
-    std::optional<std::string> device;
+    // The one adapter to drive, in libftdi's words ("s:0x0403:0x6001:A50285BI"); without it,
+    // the first FTDI adapter.
+    std::optional<DeviceDescription> device;
 };
 
 inline constexpr int UsageErrorStatus = 2;

@@ -32,7 +32,7 @@ int RunFrontPanel(int argc, char** argv) {
         TerminationSignals termination;
         TerminationClose terminationClose(termination, errors);
         LoadPanelFonts();
-        FtdiPinPort port;
+        FtdiPinPort port(commandLine.device);
         const StationMemory memory = StationMemory::ForCurrentUser();
         TForm1 form(port, memory, terminationClose);
         terminationClose.Watch(form);

@@ -30,7 +30,10 @@ TEST(CommandLine, OptionsAreTakenInEitherOrderAndForm) {
         const CommandLine commandLine = Read(arguments);
         ASSERT_FALSE(commandLine.ending) << commandLine.ending->text.toStdString();
         EXPECT_TRUE(commandLine.fullscreen);
-        EXPECT_EQ(commandLine.device, "s:0x0403:0x6001:A50285BI");
+        ASSERT_TRUE(commandLine.device);
+        EXPECT_EQ(commandLine.device->text, "s:0x0403:0x6001:A50285BI");
+        EXPECT_EQ(std::get<UsbIds>(commandLine.device->names),
+                  (UsbIds{0x0403, 0x6001, 0, "A50285BI"}));
     }
 }
 
@@ -68,6 +71,10 @@ TEST(CommandLine, MistakesAreUsageErrorsOnStandardErrorWithStatus2) {
         {{"--fullscreen=yes"}, "mirelkan: Unexpected value after '--fullscreen'."},
         {{"tune"}, "mirelkan: Unexpected argument 'tune'."},
         {{"--device", "d:1/2", "--device", "d:1/3"}, "mirelkan: --device is given more than once."},
+        {{"--device", "0403:6001"},
+         "mirelkan: '0403:6001' is not a device description libftdi can read: d:<bus>/<device>, "
+         "i:<vendor>:<product>[:<index>] or s:<vendor>:<product>:<serial>, as in "
+         "s:0x0403:0x6001:A50285BI."},
     };
     for (const auto& [arguments, message] : mistakes) {
         SCOPED_TRACE(arguments.join(' ').toStdString());

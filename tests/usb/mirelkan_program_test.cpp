@@ -147,6 +147,44 @@ TEST(MirelkanProgram, SendsTheLastFrequencyAtStartAndMutesTheTunerWhenTerminated
     EXPECT_EQ(memory.LoadSlot(10), "98200000");
 }
 
+// The board is not the first FTDI chip on the bus: only the one named is driven, at start and at
+// the close; the other is at most asked for its serial number.
+TEST(MirelkanProgram, DrivesOnlyTheAdapterItsDeviceOptionNames) {
+    EmulatedUsbBus bus;
+    EmulatedFt245& gpsCable = bus.AddFt245("FTGPS001");
+    EmulatedFt245& board = bus.AddFt245("A50285BI");
+    TemporaryDirectory config;
+    TemporaryDirectory runtime;
+    const StationMemory memory(config.Path() / "mirelkan");
+    memory.SaveSlot(10, "98200000");
+
+    for (const std::string& device :
+         {std::string("s:0x0403:0x6001:A50285BI"), "d:1/" + std::to_string(board.Address())}) {
+        SCOPED_TRACE(device);
+        board.Clear();
+        gpsCable.Clear();
+        ChildProgram program(MIRELKAN_EXECUTABLE,
+                             {{"QT_QPA_PLATFORM", "offscreen"},
+                              {"XDG_CONFIG_HOME", config.Path().string()},
+                              {"XDG_RUNTIME_DIR", runtime.Path().string()}},
+                             {"--device", device});
+        ASSERT_TRUE(WaitFor([&] { return WordsLatched(board, 1) || !program.Running(); }));
+        ASSERT_TRUE(program.Running()) << program.StandardError();
+        program.Signal(SIGTERM);
+        ASSERT_TRUE(WaitFor([&] { return !program.Running(); }));
+        ASSERT_TRUE(WIFEXITED(*program.Status()));
+        EXPECT_EQ(WEXITSTATUS(*program.Status()), 0);
+
+        EXPECT_THAT(DecodeLm7001(board.PinStates()),
+                    ElementsAre(Property(&LatchedWord::SoundBit, '1'),
+                                Property(&LatchedWord::SoundBit, '0')));
+        for (const WireEvent& event : gpsCable.Events()) {
+            EXPECT_EQ(event.kind, WireEvent::Kind::Control) << event;
+            EXPECT_EQ(event.requestType, 0x80) << event;
+        }
+    }
+}
+
 struct CommandLineCase {
     std::vector<std::string> arguments;
     int exitStatus;
@@ -193,13 +231,20 @@ TEST_P(MirelkanCommandLine, EndsBeforeAWindowOrTheChipIsReached) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, MirelkanCommandLine,
-    ::testing::Values(CommandLineCase{{"--bogus"}, 2, "", "mirelkan: Unknown option 'bogus'.\n"},
-                      CommandLineCase{{"--fullscreen", "--device"},
-                                      2,
-                                      "",
-                                      "mirelkan: Missing value after '--device'.\n"},
-                      CommandLineCase{{"--help"}, 0, "Usage: mirelkan [options]\n", ""},
-                      CommandLineCase{{"--version"}, 0, "Mirelkan ", ""}));
+    ::testing::Values(
+        CommandLineCase{{"--bogus"}, 2, "", "mirelkan: Unknown option 'bogus'.\n"},
+        CommandLineCase{
+            {"--fullscreen", "--device"}, 2, "", "mirelkan: Missing value after '--device'.\n"},
+        CommandLineCase{{"--device", "0403:6001"},
+                        2,
+                        "",
+                        "mirelkan: '0403:6001' is not a device description libftdi can read"},
+        CommandLineCase{{"--device=s:0x0403:0x6001"},
+                        2,
+                        "",
+                        "mirelkan: 's:0x0403:0x6001' is not a device description libftdi can read"},
+        CommandLineCase{{"--help"}, 0, "Usage: mirelkan [options]\n", ""},
+        CommandLineCase{{"--version"}, 0, "Mirelkan ", ""}));
 
 }  // namespace
 }  // namespace mirelkan::testing
