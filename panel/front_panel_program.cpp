@@ -5,34 +5,46 @@
 #include <exception>
 
 #include "memory/station_memory.h"
+#include "panel/command_line.h"
 #include "panel/error_dialog.h"
 #include "panel/form1.h"
 #include "panel/panel_fonts.h"
 #include "panel/program_title.h"
+#include "panel/program_version.h"
 #include "panel/termination_close.h"
 #include "panel/termination_signals.h"
 #include "tuner/ftdi_pin_port.h"
 
 namespace mirelkan {
 
-int RunFrontPanel(int& argc, char** argv) {
+int RunFrontPanel(int argc, char** argv) {
     HoldTerminationSignals();
-    QApplication application(argc, argv);
+    const CommandLine commandLine = ReadCommandLine(ArgumentsOf(argc, argv));
+    if (commandLine.ending) return Finish(*commandLine.ending);
+    // The command line above is the whole of it: Qt is given only the program's name, so that
+    // none of its own options can slip past the parser.
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     QApplication::setApplicationName(ProgramTitle);
     QApplication::setApplicationDisplayName(ProgramTitle);
+    QApplication::setApplicationVersion(ProgramVersion);
     ErrorDialog errors;
     try {
         TerminationSignals termination;
         TerminationClose terminationClose(termination, errors);
         LoadPanelFonts();
-        FtdiPinPort port;
+        FtdiPinPort port(commandLine.device);
         const StationMemory memory = StationMemory::ForCurrentUser();
-        TForm1 form(port, memory, terminationClose);
+        Radio radio(port, memory);
+        TForm1 form(radio, terminationClose);
         terminationClose.Watch(form);
         int status = EXIT_SUCCESS;
         // Terminated while the window was being created: it has been closed already.
         if (!terminationClose.Requested()) {
-            form.show();
+            if (commandLine.fullscreen)
+                form.showFullScreen();
+            else
+                form.show();
             status = QApplication::exec();
         }
         return terminationClose.FailedAfterRequest() ? EXIT_FAILURE : status;

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     ShownAdapter adapter;
     const mirelkan::StationMemory memory(store.path().toStdString());
     mirelkan::ErrorDialog errors;
-    mirelkan::TForm1 form(adapter, memory, errors);
+    mirelkan::Radio radio(adapter, memory);
+    mirelkan::TForm1 form(radio, errors);
     form.show();
     if (!form.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -23,14 +24,18 @@ ChildProgram::ChildProgram(const std::string& path, const ChildStart& start) {
     std::vector<char*> envp;
     for (std::string& text : environment) envp.push_back(text.data());
     envp.push_back(nullptr);
-    std::string program = path;
-    char* argv[] = {program.data(), nullptr};
+    std::vector<std::string> arguments = start.arguments;
+    arguments.insert(arguments.begin(), path);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (!start.standardError.empty())
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, start.standardError.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, OutputPath("stdout").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, OutputPath("stderr").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t blocked;
@@ -38,7 +43,8 @@ ChildProgram::ChildProgram(const std::string& path, const ChildStart& start) {
     for (int signal : start.blockedSignals) sigaddset(&blocked, signal);
     posix_spawnattr_setsigmask(&attributes, &blocked);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
-    if (posix_spawn(&pid_, path.c_str(), &actions, &attributes, argv, envp.data()) != 0) pid_ = -1;
+    if (posix_spawn(&pid_, path.c_str(), &actions, &attributes, argv.data(), envp.data()) != 0)
+        pid_ = -1;
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
 }
@@ -78,6 +84,13 @@ long ChildProgram::CpuTicks() const {
     long userTicks = 0, systemTicks = 0;
     fields >> userTicks >> systemTicks;
     return userTicks + systemTicks;
+}
+
+std::string ChildProgram::OutputPath(const char* stream) const { return output_.Path() / stream; }
+
+std::string ChildProgram::Output(const char* stream) const {
+    std::ifstream file(OutputPath(stream));
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace mirelkan::testing

@@ -5,9 +5,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/usb/program_fixture.h"
 
@@ -17,9 +16,6 @@ namespace {
 using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::Property;
-
-using MirelkanProgram = ProgramTest;
-
 // One word at start-up, sound on; one at the close, the same divider muted.
 auto StartAndMutedClose(int divider) {
     return ElementsAre(
@@ -27,10 +23,17 @@ auto StartAndMutedClose(int divider) {
         AllOf(Property(&LatchedWord::Divider, divider), Property(&LatchedWord::SoundBit, '0')));
 }
 
-TEST_F(MirelkanProgram, SendsTheLastFrequencyAtStartAndMutesTheTunerWhenTerminated) {
+TEST(MirelkanProgram, SendsTheLastFrequencyAtStartAndMutesTheTunerWhenTerminated) {
+    EmulatedUsbBus bus;
+    EmulatedFt245& chip = bus.AddFt245();
+    TemporaryDirectory config;
+    TemporaryDirectory runtime;
+    const StationMemory memory(config.Path() / "mirelkan");
     memory.SaveSlot(10, "98200000");
 
-    ChildProgram program(MIRELKAN_EXECUTABLE, Start());
+    ChildProgram program(MIRELKAN_EXECUTABLE, {{{"QT_QPA_PLATFORM", "offscreen"},
+                                                {"XDG_CONFIG_HOME", config.Path().string()},
+                                                {"XDG_RUNTIME_DIR", runtime.Path().string()}}});
     ASSERT_TRUE(program.Started()) << MIRELKAN_EXECUTABLE;
     ASSERT_TRUE(WaitFor([&] { return WordsLatched(chip, 1) || !program.Running(); }));
     ASSERT_TRUE(program.Running()) << "the program ended at start-up";
@@ -46,16 +49,52 @@ TEST_F(MirelkanProgram, SendsTheLastFrequencyAtStartAndMutesTheTunerWhenTerminat
     EXPECT_EQ(memory.LoadSlot(10), "98200000");
 }
 
+// The board is not the first FTDI chip on the bus: only the one named is driven, at start and at
+// the close; the other is at most asked for its serial number.
+TEST(MirelkanProgram, DrivesOnlyTheAdapterItsDeviceOptionNames) {
+    EmulatedUsbBus bus;
+    EmulatedFt245& gpsCable = bus.AddFt245("FTGPS001");
+    EmulatedFt245& board = bus.AddFt245("A50285BI");
+    TemporaryDirectory config;
+    TemporaryDirectory runtime;
+    const StationMemory memory(config.Path() / "mirelkan");
+    memory.SaveSlot(10, "98200000");
+
+    for (const std::string& device :
+         {std::string("s:0x0403:0x6001:A50285BI"), "d:1/" + std::to_string(board.Address())}) {
+        SCOPED_TRACE(device);
+        board.Clear();
+        gpsCable.Clear();
+        ChildProgram program(MIRELKAN_EXECUTABLE, {{{"QT_QPA_PLATFORM", "offscreen"},
+                                                    {"XDG_CONFIG_HOME", config.Path().string()},
+                                                    {"XDG_RUNTIME_DIR", runtime.Path().string()}},
+                                                   {"--device", device}});
+        ASSERT_TRUE(WaitFor([&] { return WordsLatched(board, 1) || !program.Running(); }));
+        ASSERT_TRUE(program.Running()) << program.StandardError();
+        program.Signal(SIGTERM);
+        ASSERT_TRUE(WaitFor([&] { return !program.Running(); }));
+        ASSERT_TRUE(WIFEXITED(*program.Status()));
+        EXPECT_EQ(WEXITSTATUS(*program.Status()), 0);
+
+        EXPECT_THAT(DecodeLm7001(board.PinStates()),
+                    ElementsAre(Property(&LatchedWord::SoundBit, '1'),
+                                Property(&LatchedWord::SoundBit, '0')));
+        for (const WireEvent& event : gpsCable.Events()) {
+            EXPECT_EQ(event.kind, WireEvent::Kind::Control) << event;
+            EXPECT_EQ(event.requestType, 0x80) << event;
+        }
+    }
+}
+
+using MirelkanProgramClose = ProgramTest;
+
 // The store went read-only under the running program (here: the value became a directory):
 // the tuner is still muted, the error is written where a shutdown's log sees it, and the exit
 // status says that the frequency was not remembered.
-TEST_F(MirelkanProgram, FailedSaveInATerminationCloseEndsWithAFailure) {
+TEST_F(MirelkanProgramClose, FailedSaveInATerminationCloseEndsWithAFailure) {
     memory.SaveSlot(10, "98200000");
-    TemporaryDirectory output;
-    ChildStart start = Start();
-    start.standardError = output.Path() / "stderr";
 
-    ChildProgram program(MIRELKAN_EXECUTABLE, start);
+    ChildProgram program(MIRELKAN_EXECUTABLE, Start());
     ASSERT_TRUE(program.Started()) << MIRELKAN_EXECUTABLE;
     ASSERT_TRUE(WaitFor([&] { return WordsLatched(chip, 1) || !program.Running(); }));
     ASSERT_TRUE(program.Running()) << "the program ended at start-up";
@@ -66,16 +105,14 @@ TEST_F(MirelkanProgram, FailedSaveInATerminationCloseEndsWithAFailure) {
     ASSERT_TRUE(WaitFor([&] { return !program.Running(); })) << "SIGTERM did not end the program";
     ASSERT_TRUE(WIFEXITED(*program.Status())) << "ended by signal " << WTERMSIG(*program.Status());
     EXPECT_EQ(WEXITSTATUS(*program.Status()), 1);
-    std::ostringstream standardError;
-    standardError << std::ifstream(start.standardError).rdbuf();
-    EXPECT_THAT(standardError.str(), ::testing::HasSubstr("Failed to set data for '10'\n"));
+    EXPECT_THAT(program.StandardError(), ::testing::HasSubstr("Failed to set data for '10'\n"));
     EXPECT_THAT(DecodeLm7001(chip.PinStates()), StartAndMutedClose(1964));
 }
 
 // A shutdown that comes before the program has caught its signals: here the signal is already
 // pending, held back by the parent's mask, when the program starts. It still tunes, then closes
 // as a close does.
-TEST_F(MirelkanProgram, SignalBeforeTheHandlersAreInstalledEndsTheProgramAsACloseDoes) {
+TEST_F(MirelkanProgramClose, SignalBeforeTheHandlersAreInstalledEndsTheProgramAsACloseDoes) {
     memory.SaveSlot(10, "98200000");
     ChildStart start = Start();
     start.blockedSignals = {SIGTERM};
@@ -89,6 +126,66 @@ TEST_F(MirelkanProgram, SignalBeforeTheHandlersAreInstalledEndsTheProgramAsAClos
     EXPECT_THAT(DecodeLm7001(chip.PinStates()), StartAndMutedClose(1964));
     EXPECT_EQ(memory.LoadSlot(10), "98200000");
 }
+
+struct CommandLineCase {
+    std::vector<std::string> arguments;
+    int exitStatus;
+    std::string stdoutStart;
+    std::string stderrStart;
+};
+
+void PrintTo(const CommandLineCase& run, std::ostream* out) {
+    for (const std::string& argument : run.arguments) *out << argument << ' ';
+}
+
+class MirelkanCommandLine : public ::testing::TestWithParam<CommandLineCase> {};
+
+// The program is given a platform that does not exist: had it gone on to make its window, Qt
+// would have aborted it. The chip on the bus sees nothing and the station memory stays empty.
+TEST_P(MirelkanCommandLine, EndsBeforeAWindowOrTheChipIsReached) {
+    EmulatedUsbBus bus;
+    EmulatedFt245& chip = bus.AddFt245();
+    TemporaryDirectory config;
+    TemporaryDirectory runtime;
+
+    ChildProgram program(MIRELKAN_EXECUTABLE, {{{"QT_QPA_PLATFORM", "no-such-platform"},
+                                                {"XDG_CONFIG_HOME", config.Path().string()},
+                                                {"XDG_RUNTIME_DIR", runtime.Path().string()}},
+                                               GetParam().arguments});
+    ASSERT_TRUE(program.Started()) << MIRELKAN_EXECUTABLE;
+    ASSERT_TRUE(WaitFor([&] { return !program.Running(); })) << "the program did not end";
+    ASSERT_TRUE(WIFEXITED(*program.Status())) << "ended by signal " << WTERMSIG(*program.Status());
+    EXPECT_EQ(WEXITSTATUS(*program.Status()), GetParam().exitStatus);
+    EXPECT_TRUE(program.StandardOutput().starts_with(GetParam().stdoutStart))
+        << program.StandardOutput();
+    EXPECT_TRUE(program.StandardError().starts_with(GetParam().stderrStart))
+        << program.StandardError();
+    if (GetParam().stdoutStart.empty()) {
+        EXPECT_EQ(program.StandardOutput(), "");
+    }
+    if (GetParam().stderrStart.empty()) {
+        EXPECT_EQ(program.StandardError(), "");
+    }
+    EXPECT_THAT(chip.Events(), ::testing::IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_empty(config.Path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, MirelkanCommandLine,
+    ::testing::Values(
+        CommandLineCase{{"--bogus"}, 2, "", "mirelkan: Unknown option 'bogus'.\n"},
+        CommandLineCase{
+            {"--fullscreen", "--device"}, 2, "", "mirelkan: Missing value after '--device'.\n"},
+        CommandLineCase{{"--device", "0403:6001"},
+                        2,
+                        "",
+                        "mirelkan: '0403:6001' is not a device description libftdi can read"},
+        CommandLineCase{{"--device=s:0x0403:0x6001"},
+                        2,
+                        "",
+                        "mirelkan: 's:0x0403:0x6001' is not a device description libftdi can read"},
+        CommandLineCase{{"--help"}, 0, "Usage: mirelkan [options]\n", ""},
+        CommandLineCase{{"--version"}, 0, "Mirelkan ", ""}));
 
 }  // namespace
 }  // namespace mirelkan::testing
