@@ -19,10 +19,12 @@ public:
     const std::filesystem::path& KeyDirectory() const { return keyDirectory_; }
 
     // Replaces the slot's text atomically: a crash at any instant leaves the old or the new text.
+    // Removes the temporary files of the slot that writers killed earlier left behind.
     // Throws StoreError "Failed to set data for '<slot>'".
     void SaveSlot(int slot, std::string_view text) const;
 
-    // The slot's text up to its first NUL; empty when the slot or the key was never written.
+    // The slot's text up to its first NUL; empty when the slot or the key was never written. At
+    // most SlotTextLimit + 1 bytes are read: a longer text comes back cut (see SlotText).
     // Throws StoreError "Invalid data type for '<slot>'" when the value is not a regular file.
     std::string LoadSlot(int slot) const;
 

@@ -18,6 +18,7 @@
 namespace mirelkan {
 
 int RunFrontPanel(int argc, char** argv) {
+    HoldTerminationSignals();
     const CommandLine commandLine = ReadCommandLine(ArgumentsOf(argc, argv));
     if (commandLine.ending) return Finish(*commandLine.ending);
     // The command line above is the whole of it: Qt is given only the program's name, so that
@@ -37,13 +38,16 @@ int RunFrontPanel(int argc, char** argv) {
         Radio radio(port, memory);
         TForm1 form(radio, terminationClose);
         terminationClose.Watch(form);
+        int status = EXIT_SUCCESS;
         // Terminated while the window was being created: it has been closed already.
-        if (terminationClose.Requested()) return EXIT_SUCCESS;
-        if (commandLine.fullscreen)
-            form.showFullScreen();
-        else
-            form.show();
-        return QApplication::exec();
+        if (!terminationClose.Requested()) {
+            if (commandLine.fullscreen)
+                form.showFullScreen();
+            else
+                form.show();
+            status = QApplication::exec();
+        }
+        return terminationClose.FailedAfterRequest() ? EXIT_FAILURE : status;
     } catch (const std::exception& error) {
         errors.ShowError(ErrorDialogText(error.what()));
     } catch (...) {
