@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "memory/file_station_memory.h"
 #include "tests/usb/program_fixture.h"
 
 namespace mirelkan::testing {
@@ -104,7 +105,7 @@ TEST(MirelkanProgramDevice, DrivesOnlyTheAdapterItsDeviceOptionNames) {
     EmulatedFt245& board = bus.AddFt245("A50285BI");
     TemporaryDirectory config;
     TemporaryDirectory runtime;
-    const StationMemory memory(config.Path() / "mirelkan");
+    const FileStationMemory memory(config.Path() / "mirelkan");
     memory.SaveSlot(10, "98200000");
 
     for (const std::string& device :
