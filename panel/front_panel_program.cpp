@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 
 #include "memory/station_memory.h"
 #include "panel/command_line.h"
@@ -13,7 +14,7 @@
 #include "panel/program_version.h"
 #include "panel/termination_close.h"
 #include "panel/termination_signals.h"
-#include "tuner/ftdi_pin_port.h"
+#include "tuner/adapter_pin_port.h"
 
 namespace mirelkan {
 
@@ -33,9 +34,14 @@ int RunFrontPanel(int argc, char** argv) {
         TerminationSignals termination;
         TerminationClose terminationClose(termination, errors);
         LoadPanelFonts();
-        FtdiPinPort port(commandLine.device);
-        const StationMemory memory = StationMemory::ForCurrentUser();
-        Radio radio(port, memory);
+#ifdef _WIN32
+        // The driver library opens adapters by their index only.
+        AdapterPinPort port;
+#else
+        AdapterPinPort port(commandLine.device);
+#endif
+        const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
+        Radio radio(port, *memory);
         TForm1 form(radio, terminationClose);
         terminationClose.Watch(form);
         int status = EXIT_SUCCESS;

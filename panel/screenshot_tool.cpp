@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "memory/station_memory.h"
+#include "memory/file_station_memory.h"
 #include "panel/error_dialog.h"
 #include "panel/form1.h"
 #include "panel/panel_fonts.h"
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     mirelkan::LoadPanelFonts();
     QTemporaryDir store;
     ShownAdapter adapter;
-    const mirelkan::StationMemory memory(store.path().toStdString());
+    const mirelkan::FileStationMemory memory(store.path().toStdString());
     mirelkan::ErrorDialog errors;
     mirelkan::Radio radio(adapter, memory);
     mirelkan::TForm1 form(radio, errors);

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "memory/file_station_memory.h"
 #include "memory/slot_text.h"
-#include "memory/station_memory.h"
 #include "tests/support/lm7001_decoder.h"
 #include "tests/support/recording_pin_port.h"
 #include "tests/support/temporary_directory.h"
@@ -56,7 +56,7 @@ protected:
     }
 
     testing::TemporaryDirectory root;
-    StationMemory memory{root.Path()};
+    FileStationMemory memory{root.Path()};
     testing::RecordingPinPort port;
     Radio radio{port, memory};
 };

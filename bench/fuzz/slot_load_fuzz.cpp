@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "memory/file_station_memory.h"
 #include "memory/slot_text.h"
-#include "memory/station_memory.h"
 #include "memory/store_error.h"
 
 namespace {
@@ -39,11 +39,11 @@ public:
         std::error_code ignored;
         fs::remove_all(root_, ignored);
     }
-    const mirelkan::StationMemory& Memory() const { return memory_; }
+    const mirelkan::FileStationMemory& Memory() const { return memory_; }
 
 private:
     const fs::path root_ = NewDirectory();
-    const mirelkan::StationMemory memory_{root_};
+    const mirelkan::FileStationMemory memory_{root_};
 };
 
 std::string Quoted(std::string_view text) {
@@ -60,7 +60,7 @@ std::string Quoted(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const Store store;
-    const mirelkan::StationMemory& memory = store.Memory();
+    const mirelkan::FileStationMemory& memory = store.Memory();
     const std::string_view contents(reinterpret_cast<const char*>(data), size);
     std::ofstream(memory.KeyDirectory() / "10", std::ios::binary | std::ios::trunc) << contents;
 

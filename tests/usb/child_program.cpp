@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -32,10 +31,12 @@ ChildProgram::ChildProgram(const std::string& path, const ChildStart& start) {
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, OutputPath("stdout").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, OutputPath("stderr").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (!start.standardOutput.empty())
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, start.standardOutput.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (!start.standardError.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, start.standardError.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t blocked;
@@ -84,13 +85,6 @@ long ChildProgram::CpuTicks() const {
     long userTicks = 0, systemTicks = 0;
     fields >> userTicks >> systemTicks;
     return userTicks + systemTicks;
-}
-
-std::string ChildProgram::OutputPath(const char* stream) const { return output_.Path() / stream; }
-
-std::string ChildProgram::Output(const char* stream) const {
-    std::ifstream file(OutputPath(stream));
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace mirelkan::testing

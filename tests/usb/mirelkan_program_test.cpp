@@ -5,9 +5,12 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "memory/file_station_memory.h"
 #include "tests/usb/program_fixture.h"
 
 namespace mirelkan::testing {
@@ -16,6 +19,15 @@ namespace {
 using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::Property;
+
+using MirelkanProgram = ProgramTest;
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
 // One word at start-up, sound on; one at the close, the same divider muted.
 auto StartAndMutedClose(int divider) {
     return ElementsAre(
@@ -23,17 +35,10 @@ auto StartAndMutedClose(int divider) {
         AllOf(Property(&LatchedWord::Divider, divider), Property(&LatchedWord::SoundBit, '0')));
 }
 
-TEST(MirelkanProgram, SendsTheLastFrequencyAtStartAndMutesTheTunerWhenTerminated) {
-    EmulatedUsbBus bus;
-    EmulatedFt245& chip = bus.AddFt245();
-    TemporaryDirectory config;
-    TemporaryDirectory runtime;
-    const StationMemory memory(config.Path() / "mirelkan");
+TEST_F(MirelkanProgram, SendsTheLastFrequencyAtStartAndMutesTheTunerWhenTerminated) {
     memory.SaveSlot(10, "98200000");
 
-    ChildProgram program(MIRELKAN_EXECUTABLE, {{{"QT_QPA_PLATFORM", "offscreen"},
-                                                {"XDG_CONFIG_HOME", config.Path().string()},
-                                                {"XDG_RUNTIME_DIR", runtime.Path().string()}}});
+    ChildProgram program(MIRELKAN_EXECUTABLE, Start());
     ASSERT_TRUE(program.Started()) << MIRELKAN_EXECUTABLE;
     ASSERT_TRUE(WaitFor([&] { return WordsLatched(chip, 1) || !program.Running(); }));
     ASSERT_TRUE(program.Running()) << "the program ended at start-up";
@@ -49,15 +54,58 @@ TEST(MirelkanProgram, SendsTheLastFrequencyAtStartAndMutesTheTunerWhenTerminated
     EXPECT_EQ(memory.LoadSlot(10), "98200000");
 }
 
+// The store went read-only under the running program (here: the value became a directory):
+// the tuner is still muted, the error is written where a shutdown's log sees it, and the exit
+// status says that the frequency was not remembered.
+TEST_F(MirelkanProgram, FailedSaveInATerminationCloseEndsWithAFailure) {
+    memory.SaveSlot(10, "98200000");
+    TemporaryDirectory output;
+    ChildStart start = Start();
+    start.standardError = output.Path() / "stderr";
+
+    ChildProgram program(MIRELKAN_EXECUTABLE, start);
+    ASSERT_TRUE(program.Started()) << MIRELKAN_EXECUTABLE;
+    ASSERT_TRUE(WaitFor([&] { return WordsLatched(chip, 1) || !program.Running(); }));
+    ASSERT_TRUE(program.Running()) << "the program ended at start-up";
+    std::filesystem::remove(memory.KeyDirectory() / "10");
+    std::filesystem::create_directory(memory.KeyDirectory() / "10");
+
+    program.Signal(SIGTERM);
+    ASSERT_TRUE(WaitFor([&] { return !program.Running(); })) << "SIGTERM did not end the program";
+    ASSERT_TRUE(WIFEXITED(*program.Status())) << "ended by signal " << WTERMSIG(*program.Status());
+    EXPECT_EQ(WEXITSTATUS(*program.Status()), 1);
+    EXPECT_THAT(FileText(start.standardError),
+                ::testing::HasSubstr("Failed to set data for '10'\n"));
+    EXPECT_THAT(DecodeLm7001(chip.PinStates()), StartAndMutedClose(1964));
+}
+
+// A shutdown that comes before the program has caught its signals: here the signal is already
+// pending, held back by the parent's mask, when the program starts. It still tunes, then closes
+// as a close does.
+TEST_F(MirelkanProgram, SignalBeforeTheHandlersAreInstalledEndsTheProgramAsACloseDoes) {
+    memory.SaveSlot(10, "98200000");
+    ChildStart start = Start();
+    start.blockedSignals = {SIGTERM};
+
+    ChildProgram program(MIRELKAN_EXECUTABLE, start);
+    ASSERT_TRUE(program.Started()) << MIRELKAN_EXECUTABLE;
+    program.Signal(SIGTERM);
+    ASSERT_TRUE(WaitFor([&] { return !program.Running(); })) << "SIGTERM did not end the program";
+    ASSERT_TRUE(WIFEXITED(*program.Status())) << "ended by signal " << WTERMSIG(*program.Status());
+    EXPECT_EQ(WEXITSTATUS(*program.Status()), 0);
+    EXPECT_THAT(DecodeLm7001(chip.PinStates()), StartAndMutedClose(1964));
+    EXPECT_EQ(memory.LoadSlot(10), "98200000");
+}
+
 // The board is not the first FTDI chip on the bus: only the one named is driven, at start and at
 // the close; the other is at most asked for its serial number.
-TEST(MirelkanProgram, DrivesOnlyTheAdapterItsDeviceOptionNames) {
+TEST(MirelkanProgramDevice, DrivesOnlyTheAdapterItsDeviceOptionNames) {
     EmulatedUsbBus bus;
     EmulatedFt245& gpsCable = bus.AddFt245("FTGPS001");
     EmulatedFt245& board = bus.AddFt245("A50285BI");
     TemporaryDirectory config;
     TemporaryDirectory runtime;
-    const StationMemory memory(config.Path() / "mirelkan");
+    const FileStationMemory memory(config.Path() / "mirelkan");
     memory.SaveSlot(10, "98200000");
 
     for (const std::string& device :
@@ -65,12 +113,15 @@ TEST(MirelkanProgram, DrivesOnlyTheAdapterItsDeviceOptionNames) {
         SCOPED_TRACE(device);
         board.Clear();
         gpsCable.Clear();
+        TemporaryDirectory output;
         ChildProgram program(MIRELKAN_EXECUTABLE, {{{"QT_QPA_PLATFORM", "offscreen"},
                                                     {"XDG_CONFIG_HOME", config.Path().string()},
                                                     {"XDG_RUNTIME_DIR", runtime.Path().string()}},
-                                                   {"--device", device}});
+                                                   {"--device", device},
+                                                   {},
+                                                   output.Path() / "stderr"});
         ASSERT_TRUE(WaitFor([&] { return WordsLatched(board, 1) || !program.Running(); }));
-        ASSERT_TRUE(program.Running()) << program.StandardError();
+        ASSERT_TRUE(program.Running()) << FileText(output.Path() / "stderr");
         program.Signal(SIGTERM);
         ASSERT_TRUE(WaitFor([&] { return !program.Running(); }));
         ASSERT_TRUE(WIFEXITED(*program.Status()));
@@ -86,47 +137,6 @@ TEST(MirelkanProgram, DrivesOnlyTheAdapterItsDeviceOptionNames) {
     }
 }
 
-using MirelkanProgramClose = ProgramTest;
-
-// The store went read-only under the running program (here: the value became a directory):
-// the tuner is still muted, the error is written where a shutdown's log sees it, and the exit
-// status says that the frequency was not remembered.
-TEST_F(MirelkanProgramClose, FailedSaveInATerminationCloseEndsWithAFailure) {
-    memory.SaveSlot(10, "98200000");
-
-    ChildProgram program(MIRELKAN_EXECUTABLE, Start());
-    ASSERT_TRUE(program.Started()) << MIRELKAN_EXECUTABLE;
-    ASSERT_TRUE(WaitFor([&] { return WordsLatched(chip, 1) || !program.Running(); }));
-    ASSERT_TRUE(program.Running()) << "the program ended at start-up";
-    std::filesystem::remove(memory.KeyDirectory() / "10");
-    std::filesystem::create_directory(memory.KeyDirectory() / "10");
-
-    program.Signal(SIGTERM);
-    ASSERT_TRUE(WaitFor([&] { return !program.Running(); })) << "SIGTERM did not end the program";
-    ASSERT_TRUE(WIFEXITED(*program.Status())) << "ended by signal " << WTERMSIG(*program.Status());
-    EXPECT_EQ(WEXITSTATUS(*program.Status()), 1);
-    EXPECT_THAT(program.StandardError(), ::testing::HasSubstr("Failed to set data for '10'\n"));
-    EXPECT_THAT(DecodeLm7001(chip.PinStates()), StartAndMutedClose(1964));
-}
-
-// A shutdown that comes before the program has caught its signals: here the signal is already
-// pending, held back by the parent's mask, when the program starts. It still tunes, then closes
-// as a close does.
-TEST_F(MirelkanProgramClose, SignalBeforeTheHandlersAreInstalledEndsTheProgramAsACloseDoes) {
-    memory.SaveSlot(10, "98200000");
-    ChildStart start = Start();
-    start.blockedSignals = {SIGTERM};
-
-    ChildProgram program(MIRELKAN_EXECUTABLE, start);
-    ASSERT_TRUE(program.Started()) << MIRELKAN_EXECUTABLE;
-    program.Signal(SIGTERM);
-    ASSERT_TRUE(WaitFor([&] { return !program.Running(); })) << "SIGTERM did not end the program";
-    ASSERT_TRUE(WIFEXITED(*program.Status())) << "ended by signal " << WTERMSIG(*program.Status());
-    EXPECT_EQ(WEXITSTATUS(*program.Status()), 0);
-    EXPECT_THAT(DecodeLm7001(chip.PinStates()), StartAndMutedClose(1964));
-    EXPECT_EQ(memory.LoadSlot(10), "98200000");
-}
-
 struct CommandLineCase {
     std::vector<std::string> arguments;
     int exitStatus;
@@ -138,33 +148,33 @@ void PrintTo(const CommandLineCase& run, std::ostream* out) {
     for (const std::string& argument : run.arguments) *out << argument << ' ';
 }
 
-class MirelkanCommandLine : public ::testing::TestWithParam<CommandLineCase> {};
+class MirelkanCommandLine : public ProgramTest,
+                            public ::testing::WithParamInterface<CommandLineCase> {};
 
 // The program is given a platform that does not exist: had it gone on to make its window, Qt
 // would have aborted it. The chip on the bus sees nothing and the station memory stays empty.
 TEST_P(MirelkanCommandLine, EndsBeforeAWindowOrTheChipIsReached) {
-    EmulatedUsbBus bus;
-    EmulatedFt245& chip = bus.AddFt245();
-    TemporaryDirectory config;
-    TemporaryDirectory runtime;
+    TemporaryDirectory output;
+    ChildStart start = Start();
+    start.variables["QT_QPA_PLATFORM"] = "no-such-platform";
+    start.arguments = GetParam().arguments;
+    start.standardOutput = output.Path() / "stdout";
+    start.standardError = output.Path() / "stderr";
 
-    ChildProgram program(MIRELKAN_EXECUTABLE, {{{"QT_QPA_PLATFORM", "no-such-platform"},
-                                                {"XDG_CONFIG_HOME", config.Path().string()},
-                                                {"XDG_RUNTIME_DIR", runtime.Path().string()}},
-                                               GetParam().arguments});
+    ChildProgram program(MIRELKAN_EXECUTABLE, start);
     ASSERT_TRUE(program.Started()) << MIRELKAN_EXECUTABLE;
     ASSERT_TRUE(WaitFor([&] { return !program.Running(); })) << "the program did not end";
     ASSERT_TRUE(WIFEXITED(*program.Status())) << "ended by signal " << WTERMSIG(*program.Status());
     EXPECT_EQ(WEXITSTATUS(*program.Status()), GetParam().exitStatus);
-    EXPECT_TRUE(program.StandardOutput().starts_with(GetParam().stdoutStart))
-        << program.StandardOutput();
-    EXPECT_TRUE(program.StandardError().starts_with(GetParam().stderrStart))
-        << program.StandardError();
+    const std::string standardOutput = FileText(start.standardOutput);
+    const std::string standardError = FileText(start.standardError);
+    EXPECT_TRUE(standardOutput.starts_with(GetParam().stdoutStart)) << standardOutput;
+    EXPECT_TRUE(standardError.starts_with(GetParam().stderrStart)) << standardError;
     if (GetParam().stdoutStart.empty()) {
-        EXPECT_EQ(program.StandardOutput(), "");
+        EXPECT_EQ(standardOutput, "");
     }
     if (GetParam().stderrStart.empty()) {
-        EXPECT_EQ(program.StandardError(), "");
+        EXPECT_EQ(standardError, "");
     }
     EXPECT_THAT(chip.Events(), ::testing::IsEmpty());
     EXPECT_TRUE(std::filesystem::is_empty(config.Path()));

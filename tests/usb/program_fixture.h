@@ -7,7 +7,7 @@
 #include <functional>
 #include <thread>
 
-#include "memory/station_memory.h"
+#include "memory/file_station_memory.h"
 #include "tests/support/lm7001_decoder.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/usb/child_program.h"
@@ -50,7 +50,7 @@ protected:
     EmulatedFt245& chip = bus.AddFt245();
     TemporaryDirectory config;
     TemporaryDirectory runtime;
-    const StationMemory memory{config.Path() / "mirelkan"};
+    const FileStationMemory memory{config.Path() / "mirelkan"};
 };
 
 }  // namespace mirelkan::testing

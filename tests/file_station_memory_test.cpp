@@ -17,8 +17,8 @@
 #include <string>
 #include <thread>
 
+#include "memory/file_station_memory.h"
 #include "memory/slot_text.h"
-#include "memory/station_memory.h"
 #include "memory/store_error.h"
 #include "tests/support/temporary_directory.h"
 
@@ -55,7 +55,7 @@ std::string StoreErrorOf(Operation operation) {
 class StationMemoryTest : public ::testing::Test {
 protected:
     testing::TemporaryDirectory root;
-    StationMemory memory{root.Path()};
+    FileStationMemory memory{root.Path()};
     fs::path Value(const std::string& name) const { return memory.KeyDirectory() / name; }
 };
 
@@ -281,12 +281,12 @@ TEST(StationMemoryLocation, FollowsTheXdgConfigHome) {
     ScopedEnvironment home("HOME", "/home/listener");
     {
         ScopedEnvironment xdg("XDG_CONFIG_HOME", "/tmp/elsewhere");
-        EXPECT_EQ(StationMemory::ForCurrentUser().KeyDirectory(),
+        EXPECT_EQ(FileStationMemory::ForCurrentUser().KeyDirectory(),
                   fs::path("/tmp/elsewhere/mirelkan/Software/Mirelkan"));
     }
     for (std::optional<std::string> ignored : {std::optional<std::string>{}, {""}, {"relative"}}) {
         ScopedEnvironment xdg("XDG_CONFIG_HOME", ignored);
-        EXPECT_EQ(StationMemory::ForCurrentUser().KeyDirectory(),
+        EXPECT_EQ(FileStationMemory::ForCurrentUser().KeyDirectory(),
                   fs::path("/home/listener/.config/mirelkan/Software/Mirelkan"));
     }
 }

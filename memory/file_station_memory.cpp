@@ -1,4 +1,4 @@
-#include "memory/station_memory.h"
+#include "memory/file_station_memory.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -48,12 +48,14 @@ void SyncDirectory(const std::filesystem::path& directory) {
 
 }  // namespace
 
-StationMemory::StationMemory(std::filesystem::path root)
+FileStationMemory::FileStationMemory(std::filesystem::path root)
     : keyDirectory_(std::move(root) / KeyPath) {}
 
-StationMemory StationMemory::ForCurrentUser() { return StationMemory(ConfigHome() / "mirelkan"); }
+FileStationMemory FileStationMemory::ForCurrentUser() {
+    return FileStationMemory(ConfigHome() / "mirelkan");
+}
 
-void StationMemory::SaveSlot(int slot, std::string_view text) const {
+void FileStationMemory::SaveSlot(int slot, std::string_view text) const {
     std::error_code error;
     std::filesystem::create_directories(keyDirectory_, error);
     if (error) throw SetDataFailed(slot);
@@ -64,7 +66,7 @@ void StationMemory::SaveSlot(int slot, std::string_view text) const {
     SyncDirectory(keyDirectory_);
 }
 
-std::string StationMemory::LoadSlot(int slot) const {
+std::string FileStationMemory::LoadSlot(int slot) const {
     const std::string name = ValueName(slot);
     const std::filesystem::path path = keyDirectory_ / name;
     // A device or a FIFO in place of a value is not opened at all: opening one can block or
