@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QRadialGradient>
 #include <QtMath>
+#include <algorithm>
 #include <array>
 
 #include "panel/panel_fonts.h"
@@ -139,8 +140,10 @@ QPixmap KeyRing(qreal radius, qreal devicePixelRatio) {
 void DrawKeyRings(QPainter& painter) {
     DrawRecess(painter, QRectF(195, 75, 501, 219), 8);
     const qreal radius = 47;
-    const QPixmap ring =
-        KeyRing(radius, painter.device()->devicePixelRatioF() * painter.transform().m11());
+    // Drawn at no fewer pixels than the plate's own: a painter does not draw on a pixmap of a
+    // ratio below 1 at that ratio, and the ring would be cut off.
+    const QPixmap ring = KeyRing(
+        radius, std::max(1.0, painter.device()->devicePixelRatioF() * painter.transform().m11()));
     const std::array<qreal, 4> columns = {257.5, 382.5, 508, 633.5};
     const std::array<qreal, 2> rows = {128.5, 238.5};
     for (qreal y : rows)

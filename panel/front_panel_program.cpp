@@ -9,6 +9,7 @@
 #include "panel/error_dialog.h"
 #include "panel/form1.h"
 #include "panel/panel_fonts.h"
+#include "panel/panel_on_screen.h"
 #include "panel/program_title.h"
 #include "panel/program_version.h"
 #include "panel/termination_close.h"
@@ -38,10 +39,7 @@ int RunFrontPanel(int argc, char** argv) {
         terminationClose.Watch(form);
         // Terminated while the window was being created: it has been closed already.
         if (terminationClose.Requested()) return EXIT_SUCCESS;
-        if (commandLine.fullscreen)
-            form.showFullScreen();
-        else
-            form.show();
+        ShowPanel(form, commandLine.fullscreen ? Showing::FullScreen : Showing::Windowed);
         return QApplication::exec();
     } catch (const std::exception& error) {
         errors.ShowError(ErrorDialogText(error.what()));
