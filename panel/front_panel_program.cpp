@@ -10,6 +10,7 @@
 #include "panel/form1.h"
 #include "panel/panel_fonts.h"
 #include "panel/panel_on_screen.h"
+#include "panel/program_icon.h"
 #include "panel/program_title.h"
 #include "panel/program_version.h"
 #include "panel/termination_close.h"
@@ -28,6 +29,9 @@ int RunFrontPanel(int argc, char** argv) {
     QApplication::setApplicationName(ProgramTitle);
     QApplication::setApplicationDisplayName(ProgramTitle);
     QApplication::setApplicationVersion(ProgramVersion);
+    QApplication::setWindowIcon(ProgramIcon());
+    // Names the installed menu entry, whose icon a Wayland desktop shows for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("mirelkan"));
     ErrorDialog errors;
     try {
         TerminationSignals termination;

@@ -5,14 +5,11 @@
 #include <QRect>
 #include <QSize>
 
+#include "panel/plate_size.h"
+
 class QWidget;
 
 namespace mirelkan {
-
-// The panel's own size and the place where its window opens, at 96 dpi; on a screen of another
-// resolution Qt scales both with it.
-inline constexpr QSize PlateSize(837, 320);
-inline constexpr QPoint WindowPosition(235, 140);
 
 // Where the panel's window goes on a screen: its frame's top-left corner, and the size of its
 // client area, which holds the plate at that size.

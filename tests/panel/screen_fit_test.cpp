@@ -9,6 +9,7 @@
 #include <map>
 
 #include "panel/panel_on_screen.h"
+#include "tests/panel/caption_clearance.h"
 #include "tests/panel/panel_fixture.h"
 
 namespace mirelkan::testing {
@@ -132,6 +133,21 @@ TEST_F(PanelOnScreen, FullScreenThePlateFillsTheScreenCentredOnBlackWithoutAFram
         EXPECT_EQ(pixel(form->width() - right / 2, form->height() / 2), QColor(Qt::black));
     }
     EXPECT_NE(pixel(picture.center().x(), picture.top() + 2), QColor(Qt::black));
+}
+
+// Scaled with the panel, and drawn at the screen's resolution, captions keep clear of their rims.
+TEST_F(PanelOnScreen, CaptionsStayClearOfTheirRimsAtTheScaleShown) {
+    Make();
+    for (const Showing showing : {Showing::Windowed, Showing::FullScreen}) {
+        Show(showing);
+        for (QAbstractButton* key : form->findChildren<QAbstractButton*>()) {
+            SCOPED_TRACE(key->text().toStdString());
+            const Clearance clear = CaptionClearance(*key, form->devicePixelRatioF());
+            EXPECT_GE(clear.Least(), 2.0) << "left " << clear.left << ", right " << clear.right
+                                          << ", top " << clear.top << ", bottom " << clear.bottom;
+        }
+        form = std::make_unique<TForm1>(port, memory, errors);
+    }
 }
 
 // A touch screen's tap reaches a key as the mouse's click does, through Qt's mouse events made
