@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 
 #include "memory/station_memory.h"
 #include "panel/command_line.h"
@@ -15,11 +16,12 @@
 #include "panel/program_version.h"
 #include "panel/termination_close.h"
 #include "panel/termination_signals.h"
-#include "tuner/ftdi_pin_port.h"
+#include "tuner/adapter_pin_port.h"
 
 namespace mirelkan {
 
 int RunFrontPanel(int argc, char** argv) {
+    HoldTerminationSignals();
     const CommandLine commandLine = ReadCommandLine(ArgumentsOf(argc, argv));
     if (commandLine.ending) return Finish(*commandLine.ending);
     // The command line above is the whole of it: Qt is given only the program's name, so that
@@ -37,14 +39,23 @@ int RunFrontPanel(int argc, char** argv) {
         TerminationSignals termination;
         TerminationClose terminationClose(termination, errors);
         LoadPanelFonts();
-        FtdiPinPort port(commandLine.device);
-        const StationMemory memory = StationMemory::ForCurrentUser();
-        TForm1 form(port, memory, terminationClose);
+#ifdef _WIN32
+        // The driver library opens adapters by their index only.
+        AdapterPinPort port;
+#else
+        AdapterPinPort port(commandLine.device);
+#endif
+        const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
+        Radio radio(port, *memory);
+        TForm1 form(radio, terminationClose);
         terminationClose.Watch(form);
+        int status = EXIT_SUCCESS;
         // Terminated while the window was being created: it has been closed already.
-        if (terminationClose.Requested()) return EXIT_SUCCESS;
-        ShowPanel(form, commandLine.fullscreen ? Showing::FullScreen : Showing::Windowed);
-        return QApplication::exec();
+        if (!terminationClose.Requested()) {
+            ShowPanel(form, commandLine.fullscreen ? Showing::FullScreen : Showing::Windowed);
+            status = QApplication::exec();
+        }
+        return terminationClose.FailedAfterRequest() ? EXIT_FAILURE : status;
     } catch (const std::exception& error) {
         errors.ShowError(ErrorDialogText(error.what()));
     } catch (...) {

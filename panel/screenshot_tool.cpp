@@ -17,7 +17,7 @@
 #include <cstring>
 #include <string>
 
-#include "memory/station_memory.h"
+#include "memory/file_station_memory.h"
 #include "panel/error_dialog.h"
 #include "panel/form1.h"
 #include "panel/panel_fonts.h"
@@ -79,9 +79,10 @@ int main(int argc, char** argv) {
     mirelkan::LoadPanelFonts();
     QTemporaryDir store;
     ShownAdapter adapter;
-    const mirelkan::StationMemory memory(store.path().toStdString());
+    const mirelkan::FileStationMemory memory(store.path().toStdString());
     mirelkan::ErrorDialog errors;
-    mirelkan::TForm1 form(adapter, memory, errors);
+    mirelkan::Radio radio(adapter, memory);
+    mirelkan::TForm1 form(radio, errors);
     mirelkan::ShowPanel(form,
                         fullscreen ? mirelkan::Showing::FullScreen : mirelkan::Showing::Windowed);
     if (!QTest::qWaitForWindowExposed(&form)) return EXIT_FAILURE;

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <vector>
 
-#include "memory/station_memory.h"
+#include "memory/file_station_memory.h"
 #include "panel/error_dialog.h"
 #include "panel/form1.h"
 #include "tests/support/lm7001_decoder.h"
@@ -34,7 +34,7 @@ public:
 class PanelTest : public ::testing::Test {
 protected:
     void Open() {
-        form = std::make_unique<TForm1>(port, memory, errors);
+        form = std::make_unique<TForm1>(radio, errors);
         form->show();
     }
 
@@ -45,8 +45,9 @@ protected:
     std::vector<LatchedWord> SentWords() const { return DecodeLm7001(port.Written()); }
 
     TemporaryDirectory directory;
-    StationMemory memory{directory.Path()};
+    FileStationMemory memory{directory.Path()};
     RecordingPinPort port;
+    Radio radio{port, memory};
     RecordingReporter errors;
     std::unique_ptr<TForm1> form;
 };

@@ -198,9 +198,10 @@ TEST_F(PanelLayout, ReadoutsHaveTheirColours) {
 }
 
 TEST_F(PanelLayout, ReadoutsKeepTheirSizeAndShowTextAsText) {
-    form->ShowRawText("<b>12345678901234567890</b>");
-    form->ShowControlWord("0000000000000000000000000000000000");
-    form->ShowFrequencyDisplay("FM 1234567890.0");
+    memory.SaveSlot(2, "-2147483648");
+    Key("BitBtn6").click();
+    memory.SaveSlot(1, "<b>12345678901234567890</b>");
+    Key("BitBtn1").click();
 
     EXPECT_EQ(form->findChild<QLabel*>("Label4")->geometry(), QRect(53, 121, 55, 12));
     EXPECT_EQ(form->findChild<QLabel*>("Label1")->geometry(), QRect(9, 103, 145, 15));
