@@ -10,6 +10,8 @@
 #include "panel/error_dialog.h"
 #include "panel/form1.h"
 #include "panel/panel_fonts.h"
+#include "panel/panel_on_screen.h"
+#include "panel/program_icon.h"
 #include "panel/program_title.h"
 #include "panel/program_version.h"
 #include "panel/termination_close.h"
@@ -29,6 +31,9 @@ int RunFrontPanel(int argc, char** argv) {
     QApplication::setApplicationName(ProgramTitle);
     QApplication::setApplicationDisplayName(ProgramTitle);
     QApplication::setApplicationVersion(ProgramVersion);
+    QApplication::setWindowIcon(ProgramIcon());
+    // Names the installed menu entry, whose icon a Wayland desktop shows for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("mirelkan"));
     ErrorDialog errors;
     try {
         TerminationSignals termination;
@@ -47,10 +52,7 @@ int RunFrontPanel(int argc, char** argv) {
         int status = EXIT_SUCCESS;
         // Terminated while the window was being created: it has been closed already.
         if (!terminationClose.Requested()) {
-            if (commandLine.fullscreen)
-                form.showFullScreen();
-            else
-                form.show();
+            ShowPanel(form, commandLine.fullscreen ? Showing::FullScreen : Showing::Windowed);
             status = QApplication::exec();
         }
         return terminationClose.FailedAfterRequest() ? EXIT_FAILURE : status;
