@@ -11,17 +11,17 @@
 #include "panel/key_caps.h"
 #include "panel/key_shortcuts.h"
 #include "panel/panel_fonts.h"
+#include "panel/plate_size.h"
+#include "panel/program_icon.h"
 #include "panel/program_title.h"
-#include "tuner/bitbang_link.h"
 
 namespace mirelkan {
 
 namespace {
 
-constexpr QSize ClientSize(837, 320);
-constexpr QPoint WindowPosition(235, 140);
-
-constexpr int StepKeyFontSize = 19;
+// A pixel below the 19 of the narrow face it stands in for: the display face is wider, and at 19
+// "0,5 MHz >>" would touch its key's rim.
+constexpr int StepKeyFontSize = 18;
 constexpr int PresetKeyFontSize = 64;
 constexpr int LatchingKeyFontSize = 21;
 constexpr int FrequencyDisplayFontSize = 48;
@@ -70,29 +70,32 @@ void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
 
 }  // namespace
 
-TForm1::TForm1(PinPort& port, const StationMemory& memory, ErrorReporter& errors)
-    : tuner_(port, memory, *this), port_(port), errors_(errors) {
+TForm1::TForm1(Radio& radio, ErrorReporter& errors) : radio_(radio), errors_(errors) {
     setObjectName("Form1");
     setWindowTitle(ProgramTitle);
-    setFixedSize(ClientSize);
+    setWindowIcon(ProgramIcon());
+    setFixedSize(PlateSize);
     move(WindowPosition);
     setFont(ReadoutFont(WindowFontSize));
     Paint(*this, QPalette::WindowText, Grey);
 
     auto* image = new FaceplatePicture(this);
     image->setObjectName("Image1");
-    image->setGeometry(QRect(QPoint(0, 0), ClientSize));
+    image->setGeometry(QRect(QPoint(0, 0), PlateSize));
 
     muteKey_ = AddLatchingKey(*this, "SpeedButton2", {698, 136, 109, 52}, "MUTE", 2);
     memoryKey_ = AddLatchingKey(*this, "SpeedButton1", {698, 188, 109, 52}, "MEMORY", 1);
     connect(muteKey_, &QAbstractButton::clicked, this, &TForm1::SpeedButton2Click);
-    BindKeys(*muteKey_, {QKeySequence(Qt::Key_M)});
-    BindKeys(*memoryKey_, {QKeySequence(Qt::Key_S)});
+    connect(memoryKey_, &QAbstractButton::clicked, this, &TForm1::SpeedButton1Click);
+    BindKeys(*muteKey_, "Sound off, or on again", {QKeySequence(Qt::Key_M)});
+    BindKeys(*memoryKey_, "Store the station in the next preset key pressed",
+             {QKeySequence(Qt::Key_S)});
 
     struct StepKey {
         const char* name;
         QRect geometry;
         const char* caption;
+        const char* does;
         void (TForm1::*click)();
         QList<QKeySequence> keys;
     };
@@ -100,21 +103,25 @@ TForm1::TForm1(PinPort& port, const StationMemory& memory, ErrorReporter& errors
         {"BitBtn5",
          {19, 165, 75, 61},
          "<< 1 MHz",
+         "1 MHz down",
          &TForm1::BitBtn5Click,
          {QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Left)}},
         {"BitBtn4",
          {94, 165, 75, 61},
          "1 MHz >>",
+         "1 MHz up",
          &TForm1::BitBtn4Click,
          {QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::CTRL | Qt::Key_Right)}},
         {"BitBtn2",
          {19, 239, 75, 61},
          "<< 0,5 MHz",
+         "0,1 MHz down",
          &TForm1::BitBtn2Click,
          {QKeySequence(Qt::Key_Left)}},
         {"BitBtn3",
          {94, 239, 75, 61},
          "0,5 MHz >>",
+         "0,1 MHz up",
          &TForm1::BitBtn3Click,
          {QKeySequence(Qt::Key_Right)}},
     };
@@ -124,7 +131,7 @@ TForm1::TForm1(PinPort& port, const StationMemory& memory, ErrorReporter& errors
         // Tuning keys repeat while held, as a radio's do.
         key->setAutoRepeat(true);
         connect(key, &QAbstractButton::clicked, this, step.click);
-        BindKeys(*key, step.keys);
+        BindKeys(*key, step.does, step.keys);
     }
 
     struct PresetKey {
@@ -148,7 +155,10 @@ TForm1::TForm1(PinPort& port, const StationMemory& memory, ErrorReporter& errors
         auto* key = AddKey<RoundKey>(*this, preset.name, preset.geometry, preset.caption,
                                      PresetKeyFontSize);
         connect(key, &QAbstractButton::clicked, this, preset.click);
-        BindKeys(*key, {QKeySequence(preset.caption)});
+        BindKeys(*key,
+                 QStringLiteral("Tune to preset %1, or store the station there after MEMORY")
+                     .arg(preset.caption),
+                 {QKeySequence(preset.caption)});
         if (previous != nullptr) setTabOrder(previous, key);
         previous = key;
     }
@@ -170,19 +180,22 @@ TForm1::TForm1(PinPort& port, const StationMemory& memory, ErrorReporter& errors
     label3_ = AddLabel(*panel, "Label3", {142, 9, 9, 13}, font());
     label3_->setAutoFillBackground(true);
 
+    radio_.AddObserver(*this);
     FormCreate();
 }
 
-void TForm1::ShowFrequencyDisplay(const std::string& text) {
-    label2_->setText(QString::fromStdString(text));
-}
+TForm1::~TForm1() { radio_.RemoveObserver(*this); }
 
-void TForm1::ShowControlWord(const std::string& word) {
-    label1_->setText(QString::fromStdString(word));
-}
-
-void TForm1::ShowRawText(const std::string& text) {
-    label4_->setText(QString::fromStdString(text));
+void TForm1::RadioChanged() {
+    const auto show = [](QLabel& label, const std::optional<std::string>& text) {
+        if (text) label.setText(QString::fromStdString(*text));
+    };
+    show(*label2_, radio_.FrequencyDisplay());
+    show(*label1_, radio_.WordReadout());
+    show(*label4_, radio_.RawReadout());
+    label3_->setText(QString::number(radio_.AdapterCount()));
+    muteKey_->setChecked(radio_.Muted());
+    memoryKey_->setChecked(radio_.MemoryArmed());
 }
 
 void TForm1::Handle(const std::function<void()>& steps) {
@@ -194,18 +207,11 @@ void TForm1::Handle(const std::function<void()>& steps) {
 }
 
 void TForm1::FormCreate() {
-    Handle([this] {
-        label3_->setText(QString::number(CountDevices(port_)));
-        tuner_.SetSoundBit(SoundOn);
-        tuner_.RecallLastFrequency();
-    });
+    Handle([this] { radio_.Start(); });
 }
 
 void TForm1::OnClose() {
-    Handle([this] {
-        tuner_.SetSoundBit(SoundOff);
-        tuner_.Retune();
-    });
+    Handle([this] { radio_.Close(); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -214,10 +220,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::Step(std::int32_t hertz) {
-    Handle([this, hertz] {
-        tuner_.StepBy(hertz);
-        tuner_.Retune();
-    });
+    Handle([this, hertz] { radio_.Step(hertz); });
 }
 
 void TForm1::BitBtn2Click() { Step(-2 * ChannelStep); }
@@ -225,15 +228,8 @@ void TForm1::BitBtn3Click() { Step(2 * ChannelStep); }
 void TForm1::BitBtn4Click() { Step(20 * ChannelStep); }
 void TForm1::BitBtn5Click() { Step(-20 * ChannelStep); }
 
-void TForm1::Preset(int slot) {
-    Handle([this, slot] {
-        if (memoryKey_->isChecked()) {
-            tuner_.StoreSlot(slot);
-            memoryKey_->setChecked(false);
-        } else {
-            tuner_.RecallSlot(slot);
-        }
-    });
+void TForm1::Preset(int key) {
+    Handle([this, key] { radio_.PressPreset(key); });
 }
 
 void TForm1::BitBtn1Click() { Preset(1); }
@@ -243,19 +239,14 @@ void TForm1::BitBtn8Click() { Preset(4); }
 void TForm1::BitBtn9Click() { Preset(5); }
 void TForm1::BitBtn10Click() { Preset(6); }
 void TForm1::BitBtn11Click() { Preset(7); }
-void TForm1::BitBtn12Click() { Preset(0); }
+void TForm1::BitBtn12Click() { Preset(8); }
 
 void TForm1::SpeedButton2Click() {
-    Handle([this] {
-        if (muteKey_->isChecked()) {
-            tuner_.SetSoundBit(SoundOff);
-            tuner_.Retune();
-            tuner_.Retune();
-        } else {
-            tuner_.SetSoundBit(SoundOn);
-            tuner_.Retune();
-        }
-    });
+    Handle([this] { radio_.SetMuted(muteKey_->isChecked()); });
+}
+
+void TForm1::SpeedButton1Click() {
+    Handle([this] { radio_.SetMemoryArmed(memoryKey_->isChecked()); });
 }
 
 }  // namespace mirelkan

@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "tuner/readouts.h"
-#include "tuner/tuner.h"
+#include "tuner/radio.h"
 
 class QAbstractButton;
 class QLabel;
@@ -13,19 +12,16 @@ class QLabel;
 namespace mirelkan {
 
 class ErrorReporter;
-class PinPort;
-class StationMemory;
 
-// The front panel: the faceplate with its readouts and keys. Every control carries its name
-// ("BitBtn1", "Label2", ...) as its object name. Creating the window runs FormCreate; closing it
-// runs OnClose. Each handler reports the error that stops it and lets the event loop go on.
-class TForm1 final : public QWidget, public Readouts {
+// The front panel: the faceplate with the radio's readouts and keys. Every control carries its
+// name ("BitBtn1", "Label2", ...) as its object name. Creating the window runs FormCreate;
+// closing it runs OnClose. The handlers press the radio's keys; the window shows whatever the
+// radio then shows, however it was driven. Each handler reports the error that stops it and
+// lets the event loop go on.
+class TForm1 final : public QWidget, private RadioObserver {
 public:
-    TForm1(PinPort& port, const StationMemory& memory, ErrorReporter& errors);
-
-    void ShowFrequencyDisplay(const std::string& text) override;
-    void ShowControlWord(const std::string& word) override;
-    void ShowRawText(const std::string& text) override;
+    TForm1(Radio& radio, ErrorReporter& errors);
+    ~TForm1() override;
 
     // Counts the adapters, turns the sound on and tunes to the last frequency.
     void FormCreate();
@@ -48,17 +44,19 @@ public:
     void BitBtn12Click();
     // MUTE, seeing the state its click has just given it.
     void SpeedButton2Click();
+    // MEMORY: arms or disarms the next preset key to store.
+    void SpeedButton1Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void RadioChanged() override;
     void Handle(const std::function<void()>& steps);
     void Step(std::int32_t hertz);
-    void Preset(int slot);
+    void Preset(int key);
 
-    Tuner tuner_;
-    PinPort& port_;
+    Radio& radio_;
     ErrorReporter& errors_;
     QLabel* label1_;
     QLabel* label2_;

@@ -6,33 +6,56 @@
 #include <memory>
 
 #include "memory/station_memory.h"
+#include "panel/command_line.h"
 #include "panel/error_dialog.h"
 #include "panel/form1.h"
 #include "panel/panel_fonts.h"
+#include "panel/panel_on_screen.h"
+#include "panel/program_icon.h"
 #include "panel/program_title.h"
+#include "panel/program_version.h"
 #include "panel/termination_close.h"
 #include "panel/termination_signals.h"
 #include "tuner/adapter_pin_port.h"
 
 namespace mirelkan {
 
-int RunFrontPanel(int& argc, char** argv) {
-    QApplication application(argc, argv);
+int RunFrontPanel(int argc, char** argv) {
+    HoldTerminationSignals();
+    const CommandLine commandLine = ReadCommandLine(ArgumentsOf(argc, argv));
+    if (commandLine.ending) return Finish(*commandLine.ending);
+    // The command line above is the whole of it: Qt is given only the program's name, so that
+    // none of its own options can slip past the parser.
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     QApplication::setApplicationName(ProgramTitle);
     QApplication::setApplicationDisplayName(ProgramTitle);
+    QApplication::setApplicationVersion(ProgramVersion);
+    QApplication::setWindowIcon(ProgramIcon());
+    // Names the installed menu entry, whose icon a Wayland desktop shows for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("mirelkan"));
     ErrorDialog errors;
     try {
         TerminationSignals termination;
         TerminationClose terminationClose(termination, errors);
         LoadPanelFonts();
+#ifdef _WIN32
+        // The driver library opens adapters by their index only.
         AdapterPinPort port;
+#else
+        AdapterPinPort port(commandLine.device);
+#endif
         const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
-        TForm1 form(port, *memory, terminationClose);
+        Radio radio(port, *memory);
+        TForm1 form(radio, terminationClose);
         terminationClose.Watch(form);
+        int status = EXIT_SUCCESS;
         // Terminated while the window was being created: it has been closed already.
-        if (terminationClose.Requested()) return EXIT_SUCCESS;
-        form.show();
-        return QApplication::exec();
+        if (!terminationClose.Requested()) {
+            ShowPanel(form, commandLine.fullscreen ? Showing::FullScreen : Showing::Windowed);
+            status = QApplication::exec();
+        }
+        return terminationClose.FailedAfterRequest() ? EXIT_FAILURE : status;
     } catch (const std::exception& error) {
         errors.ShowError(ErrorDialogText(error.what()));
     } catch (...) {

@@ -7,10 +7,15 @@ class QSocketNotifier;
 
 namespace mirelkan {
 
+// Holds SIGTERM and SIGINT back until a TerminationSignals catches them, so that one sent while
+// the program is starting neither kills it nor is lost. The program's first step.
+void HoldTerminationSignals();
+
 // SIGTERM and SIGINT, caught from construction on and passed to the event loop as Received, so
 // that a car PC shutting down closes the window (muting the tuner) rather than killing the
-// program. A signal that comes before the event loop runs is delivered once it does. One at a time.
-// Windows has no such signals: there Received is never emitted.
+// program. A signal held back until construction, or that comes before the event loop runs, is
+// delivered once it does. One at a time. Windows has no such signals: there Received is never
+// emitted.
 class TerminationSignals final : public QObject {
     Q_OBJECT
 

@@ -2,6 +2,9 @@
 
 namespace mirelkan {
 
+// Windows has no SIGTERM to hold back or to catch.
+void HoldTerminationSignals() {}
+
 TerminationSignals::TerminationSignals() = default;
 TerminationSignals::~TerminationSignals() = default;
 

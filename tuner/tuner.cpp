@@ -31,18 +31,20 @@ void Tuner::Retune() {
     memory_.SaveSlot(LastFrequencySlot, ShowAndSend(frequency_, soundBit_, readouts_, port_));
 }
 
-void Tuner::RecallSlot(int slot) {
-    const std::string text = memory_.LoadSlot(slot);
+void Tuner::RecallSlot(int slot) { TuneToText(memory_.LoadSlot(slot)); }
+
+void Tuner::RecallLastFrequency() {
+    const std::string text = memory_.LoadSlot(LastFrequencySlot);
+    if (text.empty())
+        Retune();
+    else
+        TuneToText(text);
+}
+
+void Tuner::TuneToText(const std::string& text) {
     readouts_.ShowRawText(text);
     frequency_ = FrequencyFromText(text);
     Retune();
-}
-
-void Tuner::RecallLastFrequency() {
-    if (memory_.LoadSlot(LastFrequencySlot).empty())
-        Retune();
-    else
-        RecallSlot(LastFrequencySlot);
 }
 
 // Writes the current frequency, not the raw readout: after a failed recall the readout holds

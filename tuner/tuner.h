@@ -29,6 +29,8 @@ public:
 
     // Moves the frequency by hertz, wrapping around at the ends of 32 bits. Sends nothing.
     void StepBy(std::int32_t hertz);
+    // Replaces the frequency. Sends nothing.
+    void SetFrequency(Frequency frequency) { frequency_ = frequency; }
     // 0 mutes, anything else turns the sound on. Sends nothing.
     void SetSoundBit(SoundBit soundBit);
 
@@ -37,13 +39,16 @@ public:
     // Shows the slot's text as read, tunes to it and retunes. Throws ConversionError when the
     // text is not a frequency, leaving the frequency as it was and sending nothing.
     void RecallSlot(int slot);
-    // Start-up: recalls LastFrequencySlot. On the very first run that slot is empty; then the
-    // initial frequency is tuned instead, so that display, tuner and memory agree from the start.
+    // Start-up: recalls LastFrequencySlot, read once. On the very first run that slot is empty;
+    // then the initial frequency is tuned instead, so that display, tuner and memory agree from
+    // the start.
     void RecallLastFrequency();
     // Keeps the current frequency in a slot. Sends nothing.
     void StoreSlot(int slot);
 
 private:
+    void TuneToText(const std::string& text);
+
     PinPort& port_;
     const StationMemory& memory_;
     Readouts& readouts_;

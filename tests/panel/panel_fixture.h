@@ -34,7 +34,7 @@ public:
 class PanelTest : public ::testing::Test {
 protected:
     void Open() {
-        form = std::make_unique<TForm1>(port, memory, errors);
+        form = std::make_unique<TForm1>(radio, errors);
         form->show();
     }
 
@@ -47,6 +47,7 @@ protected:
     TemporaryDirectory directory;
     FileStationMemory memory{directory.Path()};
     RecordingPinPort port;
+    Radio radio{port, memory};
     RecordingReporter errors;
     std::unique_ptr<TForm1> form;
 };
