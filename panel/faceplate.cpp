@@ -121,23 +121,6 @@ void DrawDisplayWindow(QPainter& painter, const QRectF& glass) {
     painter.drawRoundedRect(glass.adjusted(1, 1, -1, -1), 3, 3);
 }
 
-// The faceplate's own "i" key, which no control of the form covers.
-void DrawInfoKey(QPainter& painter, const QRectF& key) {
-    QLinearGradient silver(key.topLeft(), key.bottomLeft());
-    silver.setColorAt(0, QColor(0xf2, 0xf3, 0xf4));
-    silver.setColorAt(0.5, QColor(0xc6, 0xc9, 0xcd));
-    silver.setColorAt(1, QColor(0x8e, 0x93, 0x99));
-    // The dark rim is the key filled a pixel larger under its face, cheaper than a stroke.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x1d, 0x1e, 0x20));
-    painter.drawRoundedRect(key.adjusted(-0.5, -0.5, 0.5, 0.5), 4.5, 4.5);
-    painter.setBrush(silver);
-    painter.drawRoundedRect(key.adjusted(0.5, 0.5, -0.5, -0.5), 3.5, 3.5);
-    painter.setFont(DisplayFont(21));
-    painter.setPen(QColor(0x2a, 0x2b, 0x2e));
-    painter.drawText(key, Qt::AlignCenter, "i");
-}
-
 }  // namespace
 
 FaceplatePicture::FaceplatePicture(QWidget* parent) : QWidget(parent) {
@@ -182,11 +165,8 @@ void FaceplatePicture::paintEvent(QPaintEvent*) {
     DrawBrand(painter, QRectF(presetKeys.left(), 18, presetKeys.width(), presetKeys.top() - 25));
 
     const QRectF mute = OnPlate("SpeedButton2");
-    const QRectF memory = OnPlate("SpeedButton1");
     DrawDisplayWindow(painter, QRectF(mute.left(), 20, mute.width(), mute.top() - 32));
-    const QRectF info = memory.translated(0, memory.height() + 4);
-    DrawRecess(painter, mute | memory | info, 5);
-    DrawInfoKey(painter, info);
+    DrawRecess(painter, OnPlate({"SpeedButton2", "SpeedButton1", "BitBtn13"}), 5);
 }
 
 }  // namespace mirelkan

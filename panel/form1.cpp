@@ -70,7 +70,8 @@ void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
 
 }  // namespace
 
-TForm1::TForm1(Radio& radio, ErrorReporter& errors) : radio_(radio), errors_(errors) {
+TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting)
+    : radio_(radio), errors_(errors), setting_(std::move(setting)) {
     setObjectName("Form1");
     setWindowTitle(ProgramTitle);
     setWindowIcon(ProgramIcon());
@@ -90,6 +91,13 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors) : radio_(radio), errors_(err
     BindKeys(*muteKey_, "Sound off, or on again", {QKeySequence(Qt::Key_M)});
     BindKeys(*memoryKey_, "Store the station in the next preset key pressed",
              {QKeySequence(Qt::Key_S)});
+
+    // The faceplate's lowest right-hand key, below MEMORY.
+    auto* info = AddKey<FlatKey>(*this, "BitBtn13", {698, 244, 109, 52}, "i", LatchingKeyFontSize);
+    info->setFocusPolicy(Qt::NoFocus);
+    connect(info, &QAbstractButton::clicked, this, &TForm1::BitBtn13Click);
+    BindKeys(*info, "Information: version, adapters, station memory, licences",
+             {QKeySequence(Qt::Key_I)});
 
     struct StepKey {
         const char* name;
@@ -247,6 +255,10 @@ void TForm1::SpeedButton2Click() {
 
 void TForm1::SpeedButton1Click() {
     Handle([this] { radio_.SetMemoryArmed(memoryKey_->isChecked()); });
+}
+
+void TForm1::BitBtn13Click() {
+    Handle([this] { ShowInformationBox(*this, radio_.CountAdaptersNow(), setting_); });
 }
 
 }  // namespace mirelkan

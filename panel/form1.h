@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "panel/information_box.h"
 #include "tuner/radio.h"
 
 class QAbstractButton;
@@ -20,7 +21,7 @@ class ErrorReporter;
 // lets the event loop go on.
 class TForm1 final : public QWidget, private RadioObserver {
 public:
-    TForm1(Radio& radio, ErrorReporter& errors);
+    TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting);
     ~TForm1() override;
 
     // Counts the adapters, turns the sound on and tunes to the last frequency.
@@ -46,6 +47,8 @@ public:
     void SpeedButton2Click();
     // MEMORY: arms or disarms the next preset key to store.
     void SpeedButton1Click();
+    // "i": the information box, with the adapters counted afresh.
+    void BitBtn13Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +61,7 @@ private:
 
     Radio& radio_;
     ErrorReporter& errors_;
+    const ProgramSetting setting_;
     QLabel* label1_;
     QLabel* label2_;
     QLabel* label3_;

@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
     const mirelkan::FileStationMemory memory(store.path().toStdString());
     mirelkan::ErrorDialog errors;
     mirelkan::Radio radio(adapter, memory);
-    mirelkan::TForm1 form(radio, errors);
+    mirelkan::TForm1 form(radio, errors,
+                          {mirelkan::FirstFtdiAdapter, memory.KeyDirectory().string()});
     mirelkan::ShowPanel(form,
                         fullscreen ? mirelkan::Showing::FullScreen : mirelkan::Showing::Windowed);
     if (!QTest::qWaitForWindowExposed(&form)) return EXIT_FAILURE;

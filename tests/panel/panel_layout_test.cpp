@@ -40,6 +40,7 @@ const Control Controls[] = {
     {"BitBtn4",      Kind::PushKey,     "Form1",  {94, 165, 75, 61},    "1 MHz >>",   Display, 18, true,  0},
     {"BitBtn2",      Kind::PushKey,     "Form1",  {19, 239, 75, 61},    "<< 0,5 MHz", Display, 18, true,  0},
     {"BitBtn3",      Kind::PushKey,     "Form1",  {94, 239, 75, 61},    "0,5 MHz >>", Display, 18, true,  0},
+    {"BitBtn13",     Kind::PushKey,     "Form1",  {698, 244, 109, 52},  "i",          Display, 21, true,  0},
     {"BitBtn1",      Kind::PushKey,     "Form1",  {195, 75, 125, 107},  "1",          Display, 64, true,  0},
     {"BitBtn6",      Kind::PushKey,     "Form1",  {320, 75, 125, 107},  "2",          Display, 64, true,  0},
     {"BitBtn7",      Kind::PushKey,     "Form1",  {445, 75, 126, 107},  "3",          Display, 64, true,  0},
