@@ -25,6 +25,8 @@ constexpr int StepKeyFontSize = 18;
 constexpr int PresetKeyFontSize = 64;
 constexpr int LatchingKeyFontSize = 21;
 constexpr int FrequencyDisplayFontSize = 48;
+constexpr int IndicatorFontSize = 21;
+constexpr int PresetNumberFontSize = 40;
 constexpr int WindowFontSize = 11;
 
 const QColor Grey(0x80, 0x80, 0x80);
@@ -162,6 +164,7 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting)
     for (const PresetKey& preset : presetKeys) {
         auto* key = AddKey<RoundKey>(*this, preset.name, preset.geometry, preset.caption,
                                      PresetKeyFontSize);
+        presetKeys_[&preset - presetKeys] = key;
         connect(key, &QAbstractButton::clicked, this, preset.click);
         BindKeys(*key,
                  QStringLiteral("Tune to preset %1, or store the station there after MEMORY")
@@ -188,6 +191,18 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting)
     label3_ = AddLabel(*panel, "Label3", {142, 9, 9, 13}, font());
     label3_->setAutoFillBackground(true);
 
+    // The faceplate's display window, above MUTE, shows what a car radio shows there.
+    const auto indicator = [this](const char* name, const QRect& geometry, int fontSize) {
+        QLabel* label = AddLabel(*this, name, geometry, DisplayFont(fontSize));
+        label->setText(QString());
+        label->setAlignment(Qt::AlignCenter);
+        Paint(*label, QPalette::WindowText, Silver);
+        return label;
+    };
+    label5_ = indicator("Label5", {702, 24, 101, 24}, IndicatorFontSize);
+    label6_ = indicator("Label6", {702, 48, 101, 24}, IndicatorFontSize);
+    label7_ = indicator("Label7", {702, 74, 101, 46}, PresetNumberFontSize);
+
     radio_.AddObserver(*this);
     FormCreate();
 }
@@ -204,6 +219,11 @@ void TForm1::RadioChanged() {
     label3_->setText(QString::number(radio_.AdapterCount()));
     muteKey_->setChecked(radio_.Muted());
     memoryKey_->setChecked(radio_.MemoryArmed());
+    label5_->setText(radio_.Muted() ? QStringLiteral("MUTE") : QString());
+    label6_->setText(radio_.MemoryArmed() ? QStringLiteral("MEMORY") : QString());
+    const std::optional<int> lit = radio_.LitPresetKey();
+    label7_->setText(lit ? QStringLiteral("P%1").arg(*lit) : QString());
+    for (int key = 1; key <= PresetKeyCount; ++key) presetKeys_[key - 1]->SetLit(lit == key);
 }
 
 void TForm1::Handle(const std::function<void()>& steps) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -13,6 +14,7 @@ class QLabel;
 namespace mirelkan {
 
 class ErrorReporter;
+class RoundKey;
 
 // The front panel: the faceplate with the radio's readouts and keys. Every control carries its
 // name ("BitBtn1", "Label2", ...) as its object name. Creating the window runs FormCreate;
@@ -66,6 +68,11 @@ private:
     QLabel* label2_;
     QLabel* label3_;
     QLabel* label4_;
+    // The display window above MUTE: MUTE, MEMORY and the preset key holding the frequency.
+    QLabel* label5_;
+    QLabel* label6_;
+    QLabel* label7_;
+    std::array<RoundKey*, PresetKeyCount> presetKeys_{};
     QAbstractButton* memoryKey_;
     QAbstractButton* muteKey_;
 };

@@ -54,6 +54,9 @@ const Control Controls[] = {
     {"Label1",       Kind::Label,       "Panel1", {9, 103, 145, 15},    "Label1",     Readout, 11, false, 0},
     {"Label4",       Kind::Label,       "Panel1", {53, 121, 55, 12},    "Label4",     Readout, 11, false, 0},
     {"Label3",       Kind::Label,       "Panel1", {142, 9, 9, 13},      "1",          Readout, 11, false, 0},
+    {"Label5",       Kind::Label,       "Form1",  {702, 24, 101, 24},   "",           Display, 21, true,  0},
+    {"Label6",       Kind::Label,       "Form1",  {702, 48, 101, 24},   "",           Display, 21, true,  0},
+    {"Label7",       Kind::Label,       "Form1",  {702, 74, 101, 46},   "",           Display, 40, true,  0},
 };
 // clang-format on
 
