@@ -16,4 +16,12 @@ std::unique_ptr<StationMemory> StationMemoryForCurrentUser() {
 #endif
 }
 
+std::string StationMemoryLocationForCurrentUser() {
+#ifdef _WIN32
+    return "HKEY_CURRENT_USER\\Software\\Mirelkan";
+#else
+    return FileStationMemory::ForCurrentUser().KeyDirectory().string();
+#endif
+}
+
 }  // namespace mirelkan

@@ -25,4 +25,8 @@ public:
 // directory elsewhere.
 std::unique_ptr<StationMemory> StationMemoryForCurrentUser();
 
+// Where that store keeps the slots, as a user would look for them: the folder of the files, or
+// the registry key.
+std::string StationMemoryLocationForCurrentUser();
+
 }  // namespace mirelkan

@@ -1,6 +1,7 @@
 # Installs the build into a staging directory, as a package build would, and checks that the
-# menu entry starts the installed program with the installed icon, and that the udev rule for
-# the tuner board's chip is where udev reads it.
+# menu entry starts the installed program with the installed icon, that the faces' licences are
+# with the documentation, and that the udev rule for the tuner board's chip is where udev reads
+# it.
 set(prefix /usr/local)
 file(REMOVE_RECURSE "${STAGE_DIR}")
 set(ENV{DESTDIR} "${STAGE_DIR}")
@@ -35,6 +36,19 @@ file(STRINGS "${entry}" icon REGEX "^Icon=")
 string(REGEX REPLACE "^Icon=" "" icon "${icon}")
 if(NOT EXISTS "${root}/share/icons/hicolor/scalable/apps/${icon}.svg")
     message(FATAL_ERROR "the menu entry's icon ${icon} is not installed")
+endif()
+
+# The embedded faces' licences go with the program's documentation, not beside the program.
+foreach(licence font-licence-OSP-DIN.txt font-licence-LiberationSans.txt)
+    if(NOT EXISTS "${root}/share/doc/mirelkan/${licence}")
+        message(FATAL_ERROR "${licence} is not installed in share/doc/mirelkan")
+    endif()
+    require_line("${root}/share/doc/mirelkan/${licence}" "Open Font License")
+endforeach()
+file(GLOB beside_program "${root}/bin/*")
+list(REMOVE_ITEM beside_program "${program}")
+if(beside_program)
+    message(FATAL_ERROR "more than the program is installed in bin: ${beside_program}")
 endif()
 
 set(rule "${STAGE_DIR}/etc/udev/rules.d/70-mirelkan-ft245.rules")

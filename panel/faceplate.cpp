@@ -7,8 +7,10 @@
 #include <QRadialGradient>
 #include <QtMath>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
+#include "panel/key_caps.h"
 #include "panel/panel_fonts.h"
 #include "panel/plate_size.h"
 
@@ -84,16 +86,20 @@ QPixmap KeyRing(qreal radius, qreal devicePixelRatio) {
     return ring;
 }
 
-void DrawKeyRings(QPainter& painter, const QRectF& keys, const std::vector<QPointF>& centres) {
+// One ring around each key, all of the size that the smallest key holds.
+void DrawKeyRings(QPainter& painter, const QRectF& keys, const std::vector<QRectF>& each) {
     DrawRecess(painter, keys, 8);
-    const qreal radius = 47;
+    qreal radius = std::numeric_limits<qreal>::max();
+    for (const QRectF& key : each)
+        radius = std::min(radius, std::min(key.width(), key.height()) / 2 * KeyRingShare);
     // Drawn at no fewer pixels than the plate's own: a painter does not draw on a pixmap of a
     // ratio below 1 at that ratio, and the ring would be cut off.
     const QPixmap ring = KeyRing(
         radius, std::max(1.0, painter.device()->devicePixelRatioF() * painter.transform().m11()));
-    for (const QPointF& centre : centres)
-        painter.drawPixmap(QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)),
-                           ring, QRectF(ring.rect()));
+    for (const QRectF& key : each)
+        painter.drawPixmap(
+            QRectF(key.center() - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)), ring,
+            QRectF(ring.rect()));
 }
 
 void DrawBrand(QPainter& painter, const QRectF& area) {
@@ -119,23 +125,6 @@ void DrawDisplayWindow(QPainter& painter, const QRectF& glass) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(glare);
     painter.drawRoundedRect(glass.adjusted(1, 1, -1, -1), 3, 3);
-}
-
-// The faceplate's own "i" key, which no control of the form covers.
-void DrawInfoKey(QPainter& painter, const QRectF& key) {
-    QLinearGradient silver(key.topLeft(), key.bottomLeft());
-    silver.setColorAt(0, QColor(0xf2, 0xf3, 0xf4));
-    silver.setColorAt(0.5, QColor(0xc6, 0xc9, 0xcd));
-    silver.setColorAt(1, QColor(0x8e, 0x93, 0x99));
-    // The dark rim is the key filled a pixel larger under its face, cheaper than a stroke.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x1d, 0x1e, 0x20));
-    painter.drawRoundedRect(key.adjusted(-0.5, -0.5, 0.5, 0.5), 4.5, 4.5);
-    painter.setBrush(silver);
-    painter.drawRoundedRect(key.adjusted(0.5, 0.5, -0.5, -0.5), 3.5, 3.5);
-    painter.setFont(DisplayFont(21));
-    painter.setPen(QColor(0x2a, 0x2b, 0x2e));
-    painter.drawText(key, Qt::AlignCenter, "i");
 }
 
 }  // namespace
@@ -172,21 +161,17 @@ void FaceplatePicture::paintEvent(QPaintEvent*) {
     const char* const presets[] = {"BitBtn1", "BitBtn6",  "BitBtn7",  "BitBtn8",
                                    "BitBtn9", "BitBtn10", "BitBtn11", "BitBtn12"};
     QRectF presetKeys;
-    std::vector<QPointF> rings;
+    std::vector<QRectF> each;
     for (const char* preset : presets) {
-        const QRectF key = OnPlate(preset);
-        presetKeys |= key;
-        rings.push_back(key.center());
+        each.push_back(OnPlate(preset));
+        presetKeys |= each.back();
     }
-    DrawKeyRings(painter, presetKeys, rings);
+    DrawKeyRings(painter, presetKeys, each);
     DrawBrand(painter, QRectF(presetKeys.left(), 18, presetKeys.width(), presetKeys.top() - 25));
 
     const QRectF mute = OnPlate("SpeedButton2");
-    const QRectF memory = OnPlate("SpeedButton1");
     DrawDisplayWindow(painter, QRectF(mute.left(), 20, mute.width(), mute.top() - 32));
-    const QRectF info = memory.translated(0, memory.height() + 4);
-    DrawRecess(painter, mute | memory | info, 5);
-    DrawInfoKey(painter, info);
+    DrawRecess(painter, OnPlate({"SpeedButton2", "SpeedButton1", "BitBtn13"}), 5);
 }
 
 }  // namespace mirelkan

@@ -8,7 +8,7 @@ namespace mirelkan {
 
 // The car-radio faceplate behind the keys and readouts, drawn to whatever size the widget has:
 // dark textured plate, a recess for the four step keys at the left, two rows of four key rings in
-// the middle, and at the right a black display window above the recess of the keys there. It
+// the middle, and at the right a black display window above the recess of the three keys there. It
 // takes the places of its art from the form's controls, its siblings.
 class FaceplatePicture final : public QWidget {
     Q_OBJECT

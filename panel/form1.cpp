@@ -25,6 +25,8 @@ constexpr int StepKeyFontSize = 18;
 constexpr int PresetKeyFontSize = 64;
 constexpr int LatchingKeyFontSize = 21;
 constexpr int FrequencyDisplayFontSize = 48;
+constexpr int IndicatorFontSize = 21;
+constexpr int PresetNumberFontSize = 40;
 constexpr int WindowFontSize = 11;
 
 const QColor Grey(0x80, 0x80, 0x80);
@@ -70,7 +72,8 @@ void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
 
 }  // namespace
 
-TForm1::TForm1(Radio& radio, ErrorReporter& errors) : radio_(radio), errors_(errors) {
+TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting)
+    : radio_(radio), errors_(errors), setting_(std::move(setting)) {
     setObjectName("Form1");
     setWindowTitle(ProgramTitle);
     setWindowIcon(ProgramIcon());
@@ -90,6 +93,13 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors) : radio_(radio), errors_(err
     BindKeys(*muteKey_, "Sound off, or on again", {QKeySequence(Qt::Key_M)});
     BindKeys(*memoryKey_, "Store the station in the next preset key pressed",
              {QKeySequence(Qt::Key_S)});
+
+    // The faceplate's lowest right-hand key, below MEMORY.
+    auto* info = AddKey<FlatKey>(*this, "BitBtn13", {698, 244, 109, 52}, "i", LatchingKeyFontSize);
+    info->setFocusPolicy(Qt::NoFocus);
+    connect(info, &QAbstractButton::clicked, this, &TForm1::BitBtn13Click);
+    BindKeys(*info, "Information: version, adapters, station memory, licences",
+             {QKeySequence(Qt::Key_I)});
 
     struct StepKey {
         const char* name;
@@ -154,6 +164,7 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors) : radio_(radio), errors_(err
     for (const PresetKey& preset : presetKeys) {
         auto* key = AddKey<RoundKey>(*this, preset.name, preset.geometry, preset.caption,
                                      PresetKeyFontSize);
+        presetKeys_[&preset - presetKeys] = key;
         connect(key, &QAbstractButton::clicked, this, preset.click);
         BindKeys(*key,
                  QStringLiteral("Tune to preset %1, or store the station there after MEMORY")
@@ -180,6 +191,18 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors) : radio_(radio), errors_(err
     label3_ = AddLabel(*panel, "Label3", {142, 9, 9, 13}, font());
     label3_->setAutoFillBackground(true);
 
+    // The faceplate's display window, above MUTE, shows what a car radio shows there.
+    const auto indicator = [this](const char* name, const QRect& geometry, int fontSize) {
+        QLabel* label = AddLabel(*this, name, geometry, DisplayFont(fontSize));
+        label->setText(QString());
+        label->setAlignment(Qt::AlignCenter);
+        Paint(*label, QPalette::WindowText, Silver);
+        return label;
+    };
+    label5_ = indicator("Label5", {702, 24, 101, 24}, IndicatorFontSize);
+    label6_ = indicator("Label6", {702, 48, 101, 24}, IndicatorFontSize);
+    label7_ = indicator("Label7", {702, 74, 101, 46}, PresetNumberFontSize);
+
     radio_.AddObserver(*this);
     FormCreate();
 }
@@ -196,6 +219,11 @@ void TForm1::RadioChanged() {
     label3_->setText(QString::number(radio_.AdapterCount()));
     muteKey_->setChecked(radio_.Muted());
     memoryKey_->setChecked(radio_.MemoryArmed());
+    label5_->setText(radio_.Muted() ? QStringLiteral("MUTE") : QString());
+    label6_->setText(radio_.MemoryArmed() ? QStringLiteral("MEMORY") : QString());
+    const std::optional<int> lit = radio_.LitPresetKey();
+    label7_->setText(lit ? QStringLiteral("P%1").arg(*lit) : QString());
+    for (int key = 1; key <= PresetKeyCount; ++key) presetKeys_[key - 1]->SetLit(lit == key);
 }
 
 void TForm1::Handle(const std::function<void()>& steps) {
@@ -247,6 +275,10 @@ void TForm1::SpeedButton2Click() {
 
 void TForm1::SpeedButton1Click() {
     Handle([this] { radio_.SetMemoryArmed(memoryKey_->isChecked()); });
+}
+
+void TForm1::BitBtn13Click() {
+    Handle([this] { ShowInformationBox(*this, radio_.CountAdaptersNow(), setting_); });
 }
 
 }  // namespace mirelkan

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 
+#include "panel/information_box.h"
 #include "tuner/radio.h"
 
 class QAbstractButton;
@@ -12,6 +14,7 @@ class QLabel;
 namespace mirelkan {
 
 class ErrorReporter;
+class RoundKey;
 
 // The front panel: the faceplate with the radio's readouts and keys. Every control carries its
 // name ("BitBtn1", "Label2", ...) as its object name. Creating the window runs FormCreate;
@@ -20,7 +23,7 @@ class ErrorReporter;
 // lets the event loop go on.
 class TForm1 final : public QWidget, private RadioObserver {
 public:
-    TForm1(Radio& radio, ErrorReporter& errors);
+    TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting);
     ~TForm1() override;
 
     // Counts the adapters, turns the sound on and tunes to the last frequency.
@@ -46,6 +49,8 @@ public:
     void SpeedButton2Click();
     // MEMORY: arms or disarms the next preset key to store.
     void SpeedButton1Click();
+    // "i": the information box, with the adapters counted afresh.
+    void BitBtn13Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,10 +63,16 @@ private:
 
     Radio& radio_;
     ErrorReporter& errors_;
+    const ProgramSetting setting_;
     QLabel* label1_;
     QLabel* label2_;
     QLabel* label3_;
     QLabel* label4_;
+    // The display window above MUTE: MUTE, MEMORY and the preset key holding the frequency.
+    QLabel* label5_;
+    QLabel* label6_;
+    QLabel* label7_;
+    std::array<RoundKey*, PresetKeyCount> presetKeys_{};
     QAbstractButton* memoryKey_;
     QAbstractButton* muteKey_;
 };

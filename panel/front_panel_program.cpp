@@ -47,7 +47,10 @@ int RunFrontPanel(int argc, char** argv) {
 #endif
         const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
         Radio radio(port, *memory);
-        TForm1 form(radio, terminationClose);
+        const ProgramSetting setting{
+            commandLine.device ? commandLine.device->text : FirstFtdiAdapter,
+            StationMemoryLocationForCurrentUser()};
+        TForm1 form(radio, terminationClose, setting);
         terminationClose.Watch(form);
         int status = EXIT_SUCCESS;
         // Terminated while the window was being created: it has been closed already.

@@ -114,14 +114,38 @@ void PaintCaption(QPainter& painter, const QRect& area, const QString& caption) 
     painter.drawText(QPointF(left, baseline), caption);
 }
 
+// The glow lies over the faceplate's chrome ring, which runs at KeyRingShare of the key's half
+// width: bright on the ring, fading towards the cap and out onto the plate.
+void PaintLitRing(QPainter& painter, const QRectF& area, qreal capRadius) {
+    const qreal half = std::min(area.width(), area.height()) / 2;
+    const qreal ring = half * KeyRingShare;
+    const qreal outer = std::min(half, ring + (ring - capRadius) / 2);
+    const QColor clear(LatchAmber.red(), LatchAmber.green(), LatchAmber.blue(), 0);
+    QRadialGradient glow(area.center(), outer);
+    glow.setColorAt(capRadius / outer, clear);
+    glow.setColorAt(ring / outer, LatchAmber);
+    glow.setColorAt(1, clear);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(glow);
+    painter.drawEllipse(area.center(), outer, outer);
+}
+
 }  // namespace
 
 RoundKey::RoundKey(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+void RoundKey::SetLit(bool lit) {
+    if (lit == lit_) return;
+    lit_ = lit;
+    update();
+}
 
 void RoundKey::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int diameter = std::min(width(), height()) * 3 / 4;
     const QRect cap((width() - diameter) / 2, (height() - diameter) / 2, diameter, diameter);
+    if (lit_) PaintLitRing(painter, QRectF(rect()), diameter / 2.0);
     const bool down = isDown();
     const int rim = hasFocus() ? 2 : 1;
     const QString look = QStringLiteral("round-%1-%2").arg(down ? "down" : "up").arg(rim);

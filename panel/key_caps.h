@@ -8,14 +8,23 @@ namespace mirelkan {
 // The panel's keys paint their own silver caps, so that no style sheet has to be parsed and no
 // key polished by it before the first frame. The caption is drawn in black in the key's font.
 
+// The faceplate's ring around a preset key runs at this share of half the key's shorter side.
+inline constexpr qreal KeyRingShare = 0.88;
+
 // A preset key: a round cap centred in the key's area, so that it sits in the faceplate's key
-// ring, with an amber ring while the key has the focus.
+// ring, with an amber rim while the key has the focus. While lit, the key ring around it glows.
 class RoundKey final : public QPushButton {
 public:
     RoundKey(const QString& caption, QWidget* parent);
 
+    void SetLit(bool lit);
+    bool Lit() const { return lit_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool lit_ = false;
 };
 
 // A step key: a rectangular cap filling the key's area.

@@ -3,8 +3,9 @@
 //   mirelkan-screenshot --fullscreen --screen 800x480 docs/screenshot-fullscreen-800x480.png
 // The panel is shown as the program shows it, on a screen of the given size (1280x720 unless
 // told), windowed or filling the screen; the picture is the window's client area. The window runs
-// on an empty station memory in a temporary directory and on an adapter that is counted but never
-// opened, so nothing is sent to a tuner that happens to be attached.
+// on a station memory in a temporary directory, tuned as on a first run with that station kept
+// under preset 3 (so the display window shows "P3" and the key's ring is lit), and on an adapter
+// that is counted but never opened, so nothing is sent to a tuner that happens to be attached.
 
 #include <QApplication>
 #include <QFile>
@@ -80,9 +81,11 @@ int main(int argc, char** argv) {
     QTemporaryDir store;
     ShownAdapter adapter;
     const mirelkan::FileStationMemory memory(store.path().toStdString());
+    memory.SaveSlot(mirelkan::SlotOfPresetKey(3), std::to_string(mirelkan::InitialFrequency));
     mirelkan::ErrorDialog errors;
     mirelkan::Radio radio(adapter, memory);
-    mirelkan::TForm1 form(radio, errors);
+    mirelkan::TForm1 form(radio, errors,
+                          {mirelkan::FirstFtdiAdapter, memory.KeyDirectory().string()});
     mirelkan::ShowPanel(form,
                         fullscreen ? mirelkan::Showing::FullScreen : mirelkan::Showing::Windowed);
     if (!QTest::qWaitForWindowExposed(&form)) return EXIT_FAILURE;

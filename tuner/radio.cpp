@@ -51,6 +51,8 @@ void Radio::Start() {
     });
 }
 
+std::uint32_t Radio::CountAdaptersNow() { return CountDevices(port_); }
+
 void Radio::Close() {
     Command([this] {
         tuner_.SetSoundBit(SoundOff);

@@ -73,6 +73,8 @@ public:
     bool MemoryArmed() const { return memoryArmed_; }
     // Adapters counted at start-up.
     std::uint32_t AdapterCount() const { return adapterCount_; }
+    // Adapters attached now, counted afresh; AdapterCount stays the count of the start.
+    std::uint32_t CountAdaptersNow();
     // The lowest key whose slot holds the current frequency, read after every retune and store.
     std::optional<int> LitPresetKey() const { return litPresetKey_; }
     // The readouts, empty until first shown.

@@ -27,8 +27,9 @@ protected:
 TEST_F(Faceplate, AroundAndBetweenTheFlatKeysOnlyTheDarkRecessShows) {
     const QImage shown = form->grab().toImage();
     const QImage picture = PictureAlone();
-    for (const auto& group : {std::vector<const char*>{"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5"},
-                              std::vector<const char*>{"SpeedButton2", "SpeedButton1"}}) {
+    for (const auto& group :
+         {std::vector<const char*>{"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5"},
+          std::vector<const char*>{"SpeedButton2", "SpeedButton1", "BitBtn13"}}) {
         QRect area;
         std::vector<std::pair<QRect, QImage>> caps;
         for (const char* name : group) {

@@ -34,9 +34,11 @@ public:
 class PanelTest : public ::testing::Test {
 protected:
     void Open() {
-        form = std::make_unique<TForm1>(radio, errors);
+        form = std::make_unique<TForm1>(radio, errors, Setting());
         form->show();
     }
+
+    ProgramSetting Setting() const { return {FirstFtdiAdapter, memory.KeyDirectory().string()}; }
 
     QString Text(const char* label) const { return form->findChild<QLabel*>(label)->text(); }
     QAbstractButton& Key(const char* name) const {

@@ -40,6 +40,7 @@ const Control Controls[] = {
     {"BitBtn4",      Kind::PushKey,     "Form1",  {94, 165, 75, 61},    "1 MHz >>",   Display, 18, true,  0},
     {"BitBtn2",      Kind::PushKey,     "Form1",  {19, 239, 75, 61},    "<< 0,5 MHz", Display, 18, true,  0},
     {"BitBtn3",      Kind::PushKey,     "Form1",  {94, 239, 75, 61},    "0,5 MHz >>", Display, 18, true,  0},
+    {"BitBtn13",     Kind::PushKey,     "Form1",  {698, 244, 109, 52},  "i",          Display, 21, true,  0},
     {"BitBtn1",      Kind::PushKey,     "Form1",  {195, 75, 125, 107},  "1",          Display, 64, true,  0},
     {"BitBtn6",      Kind::PushKey,     "Form1",  {320, 75, 125, 107},  "2",          Display, 64, true,  0},
     {"BitBtn7",      Kind::PushKey,     "Form1",  {445, 75, 126, 107},  "3",          Display, 64, true,  0},
@@ -53,6 +54,9 @@ const Control Controls[] = {
     {"Label1",       Kind::Label,       "Panel1", {9, 103, 145, 15},    "Label1",     Readout, 11, false, 0},
     {"Label4",       Kind::Label,       "Panel1", {53, 121, 55, 12},    "Label4",     Readout, 11, false, 0},
     {"Label3",       Kind::Label,       "Panel1", {142, 9, 9, 13},      "1",          Readout, 11, false, 0},
+    {"Label5",       Kind::Label,       "Form1",  {702, 24, 101, 24},   "",           Display, 21, true,  0},
+    {"Label6",       Kind::Label,       "Form1",  {702, 48, 101, 24},   "",           Display, 21, true,  0},
+    {"Label7",       Kind::Label,       "Form1",  {702, 74, 101, 46},   "",           Display, 40, true,  0},
 };
 // clang-format on
 

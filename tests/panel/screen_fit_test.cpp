@@ -24,7 +24,7 @@ class PanelOnScreen : public PanelTest {
 protected:
     // The window, made but not yet shown, with its controls at the plate's own size noted.
     void Make() {
-        form = std::make_unique<TForm1>(radio, errors);
+        form = std::make_unique<TForm1>(radio, errors, Setting());
         for (QWidget* control : Controls())
             plate[control] = {InWindow(*control), control->font().pixelSize()};
         port.Clear();
@@ -146,7 +146,7 @@ TEST_F(PanelOnScreen, CaptionsStayClearOfTheirRimsAtTheScaleShown) {
             EXPECT_GE(clear.Least(), 2.0) << "left " << clear.left << ", right " << clear.right
                                           << ", top " << clear.top << ", bottom " << clear.bottom;
         }
-        form = std::make_unique<TForm1>(radio, errors);
+        form = std::make_unique<TForm1>(radio, errors, Setting());
     }
 }
 

@@ -64,7 +64,7 @@ class Termination : public PanelTest {
 protected:
     // The window as the program runs it: errors go through the termination close.
     void OpenWatched() {
-        form = std::make_unique<TForm1>(radio, terminationClose);
+        form = std::make_unique<TForm1>(radio, terminationClose, Setting());
         terminationClose.Watch(*form);
         form->show();
     }
@@ -184,7 +184,7 @@ TEST_F(Termination, TermWhileTheStartUpErrorIsOpenClosesTheWindowOnceBuilt) {
     MakeSlot10Unusable();
     WhenADialogIsUp raise([](QMessageBox&) { std::raise(SIGTERM); });
     ::testing::internal::CaptureStderr();
-    form = std::make_unique<TForm1>(radio, terminationClose);
+    form = std::make_unique<TForm1>(radio, terminationClose, Setting());
     ASSERT_TRUE(raise.acted);
     EXPECT_FALSE(raise.clickedAway);
     ASSERT_TRUE(terminationClose.Requested());

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+
+class QWidget;
+
+namespace mirelkan {
+
+// The adapter driven when the command line names none.
+inline constexpr char FirstFtdiAdapter[] = "the first FTDI adapter";
+
+// How this run of the program is set up, as the "i" key's box tells it.
+struct ProgramSetting {
+    // The --device description, or FirstFtdiAdapter.
+    std::string adapter;
+    // Where the station memory is kept: a folder, or on Windows a registry key.
+    std::string stationMemory;
+};
+
+// The box's text: the program's version, the FTDI adapters attached now, the adapter driven, the
+// station memory, and the faces embedded in the program. Texts from outside (the description,
+// the folder) are kept short, as the error dialog keeps them.
+QString InformationText(std::uint32_t adaptersAttachedNow, const ProgramSetting& setting);
+
+// The licence texts of the embedded faces, as installed beside the program's documentation.
+QString FaceLicences();
+
+// The "i" key's box: modal, with the information icon, the text above as plain text and the
+// licences as its details.
+void ShowInformationBox(QWidget& parent, std::uint32_t adaptersAttachedNow,
+                        const ProgramSetting& setting);
+
+}  // namespace mirelkan
