@@ -10,6 +10,7 @@
 #include "panel/faceplate.h"
 #include "panel/key_caps.h"
 #include "panel/key_shortcuts.h"
+#include "panel/media_keys.h"
 #include "panel/panel_fonts.h"
 #include "panel/program_title.h"
 
@@ -87,6 +88,10 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors) : radio_(radio), errors_(err
     connect(memoryKey_, &QAbstractButton::clicked, this, &TForm1::SpeedButton1Click);
     BindKeys(*muteKey_, {QKeySequence(Qt::Key_M)});
     BindKeys(*memoryKey_, {QKeySequence(Qt::Key_S)});
+    BindMediaKeys(*this, {.playPause = [this] { muteKey_->click(); },
+                          .pause = [this] { Handle([this] { radio_.SetMuted(true); }); },
+                          .next = [this] { Handle([this] { radio_.NextPreset(); }); },
+                          .previous = [this] { Handle([this] { radio_.PreviousPreset(); }); }});
 
     struct StepKey {
         const char* name;
