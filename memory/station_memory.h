@@ -1,33 +1,28 @@
 #pragma once
 
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace mirelkan {
 
-// Preset and last-frequency texts, one file per slot named by the slot in decimal, under the key
-// directory "Software/Mirelkan" of the store's root. Texts are kept exactly, with no newline.
+// Preset and last-frequency texts in numbered slots, each kept under the slot's decimal text in
+// the key "Software\Mirelkan". Texts are kept exactly; each access opens and closes the key.
 class StationMemory {
 public:
-    // root: the store's root directory; the key directory lies below it.
-    explicit StationMemory(std::filesystem::path root);
+    virtual ~StationMemory() = default;
 
-    // The store the program uses: $XDG_CONFIG_HOME/mirelkan, by default ~/.config/mirelkan.
-    static StationMemory ForCurrentUser();
-
-    const std::filesystem::path& KeyDirectory() const { return keyDirectory_; }
-
-    // Replaces the slot's text atomically: a crash at any instant leaves the old or the new text.
-    // Throws StoreError "Failed to set data for '<slot>'".
-    void SaveSlot(int slot, std::string_view text) const;
+    // Replaces the slot's text. Throws StoreError "Failed to set data for '<slot>'".
+    virtual void SaveSlot(int slot, std::string_view text) const = 0;
 
     // The slot's text up to its first NUL; empty when the slot or the key was never written.
-    // Throws StoreError "Invalid data type for '<slot>'" when the value is not a regular file.
-    std::string LoadSlot(int slot) const;
-
-private:
-    std::filesystem::path keyDirectory_;
+    // Throws StoreError "Invalid data type for '<slot>'" when the value holds something other
+    // than text, and "Failed to get data for '<slot>'" when it cannot be read.
+    virtual std::string LoadSlot(int slot) const = 0;
 };
+
+// The store the program uses: the registry on Windows, files in the user's configuration
+// directory elsewhere.
+std::unique_ptr<StationMemory> StationMemoryForCurrentUser();
 
 }  // namespace mirelkan

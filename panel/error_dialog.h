@@ -9,6 +9,10 @@ namespace mirelkan {
 // already ends in "." or in a character that sorts before it, such as a closing quote.
 QString ErrorDialogText(std::string_view message);
 
+// A text as the dialog shows it. One too long or of too many lines, such as a message that
+// repeats a stored text, keeps its start, "…" and its end, and stays a few lines high.
+QString ElidedDialogText(const QString& text);
+
 // Where the window's handlers send the errors they catch.
 class ErrorReporter {
 public:
@@ -17,6 +21,8 @@ public:
 };
 
 // The modal message box with the error icon and one OK button, captioned with the program's title.
+// The text is shown elided and as plain text, whatever it holds: markup in a message is data from
+// outside and is never rendered.
 class ErrorDialog final : public ErrorReporter {
 public:
     void ShowError(const QString& text) override;

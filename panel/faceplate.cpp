@@ -6,17 +6,19 @@
 #include <QPixmap>
 #include <QRadialGradient>
 #include <QtMath>
-#include <array>
+#include <algorithm>
+#include <vector>
 
 #include "panel/panel_fonts.h"
+#include "panel/plate_size.h"
 
 namespace mirelkan {
 
 namespace {
 
-// The picture is drawn on a plate of this size and scaled to the widget.
-constexpr qreal PlateWidth = 837;
-constexpr qreal PlateHeight = 320;
+// The picture is drawn on the plate at its own size and scaled to the widget.
+constexpr qreal PlateWidth = PlateSize.width();
+constexpr qreal PlateHeight = PlateSize.height();
 
 void DrawPlate(QPainter& painter) {
     QLinearGradient body(0, 0, 0, PlateHeight);
@@ -54,60 +56,6 @@ void DrawRecess(QPainter& painter, const QRectF& area, qreal radius) {
     painter.drawPath(edge);
 }
 
-void DrawSilverKey(QPainter& painter, const QRectF& key) {
-    QLinearGradient silver(key.topLeft(), key.bottomLeft());
-    silver.setColorAt(0, QColor(0xf2, 0xf3, 0xf4));
-    silver.setColorAt(0.5, QColor(0xc6, 0xc9, 0xcd));
-    silver.setColorAt(1, QColor(0x8e, 0x93, 0x99));
-    // The dark rim is the key filled a pixel larger under its face, cheaper than a stroke.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x1d, 0x1e, 0x20));
-    painter.drawRoundedRect(key.adjusted(-0.5, -0.5, 0.5, 0.5), 4.5, 4.5);
-    painter.setBrush(silver);
-    painter.drawRoundedRect(key.adjusted(0.5, 0.5, -0.5, -0.5), 3.5, 3.5);
-}
-
-QPainterPath Triangle(QPointF tip, qreal size, bool pointingRight) {
-    const qreal back = pointingRight ? -size : size;
-    QPainterPath path;
-    path.moveTo(tip);
-    path.lineTo(tip + QPointF(back, -size * 0.6));
-    path.lineTo(tip + QPointF(back, size * 0.6));
-    path.closeSubpath();
-    return path;
-}
-
-void DrawSkipMarks(QPainter& painter, const QRectF& key) {
-    const QPointF centre = key.center();
-    const qreal size = 7;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x2a, 0x2b, 0x2e));
-    const QPointF left(key.left() + key.width() * 0.25, centre.y());
-    painter.drawPath(Triangle(left - QPointF(size, 0), size, false));
-    painter.drawRect(QRectF(left.x() - size - 3, centre.y() - size * 0.6, 2, size * 1.2));
-    const QPointF right(key.left() + key.width() * 0.75, centre.y());
-    painter.drawPath(Triangle(right + QPointF(size, 0), size, true));
-    painter.drawRect(QRectF(right.x() + size + 1, centre.y() - size * 0.6, 2, size * 1.2));
-}
-
-void DrawArrowMarks(QPainter& painter, const QRectF& key) {
-    const qreal size = 7;
-    const qreal y = key.center().y();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x2a, 0x2b, 0x2e));
-    painter.drawPath(Triangle(QPointF(key.left() + key.width() * 0.25 - size, y), size, false));
-    painter.drawPath(Triangle(QPointF(key.left() + key.width() * 0.75 + size, y), size, true));
-}
-
-void DrawLeftKeys(QPainter& painter) {
-    const std::array<QRectF, 4> keys = {QRectF(19, 161, 150, 31), QRectF(19, 196, 150, 31),
-                                        QRectF(19, 234, 150, 31), QRectF(19, 269, 150, 31)};
-    DrawRecess(painter, QRectF(19, 161, 150, 139), 5);
-    for (const QRectF& key : keys) DrawSilverKey(painter, key);
-    DrawSkipMarks(painter, keys[1]);
-    DrawArrowMarks(painter, keys[2]);
-}
-
 // One ring, drawn once at the painter's resolution and copied to every place.
 QPixmap KeyRing(qreal radius, qreal devicePixelRatio) {
     const int side = qCeil(2 * radius * devicePixelRatio);
@@ -136,33 +84,30 @@ QPixmap KeyRing(qreal radius, qreal devicePixelRatio) {
     return ring;
 }
 
-void DrawKeyRings(QPainter& painter) {
-    DrawRecess(painter, QRectF(195, 75, 501, 219), 8);
+void DrawKeyRings(QPainter& painter, const QRectF& keys, const std::vector<QPointF>& centres) {
+    DrawRecess(painter, keys, 8);
     const qreal radius = 47;
-    const QPixmap ring =
-        KeyRing(radius, painter.device()->devicePixelRatioF() * painter.transform().m11());
-    const std::array<qreal, 4> columns = {257.5, 382.5, 508, 633.5};
-    const std::array<qreal, 2> rows = {128.5, 238.5};
-    for (qreal y : rows)
-        for (qreal x : columns)
-            painter.drawPixmap(QRectF(x - radius, y - radius, 2 * radius, 2 * radius), ring,
-                               QRectF(ring.rect()));
+    // Drawn at no fewer pixels than the plate's own: a painter does not draw on a pixmap of a
+    // ratio below 1 at that ratio, and the ring would be cut off.
+    const QPixmap ring = KeyRing(
+        radius, std::max(1.0, painter.device()->devicePixelRatioF() * painter.transform().m11()));
+    for (const QPointF& centre : centres)
+        painter.drawPixmap(QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)),
+                           ring, QRectF(ring.rect()));
 }
 
-void DrawBrand(QPainter& painter) {
+void DrawBrand(QPainter& painter, const QRectF& area) {
     // The latching keys' size, so that the face is rasterised at one size fewer.
     QFont font = DisplayFont(21);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 10);
     painter.setFont(font);
-    const QRectF area(195, 18, 501, 50);
     painter.setPen(QColor(0, 0, 0, 200));
     painter.drawText(area.translated(0, 1), Qt::AlignCenter, "MIRELKAN");
     painter.setPen(QColor(0x9a, 0x9e, 0xa4));
     painter.drawText(area, Qt::AlignCenter, "MIRELKAN");
 }
 
-void DrawDisplayWindow(QPainter& painter) {
-    const QRectF glass(698, 20, 109, 104);
+void DrawDisplayWindow(QPainter& painter, const QRectF& glass) {
     DrawRecess(painter, glass, 4);
     painter.setPen(QPen(QColor(0x44, 0x46, 0x49), 1));
     painter.setBrush(Qt::black);
@@ -176,15 +121,21 @@ void DrawDisplayWindow(QPainter& painter) {
     painter.drawRoundedRect(glass.adjusted(1, 1, -1, -1), 3, 3);
 }
 
-void DrawRightKeys(QPainter& painter) {
-    DrawRecess(painter, QRectF(698, 136, 109, 160), 5);
-    DrawSilverKey(painter, QRectF(698, 136, 109, 52));
-    DrawSilverKey(painter, QRectF(698, 188, 109, 52));
-    const QRectF info(698, 244, 109, 52);
-    DrawSilverKey(painter, info);
+// The faceplate's own "i" key, which no control of the form covers.
+void DrawInfoKey(QPainter& painter, const QRectF& key) {
+    QLinearGradient silver(key.topLeft(), key.bottomLeft());
+    silver.setColorAt(0, QColor(0xf2, 0xf3, 0xf4));
+    silver.setColorAt(0.5, QColor(0xc6, 0xc9, 0xcd));
+    silver.setColorAt(1, QColor(0x8e, 0x93, 0x99));
+    // The dark rim is the key filled a pixel larger under its face, cheaper than a stroke.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x1d, 0x1e, 0x20));
+    painter.drawRoundedRect(key.adjusted(-0.5, -0.5, 0.5, 0.5), 4.5, 4.5);
+    painter.setBrush(silver);
+    painter.drawRoundedRect(key.adjusted(0.5, 0.5, -0.5, -0.5), 3.5, 3.5);
     painter.setFont(DisplayFont(21));
     painter.setPen(QColor(0x2a, 0x2b, 0x2e));
-    painter.drawText(info, Qt::AlignCenter, "i");
+    painter.drawText(key, Qt::AlignCenter, "i");
 }
 
 }  // namespace
@@ -193,17 +144,49 @@ FaceplatePicture::FaceplatePicture(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QRectF FaceplatePicture::OnPlate(const char* control) const {
+    const auto* widget = parentWidget()->findChild<const QWidget*>(control);
+    if (widget == nullptr) return {};
+    const qreal scale = width() / PlateWidth;
+    const QRectF at(widget->mapTo(parentWidget(), QPoint(0, 0)) - pos(), widget->size());
+    return {at.topLeft() / scale, at.size() / scale};
+}
+
+QRectF FaceplatePicture::OnPlate(std::initializer_list<const char*> controls) const {
+    QRectF all;
+    for (const char* control : controls) all |= OnPlate(control);
+    return all;
+}
+
+// The art lies where the form's controls lie, so that the two never part: the recesses are cut
+// around the keys, the rings centred on the preset keys, the display window set above MUTE. The
+// keys paint their own caps; under them the plate shows only its recess.
 void FaceplatePicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(width() / PlateWidth, height() / PlateHeight);
     DrawPlate(painter);
-    DrawRecess(painter, QRectF(15, 16, 162, 139), 3);
-    DrawLeftKeys(painter);
-    DrawKeyRings(painter);
-    DrawBrand(painter);
-    DrawDisplayWindow(painter);
-    DrawRightKeys(painter);
+    DrawRecess(painter, OnPlate("Panel1"), 3);
+    DrawRecess(painter, OnPlate({"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5"}), 5);
+
+    const char* const presets[] = {"BitBtn1", "BitBtn6",  "BitBtn7",  "BitBtn8",
+                                   "BitBtn9", "BitBtn10", "BitBtn11", "BitBtn12"};
+    QRectF presetKeys;
+    std::vector<QPointF> rings;
+    for (const char* preset : presets) {
+        const QRectF key = OnPlate(preset);
+        presetKeys |= key;
+        rings.push_back(key.center());
+    }
+    DrawKeyRings(painter, presetKeys, rings);
+    DrawBrand(painter, QRectF(presetKeys.left(), 18, presetKeys.width(), presetKeys.top() - 25));
+
+    const QRectF mute = OnPlate("SpeedButton2");
+    const QRectF memory = OnPlate("SpeedButton1");
+    DrawDisplayWindow(painter, QRectF(mute.left(), 20, mute.width(), mute.top() - 32));
+    const QRectF info = memory.translated(0, memory.height() + 4);
+    DrawRecess(painter, mute | memory | info, 5);
+    DrawInfoKey(painter, info);
 }
 
 }  // namespace mirelkan

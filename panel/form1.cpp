@@ -12,16 +12,17 @@
 #include "panel/key_shortcuts.h"
 #include "panel/media_keys.h"
 #include "panel/panel_fonts.h"
+#include "panel/plate_size.h"
+#include "panel/program_icon.h"
 #include "panel/program_title.h"
 
 namespace mirelkan {
 
 namespace {
 
-constexpr QSize ClientSize(837, 320);
-constexpr QPoint WindowPosition(235, 140);
-
-constexpr int StepKeyFontSize = 19;
+// A pixel below the 19 of the narrow face it stands in for: the display face is wider, and at 19
+// "0,5 MHz >>" would touch its key's rim.
+constexpr int StepKeyFontSize = 18;
 constexpr int PresetKeyFontSize = 64;
 constexpr int LatchingKeyFontSize = 21;
 constexpr int FrequencyDisplayFontSize = 48;
@@ -73,21 +74,23 @@ void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
 TForm1::TForm1(Radio& radio, ErrorReporter& errors) : radio_(radio), errors_(errors) {
     setObjectName("Form1");
     setWindowTitle(ProgramTitle);
-    setFixedSize(ClientSize);
+    setWindowIcon(ProgramIcon());
+    setFixedSize(PlateSize);
     move(WindowPosition);
     setFont(ReadoutFont(WindowFontSize));
     Paint(*this, QPalette::WindowText, Grey);
 
     auto* image = new FaceplatePicture(this);
     image->setObjectName("Image1");
-    image->setGeometry(QRect(QPoint(0, 0), ClientSize));
+    image->setGeometry(QRect(QPoint(0, 0), PlateSize));
 
     muteKey_ = AddLatchingKey(*this, "SpeedButton2", {698, 136, 109, 52}, "MUTE", 2);
     memoryKey_ = AddLatchingKey(*this, "SpeedButton1", {698, 188, 109, 52}, "MEMORY", 1);
     connect(muteKey_, &QAbstractButton::clicked, this, &TForm1::SpeedButton2Click);
     connect(memoryKey_, &QAbstractButton::clicked, this, &TForm1::SpeedButton1Click);
-    BindKeys(*muteKey_, {QKeySequence(Qt::Key_M)});
-    BindKeys(*memoryKey_, {QKeySequence(Qt::Key_S)});
+    BindKeys(*muteKey_, "Sound off, or on again", {QKeySequence(Qt::Key_M)});
+    BindKeys(*memoryKey_, "Store the station in the next preset key pressed",
+             {QKeySequence(Qt::Key_S)});
     BindMediaKeys(*this, {.playPause = [this] { muteKey_->click(); },
                           .pause = [this] { Handle([this] { radio_.SetMuted(true); }); },
                           .next = [this] { Handle([this] { radio_.NextPreset(); }); },
@@ -97,6 +100,7 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors) : radio_(radio), errors_(err
         const char* name;
         QRect geometry;
         const char* caption;
+        const char* does;
         void (TForm1::*click)();
         QList<QKeySequence> keys;
     };
@@ -104,21 +108,25 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors) : radio_(radio), errors_(err
         {"BitBtn5",
          {19, 165, 75, 61},
          "<< 1 MHz",
+         "1 MHz down",
          &TForm1::BitBtn5Click,
          {QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Left)}},
         {"BitBtn4",
          {94, 165, 75, 61},
          "1 MHz >>",
+         "1 MHz up",
          &TForm1::BitBtn4Click,
          {QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::CTRL | Qt::Key_Right)}},
         {"BitBtn2",
          {19, 239, 75, 61},
          "<< 0,5 MHz",
+         "0,1 MHz down",
          &TForm1::BitBtn2Click,
          {QKeySequence(Qt::Key_Left)}},
         {"BitBtn3",
          {94, 239, 75, 61},
          "0,5 MHz >>",
+         "0,1 MHz up",
          &TForm1::BitBtn3Click,
          {QKeySequence(Qt::Key_Right)}},
     };
@@ -128,7 +136,7 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors) : radio_(radio), errors_(err
         // Tuning keys repeat while held, as a radio's do.
         key->setAutoRepeat(true);
         connect(key, &QAbstractButton::clicked, this, step.click);
-        BindKeys(*key, step.keys);
+        BindKeys(*key, step.does, step.keys);
     }
 
     struct PresetKey {
@@ -152,7 +160,10 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors) : radio_(radio), errors_(err
         auto* key = AddKey<RoundKey>(*this, preset.name, preset.geometry, preset.caption,
                                      PresetKeyFontSize);
         connect(key, &QAbstractButton::clicked, this, preset.click);
-        BindKeys(*key, {QKeySequence(preset.caption)});
+        BindKeys(*key,
+                 QStringLiteral("Tune to preset %1, or store the station there after MEMORY")
+                     .arg(preset.caption),
+                 {QKeySequence(preset.caption)});
         if (previous != nullptr) setTabOrder(previous, key);
         previous = key;
     }

@@ -3,27 +3,60 @@
 #include <QApplication>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <optional>
 
 #include "memory/station_memory.h"
+#include "panel/command_line.h"
 #include "panel/error_dialog.h"
 #include "panel/form1.h"
 #include "panel/panel_fonts.h"
+#include "panel/panel_on_screen.h"
+#include "panel/program_icon.h"
 #include "panel/program_title.h"
+#include "panel/program_version.h"
 #include "panel/radio_command_line.h"
 #include "panel/remote_control.h"
 #include "panel/single_panel.h"
 #include "panel/termination_close.h"
 #include "panel/termination_signals.h"
-#include "tuner/ftdi_pin_port.h"
+#include "tuner/adapter_pin_port.h"
 
 namespace mirelkan {
 
-int RunFrontPanel(int& argc, char** argv) {
-    if (argc > 1) return RunCommandLine(argc, argv);
-    QApplication application(argc, argv);
+namespace {
+
+std::unique_ptr<AdapterPinPort> Adapter([[maybe_unused]] const CommandLine& commandLine) {
+#ifdef _WIN32
+    // The driver library opens adapters by their index only.
+    return std::make_unique<AdapterPinPort>();
+#else
+    return std::make_unique<AdapterPinPort>(commandLine.device);
+#endif
+}
+
+}  // namespace
+
+int RunFrontPanel(int argc, char** argv) {
+    HoldTerminationSignals();
+    const CommandLine commandLine = ReadCommandLine(ArgumentsOf(argc, argv));
+    if (commandLine.ending) return Finish(*commandLine.ending);
+    // The command line above is the whole of it: Qt is given only the program's name, so that
+    // none of its own options can slip past the parser.
+    int qtArgc = 1;
+    if (commandLine.command) {
+        // A command is over in a moment, and may be stopped like any other.
+        ReleaseTerminationSignals();
+        QCoreApplication application(qtArgc, argv);
+        return RunRadioCommand(*commandLine.command, *Adapter(commandLine));
+    }
+    QApplication application(qtArgc, argv);
     QApplication::setApplicationName(ProgramTitle);
     QApplication::setApplicationDisplayName(ProgramTitle);
+    QApplication::setApplicationVersion(ProgramVersion);
+    QApplication::setWindowIcon(ProgramIcon());
+    // Names the installed menu entry, whose icon a Wayland desktop shows for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("mirelkan"));
     ErrorDialog errors;
     try {
         // Decided before the window counts the adapters and sends.
@@ -32,19 +65,22 @@ int RunFrontPanel(int& argc, char** argv) {
         TerminationSignals termination;
         TerminationClose terminationClose(termination, errors);
         LoadPanelFonts();
-        FtdiPinPort port;
-        const StationMemory memory = StationMemory::ForCurrentUser();
-        Radio radio(port, memory);
+        const std::unique_ptr<AdapterPinPort> port = Adapter(commandLine);
+        const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
+        Radio radio(*port, *memory);
         std::optional<RemoteControl> remote;
         if (claim == PanelClaim::Ours)
             remote.emplace(QDBusConnection::sessionBus(), radio, terminationClose);
         TForm1 form(radio, remote ? remote->WindowErrors() : terminationClose);
         if (remote) remote->Watch(form);
         terminationClose.Watch(form);
+        int status = EXIT_SUCCESS;
         // Terminated while the window was being created: it has been closed already.
-        if (terminationClose.Requested()) return EXIT_SUCCESS;
-        form.show();
-        return QApplication::exec();
+        if (!terminationClose.Requested()) {
+            ShowPanel(form, commandLine.fullscreen ? Showing::FullScreen : Showing::Windowed);
+            status = QApplication::exec();
+        }
+        return terminationClose.FailedAfterRequest() ? EXIT_FAILURE : status;
     } catch (const std::exception& error) {
         errors.ShowError(ErrorDialogText(error.what()));
     } catch (...) {

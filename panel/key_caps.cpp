@@ -1,5 +1,6 @@
 #include "panel/key_caps.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,8 +17,8 @@ const QColor Rim(0x26, 0x28, 0x2b);
 const QColor FocusAmber(0xe0, 0x9a, 0x3a);
 const QColor LatchAmber(0xff, 0x9a, 0x1f);
 
-// A flat cap lies this far inside its key, a rim's width from its caption.
-constexpr int FlatMargin = 3;
+// A flat cap lies this far inside its key, so that neighbouring caps stand apart.
+constexpr int FlatMargin = 2;
 constexpr qreal FlatCorner = 5;
 constexpr int LatchBarHeight = 4;
 
@@ -101,9 +102,16 @@ QRect PaintFlatCap(QPainter& painter, const QRect& area, bool down, bool latched
     return cap.adjusted(1, 1, -1, latched ? -LatchBarHeight : -1);
 }
 
+// Centred across by its ink, not by its advance: the display face's "<" and ">" stand well off
+// their advances, and "0,5 MHz >>" centred by advance leans against the right-hand rim. Centred
+// upright by the face's line, so that captions of one size share a baseline.
 void PaintCaption(QPainter& painter, const QRect& area, const QString& caption) {
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const QRectF ink = metrics.tightBoundingRect(caption);
+    const qreal left = area.left() + (area.width() - ink.width()) / 2 - ink.left();
+    const qreal baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
     painter.setPen(Qt::black);
-    painter.drawText(area, Qt::AlignCenter, caption);
+    painter.drawText(QPointF(left, baseline), caption);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace mirelkan {
 
-void BindKeys(QAbstractButton& key, const QList<QKeySequence>& keys) {
+void BindKeys(QAbstractButton& key, const QString& does, const QList<QKeySequence>& keys) {
     QStringList names;
     for (const QKeySequence& sequence : keys) {
         auto* shortcut = new QShortcut(sequence, key.window());
@@ -14,7 +14,7 @@ void BindKeys(QAbstractButton& key, const QList<QKeySequence>& keys) {
         QObject::connect(shortcut, &QShortcut::activated, &key, &QAbstractButton::click);
         names << sequence.toString(QKeySequence::NativeText);
     }
-    key.setToolTip(QObject::tr("Keyboard: %1").arg(names.join(QObject::tr(" or "))));
+    key.setToolTip(QStringLiteral("%1: %2").arg(does, names.join(QObject::tr(" or "))));
 }
 
 }  // namespace mirelkan

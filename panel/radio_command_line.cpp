@@ -1,18 +1,16 @@
 #include "panel/radio_command_line.h"
 
-#include <QCoreApplication>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "memory/station_memory.h"
 #include "panel/bus_names.h"
 #include "panel/error_dialog.h"
 #include "panel/panel_call.h"
 #include "tuner/command_without_panel.h"
-#include "tuner/ftdi_pin_port.h"
 #include "tuner/radio_status.h"
 
 namespace mirelkan {
@@ -67,11 +65,10 @@ std::optional<int> SendToPanel(const RadioCommand& command) {
     return 0;
 }
 
-int RunHere(const RadioCommand& command) {
+int RunHere(const RadioCommand& command, PinPort& adapter) {
     try {
-        FtdiPinPort port;
-        const StationMemory memory = StationMemory::ForCurrentUser();
-        std::fputs(RunWithoutPanel(command, port, memory).c_str(), stdout);
+        const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
+        std::fputs(RunWithoutPanel(command, adapter, *memory).c_str(), stdout);
         return 0;
     } catch (const std::exception& error) {
         return Failed(ErrorDialogText(error.what()));
@@ -82,32 +79,9 @@ int RunHere(const RadioCommand& command) {
 
 }  // namespace
 
-int RunRadioCommand(const RadioCommand& command) {
+int RunRadioCommand(const RadioCommand& command, PinPort& adapter) {
     if (const std::optional<int> status = SendToPanel(command)) return *status;
-    return RunHere(command);
-}
-
-int RunCommandLine(int argc, char** argv) {
-    const std::string usage =
-        "Usage: mirelkan [command]\n"
-        "Opens the front panel, or raises the one already running.\n"
-        "A command goes to the running panel, or without one straight to "
-        "the tuner:\n" +
-        RadioCommandList();
-    const std::vector<std::string> words(argv + 1, argv + argc);
-    if (words == std::vector<std::string>{"--help"}) {
-        std::fputs(usage.c_str(), stdout);
-        return 0;
-    }
-    std::optional<RadioCommand> command;
-    try {
-        command = ParseRadioCommand(words);
-    } catch (const UsageError& error) {
-        std::fprintf(stderr, "mirelkan: %s\n%s", error.what(), usage.c_str());
-        return 2;
-    }
-    QCoreApplication application(argc, argv);
-    return RunRadioCommand(*command);
+    return RunHere(command, adapter);
 }
 
 }  // namespace mirelkan

@@ -24,6 +24,7 @@ void TerminationClose::ShowError(const QString& text) {
         dialog_.ShowError(text);
         return;
     }
+    failedAfterRequest_ = true;
     const QByteArray line = text.toLocal8Bit() + '\n';
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
     std::fflush(stderr);

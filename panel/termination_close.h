@@ -12,8 +12,9 @@ class TerminationSignals;
 
 // What SIGTERM and SIGINT do: any open modal dialog is dismissed and the window is closed, which
 // mutes the tuner. Nobody is left to click a dialog away after that, so the errors reported from
-// then on, such as a failed save in that close, are written to standard error instead; before,
-// they go to the dialog. The window's handlers report their errors here.
+// then on, such as a failed save in that close, are written to standard error instead, and the
+// program is to end with a failure; before, they go to the dialog. The window's handlers report
+// their errors here.
 class TerminationClose final : public QObject, public ErrorReporter {
     Q_OBJECT
 
@@ -24,6 +25,8 @@ public:
     // for instance while an error dialog of its creation was open.
     void Watch(QWidget& window);
     bool Requested() const { return requested_; }
+    // An error was reported after the signal: the close it started did not do all it should.
+    bool FailedAfterRequest() const { return failedAfterRequest_; }
 
     void ShowError(const QString& text) override;
 
@@ -33,6 +36,7 @@ private:
     ErrorReporter& dialog_;
     QPointer<QWidget> window_;
     bool requested_ = false;
+    bool failedAfterRequest_ = false;
 };
 
 }  // namespace mirelkan

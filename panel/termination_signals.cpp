@@ -5,6 +5,7 @@
 
 #include <QSocketNotifier>
 #include <cerrno>
+#include <csignal>
 #include <system_error>
 
 namespace mirelkan {
@@ -25,7 +26,26 @@ std::system_error LastSystemError(const char* what) {
     return std::system_error(errno, std::generic_category(), what);
 }
 
+sigset_t TerminationSignalSet() {
+    sigset_t terminationSignals;
+    sigemptyset(&terminationSignals);
+    sigaddset(&terminationSignals, SIGTERM);
+    sigaddset(&terminationSignals, SIGINT);
+    return terminationSignals;
+}
+
 }  // namespace
+
+// Threads started meanwhile keep them blocked, so they reach the thread that catches them.
+void HoldTerminationSignals() {
+    const sigset_t terminationSignals = TerminationSignalSet();
+    ::pthread_sigmask(SIG_BLOCK, &terminationSignals, nullptr);
+}
+
+void ReleaseTerminationSignals() {
+    const sigset_t terminationSignals = TerminationSignalSet();
+    ::pthread_sigmask(SIG_UNBLOCK, &terminationSignals, nullptr);
+}
 
 TerminationSignals::TerminationSignals() {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends_) != 0)
@@ -39,6 +59,8 @@ TerminationSignals::TerminationSignals() {
     ::sigaction(SIGINT, &action, &previousInt_);
     notifier_ = new QSocketNotifier(ends_[1], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::Drain);
+    const sigset_t terminationSignals = TerminationSignalSet();
+    ::pthread_sigmask(SIG_UNBLOCK, &terminationSignals, nullptr);
 }
 
 TerminationSignals::~TerminationSignals() {

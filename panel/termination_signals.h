@@ -7,9 +7,17 @@ class QSocketNotifier;
 
 namespace mirelkan {
 
+// Holds SIGTERM and SIGINT back until a TerminationSignals catches them, so that one sent while
+// the program is starting neither kills it nor is lost. The program's first step.
+void HoldTerminationSignals();
+// Lets them act as they do by default again, for a program that turns out to run only a command.
+void ReleaseTerminationSignals();
+
 // SIGTERM and SIGINT, caught from construction on and passed to the event loop as Received, so
 // that a car PC shutting down closes the window (muting the tuner) rather than killing the
-// program. A signal that comes before the event loop runs is delivered once it does. One at a time.
+// program. A signal held back until construction, or that comes before the event loop runs, is
+// delivered once it does. One at a time. Windows has no such signals: there Received is never
+// emitted.
 class TerminationSignals final : public QObject {
     Q_OBJECT
 
@@ -23,12 +31,14 @@ signals:
     void Received();
 
 private:
+#ifndef _WIN32
     void Drain();
 
     int ends_[2] = {-1, -1};
     QSocketNotifier* notifier_ = nullptr;
     struct sigaction previousTerm_ {};
     struct sigaction previousInt_ {};
+#endif
 };
 
 }  // namespace mirelkan

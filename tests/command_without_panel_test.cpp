@@ -10,7 +10,7 @@
 #include "memory/station_memory.h"
 #include "tests/support/lm7001_decoder.h"
 #include "tests/support/recording_pin_port.h"
-#include "tests/support/temporary_directory.h"
+#include "tests/support/temporary_station_memory.h"
 #include "tuner/conversion_error.h"
 #include "tuner/radio.h"
 
@@ -54,8 +54,8 @@ protected:
         return sent;
     }
 
-    testing::TemporaryDirectory root;
-    StationMemory memory{root.Path()};
+    testing::TemporaryStationMemory store;
+    const StationMemory& memory = store.Memory();
     RecordingPinPort port;
 };
 

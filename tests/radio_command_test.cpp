@@ -73,8 +73,8 @@ TEST(RadioCommandWords, GiveTheCommandAndItsValue) {
 
 TEST(RadioCommandWords, ThatMakeNoCommandSayWhy) {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
-        {{"play"}, "unknown command 'play'"},
-        {{"Tune", "87.5"}, "unknown command 'Tune'"},
+        {{"play"}, "Unknown command 'play'"},
+        {{"Tune", "87.5"}, "Unknown command 'Tune'"},
         {{"tune"}, "'tune' needs a number of MHz"},
         {{"step"}, "'step' needs a number of MHz"},
         {{"preset"}, "'preset' needs a preset key"},
@@ -90,15 +90,15 @@ TEST(RadioCommandWords, ThatMakeNoCommandSayWhy) {
         {{"store", "-1"}, "'-1' is not a preset key: the keys are 1 to 8"},
         {{"store", "03"}, "'03' is not a preset key: the keys are 1 to 8"},
         {{"preset", ""}, "'' is not a preset key: the keys are 1 to 8"},
-        {{"mute", "now"}, "unexpected 'now'"},
-        {{"tune", "87.5", "90"}, "unexpected '90'"},
-        {{}, "no command given"},
+        {{"mute", "now"}, "Unexpected 'now'"},
+        {{"tune", "87.5", "90"}, "Unexpected '90'"},
+        {{}, "No command given"},
     };
     for (const auto& [words, message] : cases) {
         try {
             ParseRadioCommand(words);
             ADD_FAILURE() << "accepted " << message;
-        } catch (const UsageError& error) {
+        } catch (const RadioCommandError& error) {
             EXPECT_STREQ(error.what(), message);
         }
     }

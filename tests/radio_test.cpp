@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +10,7 @@
 #include "memory/store_error.h"
 #include "tests/support/lm7001_decoder.h"
 #include "tests/support/recording_pin_port.h"
-#include "tests/support/temporary_directory.h"
+#include "tests/support/temporary_station_memory.h"
 
 namespace mirelkan {
 namespace {
@@ -52,13 +51,8 @@ protected:
     void TearDown() override { radio.RemoveObserver(watcher); }
 
     std::vector<LatchedWord> Sent() const { return DecodeLm7001(port.Written()); }
-    void Block(int slot) {
-        std::filesystem::remove(memory.KeyDirectory() / std::to_string(slot));
-        std::filesystem::create_directories(memory.KeyDirectory() / std::to_string(slot));
-    }
-
-    testing::TemporaryDirectory root;
-    StationMemory memory{root.Path()};
+    testing::TemporaryStationMemory store;
+    const StationMemory& memory = store.Memory();
     RecordingPinPort port;
     Radio radio{port, memory};
     Watcher watcher{radio, port};
@@ -130,7 +124,7 @@ TEST_F(RadioTest, ArmedPresetKeyStoresSendsNothingAndDisarms) {
 }
 
 TEST_F(RadioTest, FailedStoreLeavesMemoryArmed) {
-    Block(3);
+    store.RefuseSaving(3);
     radio.SetMemoryArmed(true);
     EXPECT_THROW(radio.PressPreset(3), StoreError);
     EXPECT_TRUE(radio.MemoryArmed());
@@ -141,10 +135,10 @@ TEST_F(RadioTest, LitPresetIsTheLowestKeyHoldingTheFrequencyAndBrokenSlotsNeverL
     memory.SaveSlot(6, "98200000");
     memory.SaveSlot(2, " 98200000");
     memory.SaveSlot(3, "98200000x");
-    Block(1);
+    store.SpoilSlot(1);
     radio.RecallPreset(6);
     EXPECT_EQ(radio.LitPresetKey(), 2);
-    EXPECT_TRUE(std::filesystem::is_directory(memory.KeyDirectory() / "1"));
+    EXPECT_THROW(memory.LoadSlot(1), StoreError);
 }
 
 // The window stays told when a command fails half-way: the raw readout holds the text read.
@@ -174,8 +168,8 @@ TEST(RadioWithoutPanel, ResumesTheLastFrequencySilentlyOrTheInitialOne) {
         {"abc", InitialFrequency},
         {"", InitialFrequency}};
     for (const auto& [slot10, expected] : cases) {
-        testing::TemporaryDirectory root;
-        StationMemory memory(root.Path());
+        testing::TemporaryStationMemory store;
+        const StationMemory& memory = store.Memory();
         if (slot10) memory.SaveSlot(LastFrequencySlot, *slot10);
         RecordingPinPort port;
         Radio radio(port, memory);
@@ -204,7 +198,7 @@ protected:
     void Prepare() {
         for (const auto& [key, text] : GetParam().presets) {
             if (text == "/")
-                Block(SlotOfPresetKey(key));
+                store.SpoilSlot(SlotOfPresetKey(key));
             else
                 memory.SaveSlot(SlotOfPresetKey(key), text);
         }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,7 @@
 #include "memory/store_error.h"
 #include "tests/support/lm7001_decoder.h"
 #include "tests/support/recording_pin_port.h"
-#include "tests/support/temporary_directory.h"
+#include "tests/support/temporary_station_memory.h"
 #include "tuner/control_word.h"
 #include "tuner/conversion_error.h"
 #include "tuner/readouts.h"
@@ -48,16 +47,13 @@ private:
 
 class TunerTest : public ::testing::Test {
 protected:
-    testing::TemporaryDirectory root;
-    StationMemory memory{root.Path()};
+    testing::TemporaryStationMemory store;
+    const StationMemory& memory = store.Memory();
     RecordingPinPort port;
     ReadoutsRecorder readouts{port};
     Tuner tuner{port, memory, readouts};
 
     std::vector<testing::LatchedWord> WordsSent() const { return DecodeLm7001(port.Written()); }
-    void BlockSlot(int slot) {
-        std::filesystem::create_directories(memory.KeyDirectory() / std::to_string(slot));
-    }
 };
 
 TEST_F(TunerTest, RetuneShowsFirstThenSendsThenRemembers) {
@@ -84,7 +80,7 @@ TEST_F(TunerTest, EveryRetuneRewritesTheLastFrequencyEvenWithoutAChange) {
 }
 
 TEST_F(TunerTest, SaveFailureAtTheEndOfARetuneComesAfterTheWordWasSent) {
-    BlockSlot(LastFrequencySlot);
+    store.RefuseSaving(LastFrequencySlot);
     tuner.StepBy(1'000'000);
 
     EXPECT_THROW(
@@ -137,7 +133,7 @@ TEST_F(TunerTest, RecallShowsTheTextAsReadThenTunesToIt) {
 }
 
 TEST_F(TunerTest, RecallStopsBeforeTheReadoutWhenTheSlotCannotBeRead) {
-    BlockSlot(5);
+    store.SpoilSlot(5);
     tuner.Retune();
     port.Clear();
     EXPECT_THROW(tuner.RecallSlot(5), StoreError);
@@ -161,7 +157,7 @@ TEST_F(TunerTest, StoreAfterAFailedRecallKeepsTheTunedFrequency) {
 }
 
 TEST_F(TunerTest, StoreFailureIsRaised) {
-    BlockSlot(2);
+    store.RefuseSaving(2);
     try {
         tuner.StoreSlot(2);
         FAIL() << "store into a blocked slot succeeded";

@@ -1,19 +1,24 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "tuner/device_description.h"
 #include "tuner/pin_port.h"
 
 struct ftdi_context;
 
 namespace mirelkan {
 
-// The adapter through libftdi1. Every FTDI device with one of FTDI's standard ids counts; the
-// first of them in libftdi's enumeration is the one driven. A USB context lives only from Open
-// to Close, so a transmission always sees the bus as it is now.
+// The adapter through libftdi1. Without a description, every FTDI device with one of FTDI's
+// standard ids counts, and the first of them in libftdi's enumeration is the one driven. With
+// one, only the adapter it names is counted (1 or 0) and driven: other FTDI chips on the bus,
+// such as a GPS cable's FT232R with the same ids, are never opened. The bus is searched afresh
+// by every count and every transmission, and a USB context lives only from Open to Close, so a
+// transmission always sees the bus as it is now.
 class FtdiPinPort final : public PinPort {
 public:
-    FtdiPinPort();
+    explicit FtdiPinPort(std::optional<DeviceDescription> device = std::nullopt);
     ~FtdiPinPort() override;
     FtdiPinPort(const FtdiPinPort&) = delete;
     FtdiPinPort& operator=(const FtdiPinPort&) = delete;
@@ -30,6 +35,7 @@ private:
     struct ContextDeleter {
         void operator()(ftdi_context* context) const;
     };
+    std::optional<DeviceDescription> device_;
     std::unique_ptr<ftdi_context, ContextDeleter> open_;
 };
 

@@ -10,9 +10,9 @@ class PinPort {
 public:
     virtual ~PinPort() = default;
 
-    // Number of attached adapters.
+    // Number of attached adapters that this port would drive.
     virtual std::uint32_t Count() = 0;
-    // Opens the first adapter; false when there is none to open.
+    // Opens the adapter to drive; false when there is none to open.
     virtual bool Open() = 0;
     virtual void SetBitMode(std::uint8_t mask, std::uint8_t mode) = 0;
     virtual void Reset() = 0;

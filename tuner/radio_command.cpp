@@ -31,19 +31,19 @@ constexpr WordSpelling Words[] = {
 
 std::int64_t Megahertz(const std::string& text) {
     const std::optional<std::int64_t> hertz = HertzFromMegahertz(text);
-    if (!hertz) throw UsageError("'" + text + "' is not a number of MHz");
+    if (!hertz) throw RadioCommandError("'" + text + "' is not a number of MHz");
     return *hertz;
 }
 
 std::int32_t Within32Bits(std::int64_t value, const std::string& text) {
     if (value < INT32_MIN || value > INT32_MAX)
-        throw UsageError("'" + text + "' MHz does not fit in 32 bits");
+        throw RadioCommandError("'" + text + "' MHz does not fit in 32 bits");
     return static_cast<std::int32_t>(value);
 }
 
 int PresetKey(const std::string& text) {
     if (text.size() != 1 || text[0] < '1' || text[0] > '0' + PresetKeyCount)
-        throw UsageError("'" + text + "' is not a preset key: the keys are 1 to 8");
+        throw RadioCommandError("'" + text + "' is not a preset key: the keys are 1 to 8");
     return text[0] - '0';
 }
 
@@ -54,7 +54,7 @@ std::int32_t Value(Word word, const std::string& text) {
         case Word::Step: {
             const std::int32_t hertz = Within32Bits(Megahertz(text), text);
             if (hertz % ChannelStep != 0)
-                throw UsageError("'" + text + "' MHz is not a multiple of 0.05 MHz");
+                throw RadioCommandError("'" + text + "' MHz is not a multiple of 0.05 MHz");
             return hertz;
         }
         case Word::Preset:
@@ -68,15 +68,23 @@ std::int32_t Value(Word word, const std::string& text) {
 }  // namespace
 
 RadioCommand ParseRadioCommand(const std::vector<std::string>& words) {
-    if (words.empty()) throw UsageError("no command given");
+    if (words.empty()) throw RadioCommandError("No command given");
     for (const WordSpelling& spelling : Words) {
         if (words[0] != spelling.text) continue;
         const std::size_t expected = spelling.value != nullptr ? 2 : 1;
-        if (words.size() < expected) throw UsageError("'" + words[0] + "' needs " + spelling.value);
-        if (words.size() > expected) throw UsageError("unexpected '" + words[expected] + "'");
+        if (words.size() < expected)
+            throw RadioCommandError("'" + words[0] + "' needs " + spelling.value);
+        if (words.size() > expected)
+            throw RadioCommandError("Unexpected '" + words[expected] + "'");
         return {spelling.word, spelling.value != nullptr ? Value(spelling.word, words[1]) : 0};
     }
-    throw UsageError("unknown command '" + words[0] + "'");
+    throw RadioCommandError("Unknown command '" + words[0] + "'");
+}
+
+bool IsRadioCommandWord(const std::string& word) {
+    for (const WordSpelling& spelling : Words)
+        if (word == spelling.text) return true;
+    return false;
 }
 
 std::string RadioCommandList() {

@@ -20,18 +20,22 @@ struct RadioCommand {
 };
 
 // Words that make no command; what() says what is wrong with them.
-class UsageError : public std::runtime_error {
+class RadioCommandError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // Reads the command words that follow the program's name: "tune 87.5" (the station in MHz),
 // "step +1" or "step -0.1" (MHz, a multiple of 0.05), "preset 3", "store 3", "mute", "unmute",
-// "status". Throws UsageError for an unknown word, a missing or extra word, a key outside 1 to 8,
-// or a number that is none or does not fit in 32 bits.
+// "status". Throws RadioCommandError for an unknown word, a missing or extra word, a key outside 1
+// to 8, or a number that is none or does not fit in 32 bits.
 RadioCommand ParseRadioCommand(const std::vector<std::string>& words);
 
-// One line for each command, for the help and after a usage error.
+// Whether the word begins a command: everything from it on belongs to the command, even what
+// looks like an option ("step -0.1").
+bool IsRadioCommandWord(const std::string& word);
+
+// One line for each command, for the help.
 std::string RadioCommandList();
 
 }  // namespace mirelkan

@@ -7,7 +7,7 @@
 #include <exception>
 #include <vector>
 
-#include "memory/station_memory.h"
+#include "memory/file_station_memory.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/usb/emulated_usb_bus.h"
 #include "tests/usb/umockdev_preload.h"
@@ -105,7 +105,7 @@ std::vector<Retune> Measure(int rounds) {
     testing::EmulatedUsbBus bus;
     testing::EmulatedFt245& chip = bus.AddFt245();
     testing::TemporaryDirectory root;
-    StationMemory memory(root.Path());
+    FileStationMemory memory(root.Path());
     FtdiPinPort ftdi;
     TimedPinPort port(ftdi);
     KeptReadouts readouts;

@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "memory/station_memory.h"
+#include "memory/file_station_memory.h"
 #include "panel/bus_names.h"
 #include "panel/error_dialog.h"
 #include "panel/form1.h"
@@ -111,6 +111,14 @@ Recall TimeToWord(testing::EmulatedFt245& chip, const std::function<void()>& sta
     return {toChip, Milliseconds(Clock::now() - begin)};
 }
 
+void WaitForEnd(testing::ChildProgram& child) {
+    const Clock::time_point begin = Clock::now();
+    while (child.Running()) {
+        if (Clock::now() - begin > Patience) throw std::runtime_error("a client did not end");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -132,7 +140,7 @@ void Measure(int rounds) {
     testing::EmulatedFt245& chip = usb.AddFt245();
     testing::TemporaryDirectory config;
     testing::TemporaryDirectory runtime;
-    const StationMemory memory(config.Path() / "mirelkan");
+    const FileStationMemory memory(config.Path() / "mirelkan");
     // Eight presets, so that every recall tunes somewhere else.
     for (int key = 1; key <= PresetKeyCount; ++key)
         memory.SaveSlot(SlotOfPresetKey(key), std::to_string(98'200'000 + key * 1'000'000));
@@ -154,12 +162,16 @@ void Measure(int rounds) {
         form.hide();
     }
 
-    const std::map<std::string, std::string> environment{
-        {"QT_QPA_PLATFORM", "offscreen"},
-        {"XDG_CONFIG_HOME", config.Path().string()},
-        {"XDG_RUNTIME_DIR", runtime.Path().string()},
-        {"DBUS_SESSION_BUS_ADDRESS", sessionBus.Address()}};
-    testing::ChildProgram panel(MIRELKAN_EXECUTABLE, environment);
+    const testing::ChildStart onTheBus{{{"QT_QPA_PLATFORM", "offscreen"},
+                                        {"XDG_CONFIG_HOME", config.Path().string()},
+                                        {"XDG_RUNTIME_DIR", runtime.Path().string()},
+                                        {"DBUS_SESSION_BUS_ADDRESS", sessionBus.Address()}}};
+    const auto withArguments = [&](std::vector<std::string> arguments) {
+        testing::ChildStart start = onTheBus;
+        start.arguments = std::move(arguments);
+        return start;
+    };
+    testing::ChildProgram panel(MIRELKAN_EXECUTABLE, onTheBus);
     TimeToWord(chip, [] {});  // its start-up word
     QDBusConnection client =
         QDBusConnection::connectToBus(QString::fromStdString(sessionBus.Address()), "bench");
@@ -175,15 +187,15 @@ void Measure(int rounds) {
         std::unique_ptr<testing::ChildProgram> child;
         playerctl.Add(TimeToWord(chip, [&] {
             child = std::make_unique<testing::ChildProgram>(
-                "playerctl", environment, std::vector<std::string>{"--player=mirelkan", "next"});
+                "/usr/bin/playerctl", withArguments({"--player=mirelkan", "next"}));
         }));
-        child->ExitStatus();
+        WaitForEnd(*child);
         const std::string key = std::to_string(round % PresetKeyCount + 1);
         command.Add(TimeToWord(chip, [&] {
-            child = std::make_unique<testing::ChildProgram>(
-                MIRELKAN_EXECUTABLE, environment, std::vector<std::string>{"preset", key});
+            child = std::make_unique<testing::ChildProgram>(MIRELKAN_EXECUTABLE,
+                                                            withArguments({"preset", key}));
         }));
-        child->ExitStatus();
+        WaitForEnd(*child);
     }
     QDBusConnection::disconnectFromBus("bench");
 

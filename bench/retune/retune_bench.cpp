@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "memory/station_memory.h"
+#include "memory/file_station_memory.h"
 #include "tests/support/recording_pin_port.h"
 #include "tests/support/temporary_directory.h"
 #include "tuner/readouts.h"
@@ -45,7 +45,7 @@ double MedianMicroseconds(int rounds, testing::RecordingPinPort& port, Step step
 int main() {
     constexpr int Rounds = 400;
     testing::TemporaryDirectory root;
-    StationMemory memory(root.Path());
+    FileStationMemory memory(root.Path());
     testing::RecordingPinPort port;
     DiscardingReadouts readouts;
     Tuner tuner(port, memory, readouts);

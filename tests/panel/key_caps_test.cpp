@@ -2,6 +2,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "tests/panel/caption_clearance.h"
 #include "tests/panel/panel_fixture.h"
 
 namespace mirelkan::testing {
@@ -93,6 +94,27 @@ TEST_F(KeyCaps, PresetKeyWithTheFocusWearsAnAmberRing) {
 
     EXPECT_GT(AmberPixels(Look(Key("BitBtn6"))), 100);
     EXPECT_EQ(AmberPixels(Look(Key("BitBtn7"))), 0);
+}
+
+// Every caption stays at least 2 px of the plate clear of its cap's rim on every side, on a screen
+// of ordinary, one and a half and twice the ordinary resolution; on MUTE and MEMORY, of the
+// latch bar too; on a preset key, of the amber ring that shows the focus.
+TEST_F(KeyCaps, EveryCaptionStaysTwoPixelsClearOfItsRim) {
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        for (QAbstractButton* key : form->findChildren<QAbstractButton*>()) {
+            for (const bool latched : {false, true}) {
+                if (latched && !key->isCheckable()) continue;
+                SCOPED_TRACE(key->text().toStdString() + (latched ? ", latched" : "") + " at " +
+                             std::to_string(ratio) + "x");
+                key->setChecked(latched);
+                const Clearance clear = CaptionClearance(*key, ratio);
+                key->setChecked(false);
+                EXPECT_GE(clear.Least(), 2.0)
+                    << "left " << clear.left << ", right " << clear.right << ", top " << clear.top
+                    << ", bottom " << clear.bottom;
+            }
+        }
+    }
 }
 
 }  // namespace

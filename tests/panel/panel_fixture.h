@@ -9,7 +9,7 @@
 #include <ostream>
 #include <vector>
 
-#include "memory/station_memory.h"
+#include "memory/file_station_memory.h"
 #include "panel/error_dialog.h"
 #include "panel/form1.h"
 #include "tests/support/lm7001_decoder.h"
@@ -45,7 +45,7 @@ protected:
     std::vector<LatchedWord> SentWords() const { return DecodeLm7001(port.Written()); }
 
     TemporaryDirectory directory;
-    StationMemory memory{directory.Path()};
+    FileStationMemory memory{directory.Path()};
     RecordingPinPort port;
     Radio radio{port, memory};
     RecordingReporter errors;

@@ -12,7 +12,7 @@
 namespace mirelkan::testing {
 namespace {
 
-// Room for a caption inside its control: a flat key's cap lies 3 px margin and 1 px border
+// Room for a caption inside its control: a flat key's cap lies 2 px margin and 1 px border
 // inside it; a preset key's round cap is three quarters of its shorter side, less its border.
 QSizeF Room(const QWidget& control) {
     const QString name = control.objectName();
@@ -21,7 +21,7 @@ QSizeF Room(const QWidget& control) {
         const qreal cap = std::min(control.width(), control.height()) * 3 / 4 - 2;
         return {cap, cap};
     }
-    return QSizeF(control.size()) - QSizeF(8, 8);
+    return QSizeF(control.size()) - QSizeF(6, 6);
 }
 
 TEST(PanelFonts, EmbeddedFacesAreTheOnesUsed) {
@@ -41,8 +41,8 @@ TEST(PanelFonts, OnlyTheEmbeddedFacesAreKnownAndDialogsUseTheReadoutFace) {
 }
 
 TEST(PanelFonts, DisplayFaceIsDrawnBolderAtEverySizeUsed) {
-    // 19, 21, 48 and 64 px on the panel; 128 px is a preset key on a screen of twice the density.
-    for (int pixelSize : {19, 21, 48, 64, 128}) {
+    // 18, 21, 48 and 64 px on the panel; 128 px is a preset key on a screen of twice the density.
+    for (int pixelSize : {18, 21, 48, 64, 128}) {
         auto ink = [pixelSize](bool bold) {
             QFont font = DisplayFont(pixelSize);
             font.setBold(bold);

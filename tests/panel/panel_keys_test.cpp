@@ -230,16 +230,18 @@ TEST_F(KeyboardKeys, DigitsPressThePresetKeysAndLettersTheLatchingKeys) {
     EXPECT_TRUE(errors.shown.empty());
 }
 
-TEST_F(PanelKeys, TooltipsNameTheKeyboardKeys) {
+TEST_F(PanelKeys, TooltipsSayWhatEachKeyDoesAndNameItsKeyboardKeys) {
     const std::pair<const char*, const char*> tips[] = {
-        {"BitBtn3", "Right"},  {"BitBtn2", "Left"},       {"BitBtn4", "PgUp"},
-        {"BitBtn5", "PgDown"}, {"BitBtn4", "Ctrl+Right"}, {"BitBtn5", "Ctrl+Left"},
-        {"BitBtn1", "1"},      {"BitBtn12", "8"},         {"SpeedButton2", "M"},
-        {"SpeedButton1", "S"},
+        {"BitBtn5", "1 MHz down: PgDown or Ctrl+Left"},
+        {"BitBtn4", "1 MHz up: PgUp or Ctrl+Right"},
+        {"BitBtn2", "0,1 MHz down: Left"},
+        {"BitBtn3", "0,1 MHz up: Right"},
+        {"BitBtn1", "Tune to preset 1, or store the station there after MEMORY: 1"},
+        {"BitBtn12", "Tune to preset 8, or store the station there after MEMORY: 8"},
+        {"SpeedButton2", "Sound off, or on again: M"},
+        {"SpeedButton1", "Store the station in the next preset key pressed: S"},
     };
-    for (const auto& [key, name] : tips)
-        EXPECT_TRUE(Key(key).toolTip().contains(name))
-            << key << ": " << Key(key).toolTip().toStdString();
+    for (const auto& [key, tip] : tips) EXPECT_EQ(Key(key).toolTip(), tip) << key;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <QButtonGroup>
 #include <QFontInfo>
 #include <QFrame>
+#include <QIcon>
+#include <QImage>
 #include <QPushButton>
 #include <QToolButton>
 #include <filesystem>
@@ -34,10 +36,10 @@ const Control Controls[] = {
     {"Image1",       Kind::Picture,     "Form1",  {0, 0, 837, 320},     "",           Readout, 11, false, 0},
     {"SpeedButton2", Kind::LatchingKey, "Form1",  {698, 136, 109, 52},  "MUTE",       Display, 21, true,  2},
     {"SpeedButton1", Kind::LatchingKey, "Form1",  {698, 188, 109, 52},  "MEMORY",     Display, 21, true,  1},
-    {"BitBtn5",      Kind::PushKey,     "Form1",  {19, 165, 75, 61},    "<< 1 MHz",   Display, 19, true,  0},
-    {"BitBtn4",      Kind::PushKey,     "Form1",  {94, 165, 75, 61},    "1 MHz >>",   Display, 19, true,  0},
-    {"BitBtn2",      Kind::PushKey,     "Form1",  {19, 239, 75, 61},    "<< 0,5 MHz", Display, 19, true,  0},
-    {"BitBtn3",      Kind::PushKey,     "Form1",  {94, 239, 75, 61},    "0,5 MHz >>", Display, 19, true,  0},
+    {"BitBtn5",      Kind::PushKey,     "Form1",  {19, 165, 75, 61},    "<< 1 MHz",   Display, 18, true,  0},
+    {"BitBtn4",      Kind::PushKey,     "Form1",  {94, 165, 75, 61},    "1 MHz >>",   Display, 18, true,  0},
+    {"BitBtn2",      Kind::PushKey,     "Form1",  {19, 239, 75, 61},    "<< 0,5 MHz", Display, 18, true,  0},
+    {"BitBtn3",      Kind::PushKey,     "Form1",  {94, 239, 75, 61},    "0,5 MHz >>", Display, 18, true,  0},
     {"BitBtn1",      Kind::PushKey,     "Form1",  {195, 75, 125, 107},  "1",          Display, 64, true,  0},
     {"BitBtn6",      Kind::PushKey,     "Form1",  {320, 75, 125, 107},  "2",          Display, 64, true,  0},
     {"BitBtn7",      Kind::PushKey,     "Form1",  {445, 75, 126, 107},  "3",          Display, 64, true,  0},
@@ -94,6 +96,19 @@ TEST_F(PanelLayout, WindowIsFixedAtItsPlaceWithItsCaption) {
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     EXPECT_EQ(form->pos(), QPoint(235, 140));
     EXPECT_TRUE(form->isWindow());
+}
+
+// The window list and the task bar show the icon that the menu entry has.
+TEST_F(PanelLayout, WindowHasTheInstalledIcon) {
+    const QImage shown = form->windowIcon().pixmap(QSize(48, 48)).toImage();
+    const QImage installed = QIcon(MIRELKAN_INSTALLED_ICON).pixmap(QSize(48, 48)).toImage();
+    ASSERT_FALSE(shown.isNull()) << "no icon, or no SVG icon engine to draw it";
+    EXPECT_EQ(shown.size(), QSize(48, 48));
+    EXPECT_EQ(shown, installed);
+    int drawn = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) drawn += qAlpha(shown.pixel(x, y)) > 128;
+    EXPECT_GT(drawn, 48 * 48 / 4);
 }
 
 TEST_F(PanelLayout, EveryControlHasItsNameKindPlaceCaptionFontAndGroup) {

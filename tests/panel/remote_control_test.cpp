@@ -99,6 +99,7 @@ protected:
         std::filesystem::create_directories(memory.KeyDirectory() / std::to_string(slot));
     }
 
+
     PrivateSessionBus bus;
     QDBusConnection panelBus =
         QDBusConnection::connectToBus(QString::fromStdString(bus.Address()), "panel");

@@ -95,6 +95,17 @@ TEST_F(Termination, TermClosesTheWindowWhichMutesTheTuner) {
     EXPECT_TRUE(dialog.shown.empty());
 }
 
+// A signal sent while the program starts is held back, then caught once someone listens.
+TEST(TerminationSignalsHeld, SignalHeldBeforeTheHandlersIsCaughtByThem) {
+    HoldTerminationSignals();
+    std::raise(SIGTERM);
+    TerminationSignals termination;
+    int received = 0;
+    QObject::connect(&termination, &TerminationSignals::Received, [&received] { ++received; });
+
+    EXPECT_TRUE(QTest::qWaitFor([&received] { return received == 1; }));
+}
+
 TEST_F(Termination, InterruptIsTreatedAsTermination) {
     int received = 0;
     QObject::connect(&termination, &TerminationSignals::Received, [&received] { ++received; });
@@ -131,6 +142,7 @@ TEST_F(Termination, FailedSaveInATerminationCloseGoesToStandardErrorAndTheWindow
     EXPECT_TRUE(closed);
     EXPECT_TRUE(dialog.shown.empty());
     EXPECT_EQ(standardError, "Failed to set data for '10'\n");
+    EXPECT_TRUE(terminationClose.FailedAfterRequest());
     ASSERT_EQ(SentWords().size(), 1u);
     EXPECT_EQ(SentWords()[0].SoundBit(), '0');
 }
@@ -146,6 +158,7 @@ TEST_F(Termination, CloseButtonStillShowsTheDialogThenCloses) {
     EXPECT_EQ(dialog.shown, std::vector<QString>{"Failed to set data for '10'"});
     EXPECT_EQ(standardError.find("Failed"), std::string::npos) << standardError;
     EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(terminationClose.FailedAfterRequest());
 }
 
 // The user closed the window on a read-only store and the shutdown comes while that error is up:
@@ -180,6 +193,7 @@ TEST_F(Termination, TermWhileTheStartUpErrorIsOpenClosesTheWindowOnceBuilt) {
 
     EXPECT_EQ(dialog.shown, std::vector<QString>{"Invalid data type for '10'"});
     EXPECT_TRUE(EndsWithLine(standardError, "Failed to set data for '10'")) << standardError;
+    EXPECT_TRUE(terminationClose.FailedAfterRequest());
     ASSERT_EQ(SentWords().size(), 1u);
     EXPECT_EQ(SentWords()[0].SoundBit(), '0');
     EXPECT_TRUE(NoWindowLeft());

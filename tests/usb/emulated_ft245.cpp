@@ -4,6 +4,7 @@
 #include <sys/ioctl.h>  // before linux/usbdevice_fs.h, which needs its _IOR and friends
 #include <umockdev.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iomanip>
@@ -17,6 +18,11 @@ constexpr std::uint8_t VendorOutRequestType = 0x40;
 constexpr std::uint8_t DeviceToHost = 0x80;
 constexpr std::uint16_t InterfaceA = 1;
 constexpr std::uint8_t SetBitModeRequest = 0x0B;
+constexpr std::uint8_t GetDescriptorRequest = 0x06;
+constexpr std::uint8_t StringDescriptorType = 0x03;
+constexpr std::uint8_t ManufacturerString = 1;  // the indices the device descriptor gives
+constexpr std::uint8_t ProductString = 2;
+constexpr std::uint8_t SerialNumberString = 3;
 constexpr std::uint8_t AsyncBitBang = 0x01;
 constexpr std::size_t SetupPacketLength = 8;
 
@@ -175,10 +181,20 @@ EmulatedFt245::Reply EmulatedFt245::SubmitUrb(UMockdevIoctlData* argument) {
 
     if (urb->type == USBDEVFS_URB_TYPE_CONTROL) {
         if (length < SetupPacketLength) return {-1, EINVAL};
-        const std::uint16_t dataLength = Little16(bytes + 6);
-        if (bytes[0] & DeviceToHost) std::memset(bytes + SetupPacketLength, 0, dataLength);
+        const std::size_t dataLength =
+            std::min<std::size_t>(Little16(bytes + 6), length - SetupPacketLength);
+        std::size_t answered = dataLength;
+        if (bytes[0] & DeviceToHost) {
+            std::memset(bytes + SetupPacketLength, 0, dataLength);
+            const std::uint16_t value = Little16(bytes + 2);
+            if (bytes[1] == GetDescriptorRequest && value >> 8 == StringDescriptorType) {
+                const std::vector<std::uint8_t> descriptor = StringDescriptor(value & 0xFF);
+                answered = std::min(dataLength, descriptor.size());
+                std::memcpy(bytes + SetupPacketLength, descriptor.data(), answered);
+            }
+        }
         Receive(bytes);
-        urb->actual_length = dataLength;
+        urb->actual_length = static_cast<int>(answered);
     } else if (urb->type == USBDEVFS_URB_TYPE_BULK && !(urb->endpoint & DeviceToHost)) {
         if (bytesBeforeFailure_) {
             if (*bytesBeforeFailure_ < length) {
@@ -216,6 +232,29 @@ void EmulatedFt245::Receive(const std::uint8_t* setup) {
         bitMode_ = event.value >> 8;
     }
     events_.push_back(event);
+}
+
+// String 0 lists the languages (US English only); the others are UTF-16LE texts.
+std::vector<std::uint8_t> EmulatedFt245::StringDescriptor(std::uint8_t index) const {
+    if (index == 0) return {4, StringDescriptorType, 0x09, 0x04};
+    std::string text;
+    switch (index) {
+        case ManufacturerString:
+            text = "FTDI";
+            break;
+        case ProductString:
+            text = "FT245R USB FIFO";
+            break;
+        case SerialNumberString:
+            text = serialNumber_;
+            break;
+        default:
+            return {};
+    }
+    std::vector<std::uint8_t> descriptor = {static_cast<std::uint8_t>(2 + 2 * text.size()),
+                                            StringDescriptorType};
+    for (char letter : text) descriptor.insert(descriptor.end(), {std::uint8_t(letter), 0});
+    return descriptor;
 }
 
 void EmulatedFt245::Receive(const std::uint8_t* bytes, std::size_t length) {

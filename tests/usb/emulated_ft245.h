@@ -6,6 +6,8 @@
 #include <mutex>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 typedef struct _UMockdevIoctlClient UMockdevIoctlClient;
@@ -35,18 +37,21 @@ WireEvent ReleaseInterface();
 std::ostream& operator<<(std::ostream& out, const WireEvent& event);
 
 // An FT245 as the kernel's usbdevfs presents it to libusb. It answers the ioctls that libusb
-// sends on the chip's device node, records every transfer, and drives its eight pins from the
-// bulk-OUT bytes while set-bitmode has put it in asynchronous bit-bang mode.
+// sends on the chip's device node, records every transfer, answers requests for its string
+// descriptors (maker, product, serial number), and drives its eight pins from the bulk-OUT
+// bytes while set-bitmode has put it in asynchronous bit-bang mode.
 // Requests arrive on umockdev's worker thread; everything here may be read from the test's.
 class EmulatedFt245 {
 public:
-    explicit EmulatedFt245(int address) : address_(address) {}
+    EmulatedFt245(int address, std::string serialNumber)
+        : address_(address), serialNumber_(std::move(serialNumber)) {}
     ~EmulatedFt245();
     EmulatedFt245(const EmulatedFt245&) = delete;
     EmulatedFt245& operator=(const EmulatedFt245&) = delete;
 
     // The device address on bus 1, as libusb reports it.
     int Address() const { return address_; }
+    const std::string& SerialNumber() const { return serialNumber_; }
 
     std::vector<WireEvent> Events() const;
     // One entry per bulk-OUT byte received in bit-bang mode: the pins it set.
@@ -72,9 +77,11 @@ private:
     Reply SubmitUrb(UMockdevIoctlData* argument);
     Reply ReapUrb(UMockdevIoctlData* argument);
     void Receive(const std::uint8_t* setup);
+    std::vector<std::uint8_t> StringDescriptor(std::uint8_t index) const;
     void Receive(const std::uint8_t* bytes, std::size_t length);
 
     const int address_;
+    const std::string serialNumber_;
     mutable std::mutex mutex_;
     std::vector<WireEvent> events_;
     std::vector<std::uint8_t> pinStates_;

@@ -60,8 +60,8 @@ gboolean OnIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer chip)
 }  // namespace
 
 struct EmulatedUsbBus::Socket {
-    explicit Socket(int address)
-        : chip(address),
+    Socket(int address, const std::string& serialNumber)
+        : chip(address, serialNumber),
           sysPath("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-" + std::to_string(address)),
           deviceNode(DeviceNode(address)) {}
 
@@ -88,8 +88,12 @@ EmulatedUsbBus::~EmulatedUsbBus() {
     g_object_unref(testbed_);
 }
 
-EmulatedFt245& EmulatedUsbBus::AddFt245() {
-    auto socket = std::make_unique<Socket>(static_cast<int>(sockets_.size()) + 1);
+EmulatedFt245& EmulatedUsbBus::AddFt245(const std::string& serialNumber) {
+    const int address = static_cast<int>(sockets_.size()) + 1;
+    char madeUp[16];
+    std::snprintf(madeUp, sizeof madeUp, "MKE%03d", address);
+    auto socket = std::make_unique<Socket>(
+        address, serialNumber.empty() ? std::string(madeUp) : serialNumber);
     Plug(*socket);
     sockets_.push_back(std::move(socket));
     return sockets_.back()->chip;

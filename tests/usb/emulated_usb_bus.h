@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "tests/usb/emulated_ft245.h"
@@ -21,8 +22,9 @@ public:
     EmulatedUsbBus(const EmulatedUsbBus&) = delete;
     EmulatedUsbBus& operator=(const EmulatedUsbBus&) = delete;
 
-    // A new chip at the next free address, 0403:6001, plugged in.
-    EmulatedFt245& AddFt245();
+    // A new chip at the next free address, 0403:6001, plugged in. Without a serial number of
+    // its own it gets one made from its address ("MKE001").
+    EmulatedFt245& AddFt245(const std::string& serialNumber = {});
     // Pulls the chip: a handle still open fails with ENODEV, and libusb no longer lists it.
     void Unplug(EmulatedFt245& chip);
     // Plugs it back at the same address, in its power-on state.

@@ -15,10 +15,12 @@
 #include "tests/usb/emulated_usb_bus.h"
 #include "tuner/bitbang_link.h"
 #include "tuner/control_word.h"
+#include "tuner/device_description.h"
 
 namespace mirelkan::testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::Each;
 using ::testing::ElementsAre;
@@ -192,6 +194,165 @@ TEST_P(PulledMidWord, TheTransmissionReturnsAtOnceAndTheNextOneAfterReplugWorks)
 
 // Before the first byte, inside the first bit, halfway, and before the closing byte.
 INSTANTIATE_TEST_SUITE_P(AfterBytes, PulledMidWord, ::testing::Values(0, 1, 48, 96));
+
+// libftdi's own reading of a description is the reference: on a bus with no chip,
+// ftdi_usb_open_string answers -11 for a description it cannot read, and "device not found" (-3)
+// for one it can.
+TEST(DeviceDescriptionOnEmulatedBus, IsReadableExactlyWhenLibftdiCanReadIt) {
+    EmulatedUsbBus bus;
+    for (const char* text : {"d:1/2",
+                             "d:001/012",
+                             "d: 3/ 4",
+                             "d:1/2/3",
+                             "d:",
+                             "d:1",
+                             "d:1-2",
+                             "d:/2",
+                             "d1/2",
+                             "D:1/2",
+                             "",
+                             "d",
+                             "x:1/2",
+                             "0403:6001",
+                             "i:0x0403:0x6001",
+                             "i:0x0403:0x6001:2",
+                             "i:0403:6001",
+                             "i:1027:24577",
+                             "i:0x0403",
+                             "i:0x0403:",
+                             "i::0x6001",
+                             "i:0x0403;0x6001",
+                             "i:0x0403:0x6001x",
+                             "i:0x0403:0x6001:",
+                             "i:0x0403:0x6001:1x",
+                             "i:0x0403:0x6001:1:2",
+                             "i:99999999999999999999999:0x6001",
+                             "i: 0x0403:+0x6001",
+                             "i:-1:0x6001",
+                             "s:0x0403:0x6001:A50285BI",
+                             "s:0x0403:0x6001:",
+                             "s:0x0403:0x6001:a:b c",
+                             "s:0x0403:0x6001",
+                             "s:0x0403:0x6001x:A",
+                             "s:0x0403",
+                             "s:A50285BI"}) {
+        ftdi_context* context = ftdi_new();
+        const int libftdi = ftdi_usb_open_string(context, text);
+        ftdi_free(context);
+        bool readable = true;
+        try {
+            ReadDeviceDescription(text);
+        } catch (const DeviceDescriptionError&) {
+            readable = false;
+        }
+        EXPECT_EQ(readable, libftdi != -11) << '"' << text << "\" libftdi: " << libftdi;
+    }
+}
+
+// Nothing but the standard requests that read a chip's descriptors: no set-up, no pins.
+const auto OnlyReadFrom = Each(
+    AllOf(Field(&WireEvent::kind, WireEvent::Kind::Control), Field(&WireEvent::requestType, 0x80)));
+
+// The tuner board and, enumerated first, a GPS cable's chip with the same ids: the description
+// must pick the board wherever it stands in the enumeration.
+class NamedAdapter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        bus.AddFt245("FTGPS001");
+        bus.AddFt245("A50285BI");
+        first = &FirstInEnumeration(bus);
+        second = bus.ChipAt(first->Address() == 1 ? 2 : 1);
+    }
+
+    FtdiPinPort PortFor(const std::string& text) {
+        return FtdiPinPort(ReadDeviceDescription(text));
+    }
+
+    EmulatedUsbBus bus;
+    EmulatedFt245* first = nullptr;
+    EmulatedFt245* second = nullptr;
+};
+
+TEST_F(NamedAdapter, EachFormNamesTheSecondChipAloneAndOnlyItIsDriven) {
+    const std::string byPosition = "d:1/" + std::to_string(second->Address());
+    const std::string bySerial = "s:0x0403:0x6001:" + second->SerialNumber();
+    for (const std::string& text :
+         {bySerial, byPosition, std::string("i:0x0403:0x6001:1"), std::string("i:1027:24577:1")}) {
+        SCOPED_TRACE(text);
+        first->Clear();
+        second->Clear();
+        FtdiPinPort port = PortFor(text);
+        EXPECT_EQ(CountDevices(port), 1u);
+        TransmitWord(port, Tuned98200000);
+        EXPECT_THAT(WordsLatched(*second), ElementsAre(Tuned98200000));
+        EXPECT_THAT(first->Events(), OnlyReadFrom);
+    }
+}
+
+TEST_F(NamedAdapter, TheFirstChipIsNamedAsWell) {
+    for (const std::string& text :
+         {"s:0x0403:0x6001:" + first->SerialNumber(), "d:1/" + std::to_string(first->Address()),
+          std::string("i:0x0403:0x6001")}) {
+        SCOPED_TRACE(text);
+        first->Clear();
+        second->Clear();
+        FtdiPinPort port = PortFor(text);
+        EXPECT_EQ(CountDevices(port), 1u);
+        TransmitWord(port, Tuned98200000);
+        EXPECT_THAT(WordsLatched(*first), ElementsAre(Tuned98200000));
+        EXPECT_THAT(second->Events(), OnlyReadFrom);
+    }
+}
+
+TEST_F(NamedAdapter, ADescriptionThatNamesNothingCountsNoneAndSendsNothing) {
+    for (const char* text : {
+             "s:0x0403:0x6001:NOSUCH",    // no chip has that serial number
+             "s:0x0403:0x6001:a50285bi",  // serial numbers are compared exactly
+             "s:0x0403:0x6010:A50285BI",  // the serial number, but other ids
+             "d:1/9",                     // no device at that place
+             "d:2/1",                     // another bus
+             "i:0x0403:0x6001:2",         // only two chips
+             "i:0403:6001",               // octal 0403 is 259: not FTDI's vendor id
+             "i:0:0",                     // libftdi takes no default ids here
+             "i:0x10403:0x6001",          // wider than a USB id
+         }) {
+        SCOPED_TRACE(text);
+        first->Clear();
+        second->Clear();
+        FtdiPinPort port = PortFor(text);
+        EXPECT_EQ(CountDevices(port), 0u);
+        EXPECT_LT(TimeOf([&] { EXPECT_NO_THROW(TransmitWord(port, Tuned98200000)); }),
+                  TransmissionBound);
+        EXPECT_THAT(first->Events(), OnlyReadFrom);
+        EXPECT_THAT(second->Events(), OnlyReadFrom);
+    }
+}
+
+// The hazard itself: with the board pulled, the GPS cable is left alone, where without a
+// description it would now be the first adapter and be driven.
+TEST_F(NamedAdapter, WithTheNamedChipPulledTheOtherOneIsStillLeftAlone) {
+    FtdiPinPort port = PortFor("s:0x0403:0x6001:" + second->SerialNumber());
+    bus.Unplug(*second);
+    second->Clear();
+    EXPECT_EQ(CountDevices(port), 0u);
+    TransmitWord(port, Tuned98200000);
+    EXPECT_THAT(first->Events(), OnlyReadFrom);
+    EXPECT_THAT(second->Events(), IsEmpty());
+
+    bus.Replug(*second);
+    EXPECT_EQ(CountDevices(port), 1u);
+    TransmitWord(port, Tuned98200000);
+    EXPECT_THAT(WordsLatched(*second), ElementsAre(Tuned98200000));
+    EXPECT_THAT(first->Events(), OnlyReadFrom);
+}
+
+TEST_F(NamedAdapter, WithoutADescriptionBothCountAndTheFirstIsDriven) {
+    FtdiPinPort port;
+    EXPECT_EQ(CountDevices(port), 2u);
+    TransmitWord(port, Tuned98200000);
+    EXPECT_THAT(WordsLatched(*first), ElementsAre(Tuned98200000));
+    EXPECT_THAT(second->Events(), IsEmpty());
+}
 
 }  // namespace
 }  // namespace mirelkan::testing

@@ -4,13 +4,14 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
-#include "memory/station_memory.h"
-#include "tests/support/lm7001_decoder.h"
-#include "tests/support/temporary_directory.h"
-#include "tests/usb/child_program.h"
-#include "tests/usb/emulated_usb_bus.h"
+#include "memory/file_station_memory.h"
+#include "tests/usb/program_fixture.h"
 
 namespace mirelkan::testing {
 namespace {
@@ -19,28 +20,25 @@ using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::Property;
 
-// A transmission is complete once the chip's interface is released again.
-bool WordsLatched(const EmulatedFt245& chip, std::size_t count) {
-    const std::vector<WireEvent> events = chip.Events();
-    return DecodeLm7001(chip.PinStates()).size() >= count && !events.empty() &&
-           events.back() == ReleaseInterface();
+using MirelkanProgram = ProgramTest;
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
 }
 
-TEST(MirelkanProgram, SendsTheLastFrequencyAtStartAndMutesTheTunerWhenTerminated) {
-    EmulatedUsbBus bus;
-    EmulatedFt245& chip = bus.AddFt245();
-    TemporaryDirectory config;
-    TemporaryDirectory runtime;
-    const StationMemory memory(config.Path() / "mirelkan");
+// One word at start-up, sound on; one at the close, the same divider muted.
+auto StartAndMutedClose(int divider) {
+    return ElementsAre(
+        AllOf(Property(&LatchedWord::Divider, divider), Property(&LatchedWord::SoundBit, '1')),
+        AllOf(Property(&LatchedWord::Divider, divider), Property(&LatchedWord::SoundBit, '0')));
+}
+
+TEST_F(MirelkanProgram, SendsTheLastFrequencyAtStartAndMutesTheTunerWhenTerminated) {
     memory.SaveSlot(10, "98200000");
 
-    // No session bus: whatever runs on the machine's own must not take part.
-    ChildProgram program(
-        MIRELKAN_EXECUTABLE,
-        {{"QT_QPA_PLATFORM", "offscreen"},
-         {"XDG_CONFIG_HOME", config.Path().string()},
-         {"XDG_RUNTIME_DIR", runtime.Path().string()},
-         {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (runtime.Path() / "none").string()}});
+    ChildProgram program(MIRELKAN_EXECUTABLE, Start());
     ASSERT_TRUE(program.Started()) << MIRELKAN_EXECUTABLE;
     ASSERT_TRUE(WaitFor([&] { return WordsLatched(chip, 1) || !program.Running(); }));
     ASSERT_TRUE(program.Running()) << "the program ended at start-up";
@@ -51,15 +49,159 @@ TEST(MirelkanProgram, SendsTheLastFrequencyAtStartAndMutesTheTunerWhenTerminated
     ASSERT_TRUE(WIFEXITED(*program.Status())) << "ended by signal " << WTERMSIG(*program.Status());
     EXPECT_EQ(WEXITSTATUS(*program.Status()), 0);
 
-    // One word at start-up, sound on; one at the close, the same divider muted.
-    EXPECT_THAT(
-        DecodeLm7001(chip.PinStates()),
-        ElementsAre(
-            AllOf(Property(&LatchedWord::Divider, 1964), Property(&LatchedWord::SoundBit, '1')),
-            AllOf(Property(&LatchedWord::Divider, 1964), Property(&LatchedWord::SoundBit, '0'))));
+    EXPECT_THAT(DecodeLm7001(chip.PinStates()), StartAndMutedClose(1964));
     EXPECT_EQ(chip.Events().back(), ReleaseInterface());
     EXPECT_EQ(memory.LoadSlot(10), "98200000");
 }
+
+// The store went read-only under the running program (here: the value became a directory):
+// the tuner is still muted, the error is written where a shutdown's log sees it, and the exit
+// status says that the frequency was not remembered.
+TEST_F(MirelkanProgram, FailedSaveInATerminationCloseEndsWithAFailure) {
+    memory.SaveSlot(10, "98200000");
+    TemporaryDirectory output;
+    ChildStart start = Start();
+    start.standardError = output.Path() / "stderr";
+
+    ChildProgram program(MIRELKAN_EXECUTABLE, start);
+    ASSERT_TRUE(program.Started()) << MIRELKAN_EXECUTABLE;
+    ASSERT_TRUE(WaitFor([&] { return WordsLatched(chip, 1) || !program.Running(); }));
+    ASSERT_TRUE(program.Running()) << "the program ended at start-up";
+    std::filesystem::remove(memory.KeyDirectory() / "10");
+    std::filesystem::create_directory(memory.KeyDirectory() / "10");
+
+    program.Signal(SIGTERM);
+    ASSERT_TRUE(WaitFor([&] { return !program.Running(); })) << "SIGTERM did not end the program";
+    ASSERT_TRUE(WIFEXITED(*program.Status())) << "ended by signal " << WTERMSIG(*program.Status());
+    EXPECT_EQ(WEXITSTATUS(*program.Status()), 1);
+    EXPECT_THAT(FileText(start.standardError),
+                ::testing::HasSubstr("Failed to set data for '10'\n"));
+    EXPECT_THAT(DecodeLm7001(chip.PinStates()), StartAndMutedClose(1964));
+}
+
+// A shutdown that comes before the program has caught its signals: here the signal is already
+// pending, held back by the parent's mask, when the program starts. It still tunes, then closes
+// as a close does.
+TEST_F(MirelkanProgram, SignalBeforeTheHandlersAreInstalledEndsTheProgramAsACloseDoes) {
+    memory.SaveSlot(10, "98200000");
+    ChildStart start = Start();
+    start.blockedSignals = {SIGTERM};
+
+    ChildProgram program(MIRELKAN_EXECUTABLE, start);
+    ASSERT_TRUE(program.Started()) << MIRELKAN_EXECUTABLE;
+    program.Signal(SIGTERM);
+    ASSERT_TRUE(WaitFor([&] { return !program.Running(); })) << "SIGTERM did not end the program";
+    ASSERT_TRUE(WIFEXITED(*program.Status())) << "ended by signal " << WTERMSIG(*program.Status());
+    EXPECT_EQ(WEXITSTATUS(*program.Status()), 0);
+    EXPECT_THAT(DecodeLm7001(chip.PinStates()), StartAndMutedClose(1964));
+    EXPECT_EQ(memory.LoadSlot(10), "98200000");
+}
+
+// The board is not the first FTDI chip on the bus: only the one named is driven, at start and at
+// the close; the other is at most asked for its serial number.
+TEST(MirelkanProgramDevice, DrivesOnlyTheAdapterItsDeviceOptionNames) {
+    EmulatedUsbBus bus;
+    EmulatedFt245& gpsCable = bus.AddFt245("FTGPS001");
+    EmulatedFt245& board = bus.AddFt245("A50285BI");
+    TemporaryDirectory config;
+    TemporaryDirectory runtime;
+    const FileStationMemory memory(config.Path() / "mirelkan");
+    memory.SaveSlot(10, "98200000");
+
+    for (const std::string& device :
+         {std::string("s:0x0403:0x6001:A50285BI"), "d:1/" + std::to_string(board.Address())}) {
+        SCOPED_TRACE(device);
+        board.Clear();
+        gpsCable.Clear();
+        TemporaryDirectory output;
+        ChildProgram program(MIRELKAN_EXECUTABLE, {{{"QT_QPA_PLATFORM", "offscreen"},
+                                                    {"XDG_CONFIG_HOME", config.Path().string()},
+                                                    {"XDG_RUNTIME_DIR", runtime.Path().string()}},
+                                                   {"--device", device},
+                                                   {},
+                                                   output.Path() / "stderr"});
+        ASSERT_TRUE(WaitFor([&] { return WordsLatched(board, 1) || !program.Running(); }));
+        ASSERT_TRUE(program.Running()) << FileText(output.Path() / "stderr");
+        program.Signal(SIGTERM);
+        ASSERT_TRUE(WaitFor([&] { return !program.Running(); }));
+        ASSERT_TRUE(WIFEXITED(*program.Status()));
+        EXPECT_EQ(WEXITSTATUS(*program.Status()), 0);
+
+        EXPECT_THAT(DecodeLm7001(board.PinStates()),
+                    ElementsAre(Property(&LatchedWord::SoundBit, '1'),
+                                Property(&LatchedWord::SoundBit, '0')));
+        for (const WireEvent& event : gpsCable.Events()) {
+            EXPECT_EQ(event.kind, WireEvent::Kind::Control) << event;
+            EXPECT_EQ(event.requestType, 0x80) << event;
+        }
+    }
+}
+
+struct CommandLineCase {
+    std::vector<std::string> arguments;
+    int exitStatus;
+    std::string stdoutStart;
+    std::string stderrStart;
+};
+
+void PrintTo(const CommandLineCase& run, std::ostream* out) {
+    for (const std::string& argument : run.arguments) *out << argument << ' ';
+}
+
+class MirelkanCommandLine : public ProgramTest,
+                            public ::testing::WithParamInterface<CommandLineCase> {};
+
+// The program is given a platform that does not exist: had it gone on to make its window, Qt
+// would have aborted it. The chip on the bus sees nothing and the station memory stays empty.
+TEST_P(MirelkanCommandLine, EndsBeforeAWindowOrTheChipIsReached) {
+    TemporaryDirectory output;
+    ChildStart start = Start();
+    start.variables["QT_QPA_PLATFORM"] = "no-such-platform";
+    start.arguments = GetParam().arguments;
+    start.standardOutput = output.Path() / "stdout";
+    start.standardError = output.Path() / "stderr";
+
+    ChildProgram program(MIRELKAN_EXECUTABLE, start);
+    ASSERT_TRUE(program.Started()) << MIRELKAN_EXECUTABLE;
+    ASSERT_TRUE(WaitFor([&] { return !program.Running(); })) << "the program did not end";
+    ASSERT_TRUE(WIFEXITED(*program.Status())) << "ended by signal " << WTERMSIG(*program.Status());
+    EXPECT_EQ(WEXITSTATUS(*program.Status()), GetParam().exitStatus);
+    const std::string standardOutput = FileText(start.standardOutput);
+    const std::string standardError = FileText(start.standardError);
+    EXPECT_TRUE(standardOutput.starts_with(GetParam().stdoutStart)) << standardOutput;
+    EXPECT_TRUE(standardError.starts_with(GetParam().stderrStart)) << standardError;
+    if (GetParam().stdoutStart.empty()) {
+        EXPECT_EQ(standardOutput, "");
+    }
+    if (GetParam().stderrStart.empty()) {
+        EXPECT_EQ(standardError, "");
+    }
+    EXPECT_THAT(chip.Events(), ::testing::IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_empty(config.Path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, MirelkanCommandLine,
+    ::testing::Values(
+        CommandLineCase{{"--bogus"}, 2, "", "mirelkan: Unknown option 'bogus'.\n"},
+        CommandLineCase{
+            {"--fullscreen", "--device"}, 2, "", "mirelkan: Missing value after '--device'.\n"},
+        CommandLineCase{{"--device", "0403:6001"},
+                        2,
+                        "",
+                        "mirelkan: '0403:6001' is not a device description libftdi can read"},
+        CommandLineCase{{"--device=s:0x0403:0x6001"},
+                        2,
+                        "",
+                        "mirelkan: 's:0x0403:0x6001' is not a device description libftdi can read"},
+        CommandLineCase{{"tune", "abc"}, 2, "", "mirelkan: 'abc' is not a number of MHz.\n"},
+        CommandLineCase{
+            {"tune", "99999"}, 2, "", "mirelkan: '99999' MHz does not fit in 32 bits.\n"},
+        CommandLineCase{
+            {"preset", "0"}, 2, "", "mirelkan: '0' is not a preset key: the keys are 1 to 8.\n"},
+        CommandLineCase{{"fly"}, 2, "", "mirelkan: Unknown command 'fly'.\n"},
+        CommandLineCase{{"--help"}, 0, "Usage: mirelkan [options] [command]\n", ""},
+        CommandLineCase{{"--version"}, 0, "Mirelkan ", ""}));
 
 }  // namespace
 }  // namespace mirelkan::testing

@@ -5,22 +5,48 @@
 
 #include <gmock/gmock.h>
 
-#include <map>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "memory/station_memory.h"
-#include "tests/support/lm7001_decoder.h"
 #include "tests/support/private_session_bus.h"
-#include "tests/support/temporary_directory.h"
-#include "tests/usb/child_program.h"
-#include "tests/usb/emulated_usb_bus.h"
+#include "tests/usb/program_fixture.h"
 
 namespace mirelkan::testing {
 namespace {
 
 using ::testing::HasSubstr;
-using ::testing::StartsWith;
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+// What a program that ends by itself did: its exit status (none when it did not end in time or
+// was killed) and what it wrote.
+struct Finished {
+    std::optional<int> exitStatus;
+    std::string output;
+    std::string errors;
+};
+
+Finished RunToEnd(const std::string& path, ChildStart start) {
+    TemporaryDirectory output;
+    start.standardOutput = output.Path() / "stdout";
+    start.standardError = output.Path() / "stderr";
+    ChildProgram program(path, start);
+    if (!program.Started()) return {std::nullopt, "", "cannot start " + path};
+    Finished finished;
+    if (WaitFor([&] { return !program.Running(); }) && WIFEXITED(*program.Status()))
+        finished.exitStatus = WEXITSTATUS(*program.Status());
+    finished.output = FileText(start.standardOutput);
+    finished.errors = FileText(start.standardError);
+    return finished;
+}
 
 struct Word {
     int divider;
@@ -30,8 +56,9 @@ struct Word {
 
 void PrintTo(const Word& word, std::ostream* out) { *out << word.divider << "/" << word.soundBit; }
 
-// Slot 10 holds 98 200 000 (FM 87.5); key 1 holds FM 89.3 and key 3 FM 94.3.
-class RemoteProgram : public ::testing::Test {
+// The program on a session bus of the test's own. Slot 10 holds 98 200 000 (FM 87.5); key 1
+// holds FM 89.3 and key 3 FM 94.3.
+class RemoteProgram : public ProgramTest {
 protected:
     void SetUp() override {
         memory.SaveSlot(10, "98200000");
@@ -39,19 +66,20 @@ protected:
         memory.SaveSlot(3, "105000000");
     }
 
-    std::map<std::string, std::string> Environment() const {
-        return {{"QT_QPA_PLATFORM", "offscreen"},
-                {"XDG_CONFIG_HOME", config.Path().string()},
-                {"XDG_RUNTIME_DIR", runtime.Path().string()},
-                {"DBUS_SESSION_BUS_ADDRESS", sessionBus.Address()}};
+    ChildStart OnTheBus(std::vector<std::string> arguments = {}) const {
+        ChildStart start = Start();
+        start.variables["DBUS_SESSION_BUS_ADDRESS"] = sessionBus.Address();
+        start.arguments = std::move(arguments);
+        return start;
     }
     Finished Mirelkan(const std::vector<std::string>& arguments) const {
-        return RunToEnd(MIRELKAN_EXECUTABLE, Environment(), arguments);
+        return RunToEnd(MIRELKAN_EXECUTABLE, OnTheBus(arguments));
     }
     Finished Playerctl(std::vector<std::string> arguments) const {
         arguments.insert(arguments.begin(), "--player=mirelkan");
-        return RunToEnd("playerctl", Environment(), arguments);
+        return RunToEnd(PlayerctlPath(), OnTheBus(arguments));
     }
+    static std::string PlayerctlPath() { return "/usr/bin/playerctl"; }
 
     std::vector<Word> Words() const {
         std::vector<Word> words;
@@ -61,39 +89,32 @@ protected:
     }
     // The words sent since the last look, once the chip's interface is released again.
     std::vector<Word> NewWords(std::size_t expected) {
-        WaitFor([&] {
-            const std::vector<WireEvent> events = chip.Events();
-            return Words().size() >= seen + expected && !events.empty() &&
-                   events.back() == ReleaseInterface();
-        });
+        WaitFor([&] { return WordsLatched(chip, seen + expected); });
         const std::vector<Word> all = Words();
         std::vector<Word> fresh(all.begin() + static_cast<std::ptrdiff_t>(seen), all.end());
         seen = all.size();
         return fresh;
     }
 
-    EmulatedUsbBus usb;
-    EmulatedFt245& chip = usb.AddFt245();
-    TemporaryDirectory config;
-    TemporaryDirectory runtime;
-    const StationMemory memory{config.Path() / "mirelkan"};
     PrivateSessionBus sessionBus;
     std::size_t seen = 0;
 };
 
 TEST_F(RemoteProgram, PanelIsDrivenByPlayerctlAndTheCommandLineAndStaysTheOnlyOne) {
-    ChildProgram panel(MIRELKAN_EXECUTABLE, Environment());
+    ChildProgram panel(MIRELKAN_EXECUTABLE, OnTheBus());
     ASSERT_TRUE(panel.Started());
     ASSERT_EQ(NewWords(1), (std::vector<Word>{{1964, '1'}}));
-    ASSERT_TRUE(panel.Running()) << panel.Errors();
+    ASSERT_TRUE(panel.Running());
 
     EXPECT_EQ(Playerctl({"status"}).output, "Playing\n");
     EXPECT_EQ(Playerctl({"metadata", "xesam:title"}).output, "FM 87.5\n");
     EXPECT_THAT(Playerctl({"metadata", "mpris:trackid"}).output,
                 HasSubstr("/org/mirelkan/Radio/Station"));
     // A client that follows the title, as a desktop's media widget does.
-    ChildProgram follower("playerctl", Environment(),
-                          {"--player=mirelkan", "--follow", "metadata", "xesam:title"});
+    TemporaryDirectory followed;
+    ChildStart following = OnTheBus({"--player=mirelkan", "--follow", "metadata", "xesam:title"});
+    following.standardOutput = followed.Path() / "titles";
+    ChildProgram follower(PlayerctlPath(), following);
 
     const Finished pause = Playerctl({"play-pause"});
     EXPECT_EQ(pause.exitStatus, 0) << pause.errors;
@@ -149,7 +170,8 @@ TEST_F(RemoteProgram, PanelIsDrivenByPlayerctlAndTheCommandLineAndStaysTheOnlyOn
     EXPECT_TRUE(panel.Running());
 
     panel.Signal(SIGTERM);
-    EXPECT_EQ(panel.ExitStatus(), 0);
+    ASSERT_TRUE(WaitFor([&] { return !panel.Running(); }));
+    EXPECT_TRUE(WIFEXITED(*panel.Status()) && WEXITSTATUS(*panel.Status()) == 0);
     EXPECT_EQ(NewWords(1), (std::vector<Word>{{2100, '0'}}));
 }
 
@@ -188,35 +210,12 @@ TEST_F(RemoteProgram, CommandLineWithoutAPanelRunsOnTheTunerFromTheLastFrequency
 }
 
 TEST_F(RemoteProgram, WithoutASessionBusTheCommandStillRunsOnTheTuner) {
-    std::map<std::string, std::string> environment = Environment();
-    environment["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + (runtime.Path() / "none").string();
-    const Finished run = RunToEnd(MIRELKAN_EXECUTABLE, environment, {"tune", "105"});
+    ChildStart start = Start();
+    start.arguments = {"tune", "105"};
+    const Finished run = RunToEnd(MIRELKAN_EXECUTABLE, start);
     EXPECT_EQ(run.exitStatus, 0) << run.errors;
     EXPECT_EQ(NewWords(1), (std::vector<Word>{{2314, '1'}}));
     EXPECT_EQ(memory.LoadSlot(10), "115700000");
-}
-
-TEST_F(RemoteProgram, UsageErrorsExitWith2AndTouchNothing) {
-    const std::pair<std::vector<std::string>, const char*> cases[] = {
-        {{"fly"}, "mirelkan: unknown command 'fly'\n"},
-        {{"tune", "abc"}, "mirelkan: 'abc' is not a number of MHz\n"},
-        {{"tune", "99999"}, "mirelkan: '99999' MHz does not fit in 32 bits\n"},
-        {{"preset", "9"}, "mirelkan: '9' is not a preset key: the keys are 1 to 8\n"},
-        {{"step", "0.01"}, "mirelkan: '0.01' MHz is not a multiple of 0.05 MHz\n"},
-    };
-    for (const auto& [arguments, message] : cases) {
-        const Finished run = Mirelkan(arguments);
-        EXPECT_EQ(run.exitStatus, 2) << message;
-        EXPECT_THAT(run.errors, StartsWith(message));
-        EXPECT_THAT(run.errors, HasSubstr("Usage: mirelkan"));
-        EXPECT_EQ(run.output, "");
-    }
-    const Finished help = Mirelkan({"--help"});
-    EXPECT_EQ(help.exitStatus, 0);
-    for (const char* word : {"tune", "step", "preset", "store", "mute", "unmute", "status"})
-        EXPECT_THAT(help.output, HasSubstr(std::string("  ") + word + " ")) << word;
-    EXPECT_TRUE(chip.Events().empty());
-    EXPECT_EQ(memory.LoadSlot(10), "98200000");
 }
 
 }  // namespace

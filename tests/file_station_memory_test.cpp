@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,11 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 
-#include "memory/station_memory.h"
+#include "memory/file_station_memory.h"
+#include "memory/slot_text.h"
 #include "memory/store_error.h"
 #include "tests/support/temporary_directory.h"
 
@@ -50,7 +55,7 @@ std::string StoreErrorOf(Operation operation) {
 class StationMemoryTest : public ::testing::Test {
 protected:
     testing::TemporaryDirectory root;
-    StationMemory memory{root.Path()};
+    FileStationMemory memory{root.Path()};
     fs::path Value(const std::string& name) const { return memory.KeyDirectory() / name; }
 };
 
@@ -81,6 +86,42 @@ TEST_F(StationMemoryTest, ReadsTextUpToItsFirstNul) {
     EXPECT_EQ(memory.LoadSlot(4), "98200000");
 }
 
+// A file of the given size: its start written, the rest a hole that reads as NULs.
+void WriteSparse(const fs::path& path, const std::string& start, off_t size) {
+    std::ofstream(path, std::ios::binary) << start;
+    fs::resize_file(path, static_cast<std::uintmax_t>(size));
+}
+
+// Whatever the file holds, at most a bounded start of it is read. A text longer than the limit
+// comes back cut and marked, so that it cannot pass for a frequency, and is its own round trip.
+TEST_F(StationMemoryTest, ReadsABoundedStartOfALongText) {
+    const std::string limit(SlotTextLimit, '9');
+    const std::string cut = std::string(SlotTextLimit - CutMark.size(), '9') + std::string(CutMark);
+    constexpr off_t FourGiB = off_t{4} << 30;
+    const struct {
+        const char* what;
+        std::string start;
+        off_t size;
+        std::string text;
+    } cases[] = {
+        {"just at the limit", limit, SlotTextLimit, limit},
+        {"one byte over", limit + "9", SlotTextLimit + 1, cut},
+        {"over, NUL just after the limit", limit + "9", SlotTextLimit + 2, cut},
+        {"NUL just after the limit", limit, SlotTextLimit + 1, limit},
+        {"4 GiB, digits then a hole", limit + limit, FourGiB, cut},
+        {"4 GiB, a short text then a hole", "98200000", FourGiB, "98200000"},
+        {"4 GiB hole", "", FourGiB, ""},
+    };
+    fs::create_directories(memory.KeyDirectory());
+    for (const auto& c : cases) {
+        WriteSparse(Value("10"), c.start, c.size);
+        const std::string text = memory.LoadSlot(10);
+        EXPECT_EQ(text, c.text) << c.what;
+        memory.SaveSlot(10, text);
+        EXPECT_EQ(memory.LoadSlot(10), c.text) << c.what << ", saved again";
+    }
+}
+
 TEST_F(StationMemoryTest, ValueThatIsNotAFileHasAnInvalidDataTypeAndCannotBeReplaced) {
     memory.SaveSlot(1, "98200000");
     fs::create_directory(Value("5"));
@@ -89,6 +130,19 @@ TEST_F(StationMemoryTest, ValueThatIsNotAFileHasAnInvalidDataTypeAndCannotBeRepl
     EXPECT_EQ(StoreErrorOf([&] { memory.SaveSlot(5, "1"); }), "Failed to set data for '5'");
     EXPECT_EQ(StrayFiles(memory.KeyDirectory()), 0);
     EXPECT_EQ(memory.LoadSlot(1), "98200000");
+}
+
+// A FIFO with no writer would block a reader for ever, and a device may never end: neither is
+// read, whether in place or through a link.
+TEST_F(StationMemoryTest, FifoOrDeviceInPlaceOfAValueHasAnInvalidDataType) {
+    fs::create_directories(memory.KeyDirectory());
+    ASSERT_EQ(mkfifo(Value("2").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", Value("3"));
+    fs::create_symlink(Value("2"), Value("4"));
+
+    EXPECT_EQ(StoreErrorOf([&] { memory.LoadSlot(2); }), "Invalid data type for '2'");
+    EXPECT_EQ(StoreErrorOf([&] { memory.LoadSlot(3); }), "Invalid data type for '3'");
+    EXPECT_EQ(StoreErrorOf([&] { memory.LoadSlot(4); }), "Invalid data type for '4'");
 }
 
 TEST_F(StationMemoryTest, KeyThatCannotBeCreatedFailsToSetData) {
@@ -120,7 +174,8 @@ TEST_F(StationMemoryTest, FailedWriteLeavesTheOldTextAndNoPartialFile) {
 }
 
 // A writer killed at arbitrary instants: the slot always holds one whole text, never a torn
-// or empty one, and the neighbouring slot is never touched.
+// or empty one, and the neighbouring slot is never touched. What the killed writer left behind
+// goes with the next save of that slot.
 TEST_F(StationMemoryTest, KillAtAnyInstantLeavesTheOldOrTheNewText) {
     const std::string a(3000, 'a'), b(3000, 'b');
     memory.SaveSlot(2, a);
@@ -136,19 +191,51 @@ TEST_F(StationMemoryTest, KillAtAnyInstantLeavesTheOldOrTheNewText) {
         waitpid(writer, nullptr, 0);
         const std::string text = memory.LoadSlot(2);
         ASSERT_TRUE(text == a || text == b) << "round " << round << ": " << text.size() << " bytes";
+        memory.SaveSlot(2, text);
+        ASSERT_EQ(StrayFiles(memory.KeyDirectory()), 0) << "round " << round;
     }
     EXPECT_EQ(memory.LoadSlot(3), "98200000");
 }
 
-// Two programs saving different slots at once, starting from a store that does not exist yet.
-TEST_F(StationMemoryTest, ConcurrentWritersOfDifferentSlotsLoseNothing) {
-    auto writeSlot = [&](int slot) {
+// Temporary files as writers leave them: a save removes those of its own slot whose writer is
+// gone, and nothing else.
+TEST_F(StationMemoryTest, SaveRemovesOnlyItsOwnSlotsLeftoversWhoseWriterIsGone) {
+    fs::create_directories(memory.KeyDirectory());
+    auto leave = [&](const std::string& name) { std::ofstream(Value(name)) << "1"; };
+    leave(".2.Ab3dEf");   // slot 2, writer gone
+    leave(".2.k9Lm0p");   // slot 2, writer gone
+    leave(".3.Ab3dEf");   // another slot's
+    leave(".20.Ab3dEf");  // another slot's, of the same start
+    leave(".2.Ab3dEf~");  // not a name a writer makes
+    leave(".2.Writer");   // slot 2, writer at work: its file is locked
+    const int writer = open(Value(".2.Writer").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(writer, LOCK_EX), 0);
+    ASSERT_EQ(mkfifo(Value(".2.FiFo00").c_str(), 0600), 0);
+    fs::create_symlink(Value("2"), Value(".2.LiNk00"));
+
+    memory.SaveSlot(2, "98200000");
+    close(writer);
+
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(memory.KeyDirectory()))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"2", ".3.Ab3dEf", ".20.Ab3dEf", ".2.Ab3dEf~",
+                                           ".2.Writer", ".2.FiFo00", ".2.LiNk00"}));
+    EXPECT_EQ(memory.LoadSlot(2), "98200000");
+}
+
+// Programs saving at once, starting from a store that does not exist yet: two on the same slot,
+// each removing the other's leftovers as it saves, and one on another slot. No save fails, each
+// slot ends with a last text written to it, and nothing is left behind.
+TEST_F(StationMemoryTest, ConcurrentWritersLoseNothing) {
+    constexpr int Saves = 200;
+    auto writer = [&](int slot, int base) {
         pid_t child = fork();
         if (child == 0) {
             bool ok = true;
-            for (int i = 0; i <= 200; ++i) {
+            for (int i = 0; i <= Saves; ++i) {
                 try {
-                    memory.SaveSlot(slot, std::to_string(slot * 1000 + i));
+                    memory.SaveSlot(slot, std::to_string(base + i));
                 } catch (const StoreError&) {
                     ok = false;
                 }
@@ -157,14 +244,16 @@ TEST_F(StationMemoryTest, ConcurrentWritersOfDifferentSlotsLoseNothing) {
         }
         return child;
     };
-    pid_t first = writeSlot(1), second = writeSlot(6);
-    int firstStatus = -1, secondStatus = -1;
-    waitpid(first, &firstStatus, 0);
-    waitpid(second, &secondStatus, 0);
-    EXPECT_EQ(firstStatus, 0);
-    EXPECT_EQ(secondStatus, 0);
-    EXPECT_EQ(memory.LoadSlot(1), "1200");
+    const pid_t writers[] = {writer(1, 1000), writer(1, 5000), writer(6, 6000)};
+    for (pid_t child : writers) {
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0);
+    }
+    const std::string last = memory.LoadSlot(1);
+    EXPECT_TRUE(last == "1200" || last == "5200") << last;
     EXPECT_EQ(memory.LoadSlot(6), "6200");
+    EXPECT_EQ(StrayFiles(memory.KeyDirectory()), 0);
 }
 
 class ScopedEnvironment {
@@ -192,12 +281,12 @@ TEST(StationMemoryLocation, FollowsTheXdgConfigHome) {
     ScopedEnvironment home("HOME", "/home/listener");
     {
         ScopedEnvironment xdg("XDG_CONFIG_HOME", "/tmp/elsewhere");
-        EXPECT_EQ(StationMemory::ForCurrentUser().KeyDirectory(),
+        EXPECT_EQ(FileStationMemory::ForCurrentUser().KeyDirectory(),
                   fs::path("/tmp/elsewhere/mirelkan/Software/Mirelkan"));
     }
     for (std::optional<std::string> ignored : {std::optional<std::string>{}, {""}, {"relative"}}) {
         ScopedEnvironment xdg("XDG_CONFIG_HOME", ignored);
-        EXPECT_EQ(StationMemory::ForCurrentUser().KeyDirectory(),
+        EXPECT_EQ(FileStationMemory::ForCurrentUser().KeyDirectory(),
                   fs::path("/home/listener/.config/mirelkan/Software/Mirelkan"));
     }
 }

@@ -1,0 +1,170 @@
+#include "panel/panel_on_screen.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace mirelkan {
+
+namespace {
+
+// Rounded down, so that it fits where the exact size would; the slack keeps a scale taken from a
+// width from losing a pixel of that very width.
+int Down(qreal length) { return static_cast<int>(std::floor(length + 1e-6)); }
+
+QSize Scaled(qreal scale) {
+    return {Down(PlateSize.width() * scale), Down(PlateSize.height() * scale)};
+}
+
+// The largest scale, at most 1, at which the plate fits into room.
+qreal ScaleToFit(const QSize& room, qreal largest) {
+    return std::clamp(std::min(qreal(room.width()) / PlateSize.width(),
+                               qreal(room.height()) / PlateSize.height()),
+                      0.0, largest);
+}
+
+// Every control of the panel with its place and font at the plate's own size, so that the
+// panel can be laid out again at any scale without the roundings adding up.
+class PlateLayout {
+public:
+    explicit PlateLayout(QWidget& form) {
+        form_.font = form.font();
+        for (QWidget* control : form.findChildren<QWidget*>())
+            if (!control->isWindow())
+                controls_.push_back({control, control->geometry(), control->font()});
+    }
+
+    // Lays the controls out for the plate at this rectangle of the window. Both edges of a
+    // control are scaled, so that neighbours stay neighbours.
+    void Arrange(QWidget& form, const QRect& plate) const {
+        const qreal scale = qreal(plate.width()) / PlateSize.width();
+        form.setFont(Scaled(form_.font, scale));
+        for (const Control& control : controls_) {
+            const QPoint offset =
+                control.widget->parentWidget() == &form ? plate.topLeft() : QPoint(0, 0);
+            const QRect& at = control.geometry;
+            const QPoint topLeft(std::lround(at.left() * scale), std::lround(at.top() * scale));
+            const QPoint end(std::lround((at.right() + 1) * scale),
+                             std::lround((at.bottom() + 1) * scale));
+            control.widget->setGeometry(QRect(topLeft + offset, end + offset - QPoint(1, 1)));
+            control.widget->setFont(Scaled(control.font, scale));
+        }
+    }
+
+private:
+    struct Control {
+        QWidget* widget;
+        QRect geometry;
+        QFont font;
+    };
+
+    // Rounded down, so that a text that fits its control at the plate's size still fits.
+    static QFont Scaled(QFont font, qreal scale) {
+        if (font.pixelSize() > 0) font.setPixelSize(std::max(1, Down(font.pixelSize() * scale)));
+        return font;
+    }
+
+    Control form_{};
+    std::vector<Control> controls_;
+};
+
+QScreen* ScreenOf(const QWidget& form) {
+    QScreen* screen = QGuiApplication::screenAt(WindowPosition);
+    return screen != nullptr ? screen : form.screen();
+}
+
+}  // namespace
+
+WindowFit FitWindow(const QRect& available, const QMargins& frame) {
+    const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize client = Scaled(ScaleToFit(available.size() - framing, 1));
+    const QSize framed = client + framing;
+    const QPoint position(
+        std::clamp(
+            WindowPosition.x(), available.left(),
+            std::max(available.left(), available.left() + available.width() - framed.width())),
+        std::clamp(
+            WindowPosition.y(), available.top(),
+            std::max(available.top(), available.top() + available.height() - framed.height())));
+    return {position, client};
+}
+
+QRect FillScreen(const QSize& window) {
+    const QSize plate = Scaled(ScaleToFit(window, std::numeric_limits<qreal>::max()));
+    return QRect(
+        QPoint((window.width() - plate.width()) / 2, (window.height() - plate.height()) / 2),
+        plate);
+}
+
+namespace {
+
+// Keeps the panel fitted to its screen. A window system may tell the window's frame only once the
+// window is shown, and may size a full-screen window more than once: the panel is fitted again
+// then.
+class PanelOnScreen final : public QObject {
+public:
+    PanelOnScreen(QWidget& form, Showing showing)
+        : QObject(&form), form_(form), showing_(showing), layout_(form) {
+        form.installEventFilter(this);
+    }
+
+    void Fit() {
+        if (showing_ == Showing::FullScreen) {
+            layout_.Arrange(form_, FillScreen(form_.size()));
+            return;
+        }
+        frame_ = form_.windowHandle()->frameMargins();
+        const WindowFit fit = FitWindow(ScreenOf(form_)->availableGeometry(), frame_);
+        layout_.Arrange(form_, QRect(QPoint(0, 0), fit.clientSize));
+        form_.setFixedSize(fit.clientSize);
+        form_.move(fit.position);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &form_) return false;
+        const QEvent::Type type = event->type();
+        if (showing_ == Showing::FullScreen && type == QEvent::Resize) Fit();
+        if (showing_ == Showing::Windowed &&
+            (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
+            form_.windowHandle() != nullptr && form_.windowHandle()->frameMargins() != frame_)
+            Fit();
+        return false;
+    }
+
+private:
+    QWidget& form_;
+    const Showing showing_;
+    const PlateLayout layout_;
+    QMargins frame_;
+};
+
+}  // namespace
+
+void ShowPanel(QWidget& form, Showing showing) {
+    if (showing == Showing::FullScreen) {
+        form.setMinimumSize(0, 0);
+        form.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        QPalette palette = form.palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        form.setPalette(palette);
+        form.setAutoFillBackground(true);
+        form.setWindowFlag(Qt::FramelessWindowHint);
+    }
+    form.winId();  // the window's frame is known once it exists, on some systems
+    auto* onScreen = new PanelOnScreen(form, showing);
+    if (showing == Showing::FullScreen) {
+        form.showFullScreen();
+    } else {
+        onScreen->Fit();
+        form.show();
+    }
+}
+
+}  // namespace mirelkan

@@ -1,0 +1,7 @@
+#include "panel/program_version.h"
+
+namespace mirelkan {
+
+const char ProgramVersion[] = MIRELKAN_VERSION;
+
+}  // namespace mirelkan

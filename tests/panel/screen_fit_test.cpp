@@ -1,0 +1,192 @@
+// The panel on the screens of car PCs and desktops. Each run of this program has one screen, set
+// up by CTest through the offscreen platform's configuration; MIRELKAN_SCREEN_FIT says what the
+// window has to do on it: open "at-its-place", be "moved" inside, or be "scaled" down.
+
+#include <QPointingDevice>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <map>
+
+#include "panel/panel_on_screen.h"
+#include "tests/panel/caption_clearance.h"
+#include "tests/panel/panel_fixture.h"
+
+namespace mirelkan::testing {
+namespace {
+
+struct Place {
+    QRect rect;  // in the window, at the plate's own size
+    int pixelSize;
+};
+
+class PanelOnScreen : public PanelTest {
+protected:
+    // The window, made but not yet shown, with its controls at the plate's own size noted.
+    void Make() {
+        form = std::make_unique<TForm1>(radio, errors);
+        for (QWidget* control : Controls())
+            plate[control] = {InWindow(*control), control->font().pixelSize()};
+        port.Clear();
+    }
+
+    void Show(Showing showing) {
+        ShowPanel(*form, showing);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    std::vector<QWidget*> Controls() const {
+        std::vector<QWidget*> controls;
+        for (QWidget* widget : form->findChildren<QWidget*>())
+            if (!widget->objectName().isEmpty() && !widget->isWindow()) controls.push_back(widget);
+        return controls;
+    }
+
+    QRect InWindow(const QWidget& control) const {
+        return {control.mapTo(form.get(), QPoint(0, 0)), control.size()};
+    }
+
+    // Every control lies wholly in the area, at the place and size that the plate's scale gives
+    // it, with its font scaled alike.
+    void ExpectControlsInProportion(const QRect& area) const {
+        const QRect picture = InWindow(*form->findChild<QWidget*>("Image1"));
+        const qreal scale = qreal(picture.width()) / PlateSize.width();
+        EXPECT_NEAR(picture.height(), PlateSize.height() * scale, 1);
+        for (QWidget* control : Controls()) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            const QRect now = InWindow(*control);
+            const QRect global(control->mapToGlobal(QPoint(0, 0)), control->size());
+            EXPECT_TRUE(area.contains(global)) << "at " << global.x() << ',' << global.y() << ' '
+                                               << global.width() << 'x' << global.height();
+            const Place& at = plate.at(control);
+            EXPECT_NEAR(now.left(), picture.left() + at.rect.left() * scale, 1.5);
+            EXPECT_NEAR(now.top(), picture.top() + at.rect.top() * scale, 1.5);
+            EXPECT_NEAR(now.width(), at.rect.width() * scale, 1.5);
+            EXPECT_NEAR(now.height(), at.rect.height() * scale, 1.5);
+            EXPECT_NEAR(control->font().pixelSize(), at.pixelSize * scale, 1);
+            EXPECT_LE(control->font().pixelSize(), at.pixelSize * scale);
+        }
+    }
+
+    QScreen& Screen() const { return *form->screen(); }
+
+    std::map<QWidget*, Place> plate;
+};
+
+TEST_F(PanelOnScreen, TheWindowAndEveryControlLieOnTheScreenInProportion) {
+    Make();
+    Show(Showing::Windowed);
+    const QRect available = Screen().availableGeometry();
+    const QRect frame = form->frameGeometry();
+    EXPECT_TRUE(available.contains(frame));
+    ExpectControlsInProportion(available);
+
+    const QString fit = qEnvironmentVariable("MIRELKAN_SCREEN_FIT");
+    if (fit == "at-its-place") {
+        EXPECT_EQ(form->pos(), QPoint(235, 140));
+        EXPECT_EQ(form->size(), QSize(837, 320));
+    } else if (fit == "moved") {
+        EXPECT_EQ(form->size(), QSize(837, 320));
+        // Moved the least: to the right-hand edge, and no lower than its place.
+        EXPECT_EQ(frame.right(), available.right());
+        EXPECT_EQ(frame.top(), 140);
+    } else if (fit == "scaled") {
+        EXPECT_LT(form->width(), 837);
+        // As large as fits: the frame spans the area's width or its height.
+        EXPECT_TRUE(frame.width() >= available.width() - 1 ||
+                    frame.height() >= available.height() - 1)
+            << frame.width() << 'x' << frame.height();
+    } else {
+        FAIL() << "MIRELKAN_SCREEN_FIT is not set";
+    }
+}
+
+TEST_F(PanelOnScreen, FullScreenThePlateFillsTheScreenCentredOnBlackWithoutAFrame) {
+    Make();
+    Show(Showing::FullScreen);
+    const QRect screen = Screen().geometry();
+    EXPECT_TRUE(form->isFullScreen());
+    EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(form->frameGeometry(), screen);
+    ExpectControlsInProportion(screen);
+
+    // As large as fits, touching two opposite edges, with equal bands of black at the others.
+    const QRect picture = InWindow(*form->findChild<QWidget*>("Image1"));
+    const int left = picture.left();
+    const int right = form->width() - 1 - picture.right();
+    const int top = picture.top();
+    const int bottom = form->height() - 1 - picture.bottom();
+    EXPECT_TRUE((left == 0 && right <= 1) || (top == 0 && bottom <= 1))
+        << left << ' ' << right << ' ' << top << ' ' << bottom;
+    EXPECT_NEAR(left, right, 1);
+    EXPECT_NEAR(top, bottom, 1);
+
+    const QImage shot = form->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    auto pixel = [&](int x, int y) { return shot.pixelColor(QPoint(x, y) * ratio); };
+    if (top > 2) {
+        EXPECT_EQ(pixel(form->width() / 2, top / 2), QColor(Qt::black));
+        EXPECT_EQ(pixel(form->width() / 2, form->height() - bottom / 2), QColor(Qt::black));
+    }
+    if (left > 2) {
+        EXPECT_EQ(pixel(left / 2, form->height() / 2), QColor(Qt::black));
+        EXPECT_EQ(pixel(form->width() - right / 2, form->height() / 2), QColor(Qt::black));
+    }
+    EXPECT_NE(pixel(picture.center().x(), picture.top() + 2), QColor(Qt::black));
+}
+
+// Scaled with the panel, and drawn at the screen's resolution, captions keep clear of their rims.
+TEST_F(PanelOnScreen, CaptionsStayClearOfTheirRimsAtTheScaleShown) {
+    Make();
+    for (const Showing showing : {Showing::Windowed, Showing::FullScreen}) {
+        Show(showing);
+        for (QAbstractButton* key : form->findChildren<QAbstractButton*>()) {
+            SCOPED_TRACE(key->text().toStdString());
+            const Clearance clear = CaptionClearance(*key, form->devicePixelRatioF());
+            EXPECT_GE(clear.Least(), 2.0) << "left " << clear.left << ", right " << clear.right
+                                          << ", top " << clear.top << ", bottom " << clear.bottom;
+        }
+        form = std::make_unique<TForm1>(radio, errors);
+    }
+}
+
+// A touch screen's tap reaches a key as the mouse's click does, through Qt's mouse events made
+// from touches that no widget takes.
+class TouchOnFullScreen : public PanelOnScreen {
+protected:
+    void SetUp() override {
+        Make();
+        Show(Showing::FullScreen);
+    }
+
+    QPoint CentreOf(const char* key) const { return InWindow(Key(key)).center(); }
+
+    QPointingDevice* screen = QTest::createTouchDevice();
+};
+
+TEST_F(TouchOnFullScreen, ATapPressesAKeyAsAClickDoes) {
+    QTest::touchEvent(form.get(), screen).press(0, CentreOf("BitBtn4"));
+    QTest::touchEvent(form.get(), screen).release(0, CentreOf("BitBtn4"));
+    EXPECT_EQ(Text("Label2"), "FM 106.0");
+    EXPECT_EQ(SentWords().size(), 1u);
+
+    QTest::touchEvent(form.get(), screen).press(0, CentreOf("SpeedButton2"));
+    QTest::touchEvent(form.get(), screen).release(0, CentreOf("SpeedButton2"));
+    EXPECT_TRUE(Key("SpeedButton2").isChecked());
+    EXPECT_EQ(SentWords().size(), 3u);
+    EXPECT_EQ(SentWords().back().SoundBit(), '0');
+}
+
+TEST_F(TouchOnFullScreen, HoldingAStepKeyRepeatsUntilTheFingerLifts) {
+    QTest::touchEvent(form.get(), screen).press(0, CentreOf("BitBtn3"));
+    // Bounded only so that a key that never repeats fails instead of hanging.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SentWords().size() >= 3; }, 10'000));
+    QTest::touchEvent(form.get(), screen).release(0, CentreOf("BitBtn3"));
+    const std::size_t held = SentWords().size();
+    QTest::qWait(2 * Key("BitBtn3").autoRepeatInterval());
+    EXPECT_EQ(SentWords().size(), held);
+    EXPECT_EQ(Text("Label4"), QString::number(115'700'000 + 100'000 * held));
+}
+
+}  // namespace
+}  // namespace mirelkan::testing

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "memory/file_station_memory.h"
+#include "tests/support/lm7001_decoder.h"
+#include "tests/support/temporary_directory.h"
+#include "tests/usb/child_program.h"
+#include "tests/usb/emulated_usb_bus.h"
+
+namespace mirelkan::testing {
+
+using namespace std::chrono_literals;
+
+// Generous: the program starts Qt, and under the sanitizers everything is slower.
+inline constexpr auto Patience = 30s;
+
+inline bool WaitFor(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+// A transmission is complete once the chip's interface is released again.
+inline bool WordsLatched(const EmulatedFt245& chip, std::size_t count) {
+    const std::vector<WireEvent> events = chip.Events();
+    return DecodeLm7001(chip.PinStates()).size() >= count && !events.empty() &&
+           events.back() == ReleaseInterface();
+}
+
+// The mirelkan program, started as it is installed, on an emulated bus with one FT245 and with
+// its station memory in a temporary directory.
+class ProgramTest : public ::testing::Test {
+protected:
+    ChildStart Start() const {
+        // No session bus: whatever runs on the machine's own must not take part.
+        return {
+            {{"QT_QPA_PLATFORM", "offscreen"},
+             {"XDG_CONFIG_HOME", config.Path().string()},
+             {"XDG_RUNTIME_DIR", runtime.Path().string()},
+             {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (runtime.Path() / "no-bus").string()}}};
+    }
+
+    EmulatedUsbBus bus;
+    EmulatedFt245& chip = bus.AddFt245();
+    TemporaryDirectory config;
+    TemporaryDirectory runtime;
+    const FileStationMemory memory{config.Path() / "mirelkan"};
+};
+
+}  // namespace mirelkan::testing

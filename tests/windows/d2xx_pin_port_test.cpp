@@ -1,0 +1,132 @@
+#include "tuner/d2xx_pin_port.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/lm7001_decoder.h"
+#include "tests/support/temporary_station_memory.h"
+#include "tests/windows/stand_in_driver.h"
+#include "tuner/bitbang_link.h"
+#include "tuner/readouts.h"
+#include "tuner/tuner.h"
+
+namespace mirelkan {
+namespace {
+
+using testing::StandInDriver;
+using Calls = std::vector<std::string>;
+
+const ControlWord Word = "010100001001000010000011";
+
+TEST(D2xxPinPort, CountsTheAttachedAdaptersWithOneListCall) {
+    for (int devices : {0, 1, 2}) {
+        SCOPED_TRACE(devices);
+        StandInDriver driver({.devices = devices});
+        D2xxPinPort port;
+        EXPECT_EQ(CountDevices(port), static_cast<std::uint32_t>(devices));
+        EXPECT_EQ(driver.Calls(), Calls{"FT_ListDevices(ptr, NULL, 0x80000000)"});
+    }
+}
+
+TEST(D2xxPinPort, SendsAWordInOneCycleFromOpenToCloseOneByteAWrite) {
+    StandInDriver driver;
+    D2xxPinPort port;
+    TransmitWord(port, Word);
+
+    const Calls calls = driver.Calls();
+    ASSERT_EQ(calls.size(), 4u + 97u + 1u);
+    EXPECT_EQ(Calls(calls.begin(), calls.begin() + 4),
+              (Calls{"FT_Open(0, ptr)", "FT_SetBitMode(H, 0xff, 0x01)", "FT_ResetDevice(H)",
+                     "FT_Purge(H, 2)"}));
+    for (std::size_t i = 4; i < 4 + 97; ++i) {
+        EXPECT_TRUE(calls[i].starts_with("FT_Write(H, {0x")) << calls[i];
+        EXPECT_TRUE(calls[i].ends_with("}, 1, ptr)")) << calls[i];
+    }
+    EXPECT_EQ(calls.back(), "FT_Close(H)");
+
+    const std::vector<std::uint8_t> bytes = driver.BytesWritten();
+    ASSERT_EQ(bytes.size(), 97u);
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 8),
+              (std::vector<std::uint8_t>{0x01, 0x01, 0x03, 0x03, 0x05, 0x05, 0x07, 0x07}));
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.end() - 5, bytes.end()),
+              (std::vector<std::uint8_t>{0x05, 0x05, 0x07, 0x07, 0x10}));
+    const auto latched = testing::DecodeLm7001(bytes);
+    ASSERT_EQ(latched.size(), 1u);
+    EXPECT_EQ(latched[0].bits, Word);
+}
+
+TEST(D2xxPinPort, WithTwoAdaptersOnlyTheFirstIsOpened) {
+    StandInDriver driver({.devices = 2});
+    D2xxPinPort port;
+    EXPECT_EQ(CountDevices(port), 2u);
+    TransmitWord(port, Word);
+    TransmitWord(port, Word);
+
+    int opens = 0;
+    for (const std::string& call : driver.Calls())
+        if (call.starts_with("FT_Open(")) {
+            EXPECT_EQ(call, "FT_Open(0, ptr)");
+            ++opens;
+        }
+    EXPECT_EQ(opens, 2);
+    EXPECT_EQ(testing::DecodeLm7001(driver.BytesWritten()).size(), 2u);
+}
+
+// Nothing is done on a handle that this transmission did not open, and the next transmission
+// tries again.
+TEST(D2xxPinPort, AFailedOpenSkipsTheRestOfThatTransmission) {
+    for (testing::StandInSetUp setUp : {testing::StandInSetUp{.devices = 0},
+                                        testing::StandInSetUp{.devices = 1, .openStatus = 3}}) {
+        SCOPED_TRACE(setUp.devices);
+        StandInDriver driver(setUp);
+        D2xxPinPort port;
+        TransmitWord(port, Word);
+        TransmitWord(port, Word);
+        EXPECT_EQ(driver.Calls(), (Calls{"FT_Open(0, ptr)", "FT_Open(0, ptr)"}));
+    }
+}
+
+// FT_IO_ERROR from every call but FT_Open: the count is still taken, and every write is made.
+TEST(D2xxPinPort, StatusesOfCallsOtherThanOpenAreNotActedOn) {
+    StandInDriver driver({.devices = 1, .status = 4});
+    D2xxPinPort port;
+    EXPECT_EQ(CountDevices(port), 1u);
+    TransmitWord(port, Word);
+
+    const Calls calls = driver.Calls();
+    EXPECT_EQ(calls.size(), 1u + 4u + 97u + 1u);
+    EXPECT_EQ(calls.back(), "FT_Close(H)");
+    const auto latched = testing::DecodeLm7001(driver.BytesWritten());
+    ASSERT_EQ(latched.size(), 1u);
+    EXPECT_EQ(latched[0].bits, Word);
+}
+
+class KeptReadouts final : public Readouts {
+public:
+    void ShowFrequencyDisplay(const std::string& text) override { display = text; }
+    void ShowControlWord(const std::string&) override {}
+    void ShowRawText(const std::string&) override {}
+    std::string display;
+};
+
+TEST(D2xxPinPort, ARecallThroughTheDriverAndTheRegistry) {
+    StandInDriver driver;
+    testing::TemporaryStationMemory store;
+    store.Memory().SaveSlot(3, "98200000");
+    D2xxPinPort port;
+    KeptReadouts readouts;
+    Tuner tuner(port, store.Memory(), readouts);
+
+    tuner.RecallSlot(3);
+
+    EXPECT_EQ(readouts.display, "FM 87.5");
+    const auto latched = testing::DecodeLm7001(driver.BytesWritten());
+    ASSERT_EQ(latched.size(), 1u);
+    EXPECT_EQ(latched[0].Divider(), 1964);
+    EXPECT_EQ(store.Memory().LoadSlot(LastFrequencySlot), "98200000");
+}
+
+}  // namespace
+}  // namespace mirelkan

@@ -1,0 +1,191 @@
+#include "memory/registry_station_memory.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "memory/store_error.h"
+#include "tests/support/registry_test_keys.h"
+
+namespace mirelkan {
+namespace {
+
+using testing::DenyWriting;
+using testing::WriteRawValue;
+
+template <typename Operation>
+std::string StoreErrorOf(Operation operation) {
+    try {
+        operation();
+    } catch (const StoreError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+struct RawValue {
+    DWORD type = REG_NONE;
+    std::string data;
+    bool operator==(const RawValue&) const = default;
+};
+
+// The value as the registry keeps it, or type REG_NONE when it is not there.
+RawValue ReadRawValue(HKEY root, const char* name) {
+    RawValue value;
+    DWORD size = 0;
+    if (RegGetValueA(root, "Software\\Mirelkan", name, RRF_RT_ANY | RRF_NOEXPAND, &value.type,
+                     nullptr, &size) != ERROR_SUCCESS)
+        return {};
+    value.data.resize(size);
+    RegGetValueA(root, "Software\\Mirelkan", name, RRF_RT_ANY | RRF_NOEXPAND, &value.type,
+                 value.data.data(), &size);
+    value.data.resize(size);
+    return value;
+}
+
+bool KeyExists(HKEY root) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(root, "Software\\Mirelkan", 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+    RegCloseKey(key);
+    return true;
+}
+
+class RegistryStationMemoryTest : public ::testing::Test {
+protected:
+    testing::TemporaryRegistryKey user;
+    testing::TemporaryRegistryKey machine;
+    RegistryStationMemory memory{user.Get(), machine.Get()};
+};
+
+TEST_F(RegistryStationMemoryTest, NeverWrittenKeyReadsEmptyAndReadingCreatesNothing) {
+    for (int slot : {0, 1, 2, 3, 4, 5, 6, 7, 10}) EXPECT_EQ(memory.LoadSlot(slot), "") << slot;
+    EXPECT_FALSE(KeyExists(user.Get()));
+    EXPECT_FALSE(KeyExists(machine.Get()));
+}
+
+TEST_F(RegistryStationMemoryTest, KeepsEachTextAsAStringValueNamedByTheSlot) {
+    memory.SaveSlot(10, "98200000");
+    memory.SaveSlot(3, "");
+    memory.SaveSlot(0, " 98200000");
+
+    EXPECT_EQ(ReadRawValue(user.Get(), "10"), (RawValue{REG_SZ, std::string("98200000\0", 9)}));
+    EXPECT_EQ(ReadRawValue(user.Get(), "3"), (RawValue{REG_SZ, std::string("\0", 1)}));
+    EXPECT_EQ(memory.LoadSlot(10), "98200000");
+    EXPECT_EQ(memory.LoadSlot(3), "");
+    EXPECT_EQ(memory.LoadSlot(0), " 98200000");
+
+    memory.SaveSlot(10, "115700000");
+    EXPECT_EQ(memory.LoadSlot(10), "115700000");
+    EXPECT_FALSE(KeyExists(machine.Get()));
+}
+
+TEST_F(RegistryStationMemoryTest, ReadsTextUpToItsFirstNul) {
+    memory.SaveSlot(4, std::string("98200000\0garbage", 16));
+    EXPECT_EQ(memory.LoadSlot(4), "98200000");
+}
+
+// Values as another program or an earlier installation may have left them.
+TEST_F(RegistryStationMemoryTest, ReadsStringsOfBothKindsAndEmptyDataOfAnyType) {
+    struct Case {
+        DWORD type;
+        std::string data;
+        std::string text;
+    };
+    const Case cases[] = {
+        {REG_SZ, std::string("98200000\0garbage", 16), "98200000"},
+        {REG_SZ, "98200000", "98200000"},  // with no terminating NUL
+        {REG_SZ, "", ""},
+        {REG_EXPAND_SZ, std::string("%SystemRoot%\0", 13), "%SystemRoot%"},
+        {REG_BINARY, "", ""},
+        {REG_DWORD, "", ""},
+        {REG_NONE, "", ""},
+    };
+    for (const Case& value : cases) {
+        SCOPED_TRACE(value.type);
+        WriteRawValue(user.Get(), "5", value.type, value.data);
+        EXPECT_EQ(memory.LoadSlot(5), value.text);
+    }
+}
+
+TEST_F(RegistryStationMemoryTest, NonEmptyDataOfAnotherTypeIsAnInvalidDataType) {
+    struct Case {
+        DWORD type;
+        std::string data;
+    };
+    const Case cases[] = {
+        {REG_DWORD, std::string("\x40\xd7\xda\x05", 4)},
+        {REG_BINARY, "98200000"},
+        {REG_MULTI_SZ, std::string("98200000\0\0", 10)},
+        {REG_QWORD, std::string(8, '\0')},
+    };
+    for (const Case& value : cases) {
+        SCOPED_TRACE(value.type);
+        WriteRawValue(user.Get(), "5", value.type, value.data);
+        EXPECT_EQ(StoreErrorOf([&] { memory.LoadSlot(5); }), "Invalid data type for '5'");
+    }
+}
+
+TEST_F(RegistryStationMemoryTest, KeyThatDeniesWritingFailsToSetDataAndStillReads) {
+    memory.SaveSlot(10, "98200000");
+    DenyWriting(user.Get());
+
+    EXPECT_EQ(StoreErrorOf([&] { memory.SaveSlot(10, "115700000"); }),
+              "Failed to set data for '10'");
+    EXPECT_EQ(memory.LoadSlot(10), "98200000");
+}
+
+// Presets kept machine-wide by an earlier installation are found until the user keeps their own;
+// whatever the user's key holds for a slot, even an empty or unreadable value, is what counts.
+TEST_F(RegistryStationMemoryTest, UserKeyFirstThenTheMachineKeyForWhatItLacks) {
+    WriteRawValue(machine.Get(), "1", REG_SZ, std::string("98200000\0", 9));
+    WriteRawValue(machine.Get(), "2", REG_SZ, std::string("99000000\0", 9));
+    WriteRawValue(machine.Get(), "3", REG_SZ, std::string("100000000\0", 10));
+    WriteRawValue(machine.Get(), "4", REG_SZ, std::string("101000000\0", 10));
+    WriteRawValue(machine.Get(), "6", REG_DWORD, std::string("\x01\x00\x00\x00", 4));
+    memory.SaveSlot(2, "102000000");
+    memory.SaveSlot(3, "");
+    WriteRawValue(user.Get(), "4", REG_DWORD, std::string("\x01\x00\x00\x00", 4));
+
+    EXPECT_EQ(memory.LoadSlot(1), "98200000");
+    EXPECT_EQ(memory.LoadSlot(2), "102000000");
+    EXPECT_EQ(memory.LoadSlot(3), "");
+    EXPECT_EQ(StoreErrorOf([&] { memory.LoadSlot(4); }), "Invalid data type for '4'");
+    EXPECT_EQ(memory.LoadSlot(5), "");
+    EXPECT_EQ(StoreErrorOf([&] { memory.LoadSlot(6); }), "Invalid data type for '6'");
+
+    memory.SaveSlot(1, "103000000");
+    EXPECT_EQ(memory.LoadSlot(1), "103000000");
+    EXPECT_EQ(ReadRawValue(machine.Get(), "1"), (RawValue{REG_SZ, std::string("98200000\0", 9)}));
+}
+
+TEST_F(RegistryStationMemoryTest, MachineKeyIsReadWhenTheUserHasNoKeyAtAll) {
+    WriteRawValue(machine.Get(), "10", REG_SZ, std::string("98200000\0", 9));
+    EXPECT_EQ(memory.LoadSlot(10), "98200000");
+    EXPECT_FALSE(KeyExists(user.Get()));
+}
+
+// A value that another program rewrites while it is read: every read gives one whole text, or
+// fails when the value has grown since its size was asked.
+TEST_F(RegistryStationMemoryTest, AValueChangingWhileReadGivesAWholeTextOrFailsToGetData) {
+    const std::string shortText = "98200000", longText(2000, '9');
+    memory.SaveSlot(7, shortText);
+    std::atomic<bool> stop = false;
+    std::thread writer([&] {
+        for (int i = 0; !stop; ++i) memory.SaveSlot(7, i % 2 ? shortText : longText);
+    });
+    for (int i = 0; i < 300; ++i) {
+        std::string text;
+        const std::string error = StoreErrorOf([&] { text = memory.LoadSlot(7); });
+        if (error == "no error")
+            EXPECT_TRUE(text == shortText || text == longText) << text.size() << " characters";
+        else
+            EXPECT_EQ(error, "Failed to get data for '7'");
+    }
+    stop = true;
+    writer.join();
+}
+
+}  // namespace
+}  // namespace mirelkan

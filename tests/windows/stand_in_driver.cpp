@@ -1,0 +1,53 @@
+#include "tests/windows/stand_in_driver.h"
+
+#include <windows.h>
+
+#include <fstream>
+
+namespace mirelkan::testing {
+
+StandInDriver::StandInDriver(StandInSetUp setUp)
+    : log_(std::filesystem::temp_directory_path() /
+           ("mirelkan-ftd2xx-" + std::to_string(GetCurrentProcessId()) + ".log")) {
+    std::filesystem::remove(log_);
+    // The driver has a C runtime of its own: the process environment is what both see.
+    SetEnvironmentVariableA("MIRELKAN_FTD2XX_LOG", log_.string().c_str());
+    SetEnvironmentVariableA("MIRELKAN_FTD2XX_DEVICES", std::to_string(setUp.devices).c_str());
+    SetEnvironmentVariableA("MIRELKAN_FTD2XX_OPEN_STATUS",
+                            std::to_string(setUp.openStatus).c_str());
+    SetEnvironmentVariableA("MIRELKAN_FTD2XX_STATUS", std::to_string(setUp.status).c_str());
+}
+
+StandInDriver::~StandInDriver() {
+    SetEnvironmentVariableA("MIRELKAN_FTD2XX_LOG", nullptr);
+    SetEnvironmentVariableA("MIRELKAN_FTD2XX_DEVICES", nullptr);
+    SetEnvironmentVariableA("MIRELKAN_FTD2XX_OPEN_STATUS", nullptr);
+    SetEnvironmentVariableA("MIRELKAN_FTD2XX_STATUS", nullptr);
+    std::error_code ignored;
+    std::filesystem::remove(log_, ignored);
+}
+
+std::vector<std::string> StandInDriver::Calls() const {
+    std::vector<std::string> calls;
+    std::ifstream in(log_);
+    for (std::string line; std::getline(in, line);) calls.push_back(line);
+    return calls;
+}
+
+std::vector<std::uint8_t> StandInDriver::BytesWritten() const {
+    std::vector<std::uint8_t> bytes;
+    const std::string prefix = "FT_Write(H, {";
+    for (const std::string& call : Calls()) {
+        if (!call.starts_with(prefix)) continue;
+        std::size_t at = prefix.size();
+        while (at < call.size() && call[at] != '}') {
+            std::size_t used = 0;
+            bytes.push_back(static_cast<std::uint8_t>(std::stoul(call.substr(at), &used, 16)));
+            at += used;
+            if (call[at] == ' ') ++at;
+        }
+    }
+    return bytes;
+}
+
+}  // namespace mirelkan::testing
