@@ -88,13 +88,13 @@ bool IsRadioCommandWord(const std::string& word) {
 }
 
 std::string RadioCommandList() {
-    return "  tune MHZ    tune to a station given in MHz: tune 87.5\n"
-           "  step MHZ    move by MHz, a multiple of 0.05: step +1, step -0.1\n"
-           "  preset N    recall preset key N, 1 to 8\n"
-           "  store N     store the current frequency under preset key N, 1 to 8\n"
-           "  mute        mute the tuner\n"
-           "  unmute      turn the sound on\n"
-           "  status      the display, the frequency in Hz, the sound and the adapters\n";
+    return "tune MHZ    tune to a station: tune 87.5\n"
+           "step MHZ    move by a multiple of 0.05: step -0.1\n"
+           "preset N    recall preset key N, 1 to 8\n"
+           "store N     store the station under key N\n"
+           "mute        mute the tuner\n"
+           "unmute      turn the sound on\n"
+           "status      display, frequency, sound, adapters\n";
 }
 
 }  // namespace mirelkan

@@ -35,7 +35,7 @@ RadioCommand ParseRadioCommand(const std::vector<std::string>& words);
 // looks like an option ("step -0.1").
 bool IsRadioCommandWord(const std::string& word);
 
-// One line for each command, for the help.
+// One short line for each command, for the help.
 std::string RadioCommandList();
 
 }  // namespace mirelkan

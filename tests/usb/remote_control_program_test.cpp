@@ -136,8 +136,8 @@ TEST_F(RemoteProgram, PanelIsDrivenByPlayerctlAndTheCommandLineAndStaysTheOnlyOn
     EXPECT_EQ(NewWords(1), (std::vector<Word>{{2000, '1'}}));
     EXPECT_EQ(memory.LoadSlot(10), "100000000");
     EXPECT_TRUE(WaitFor([&] {
-        return follower.Output().find("FM 94.3\nFM 89.3\n") != std::string::npos;
-    })) << follower.Output();
+        return FileText(following.standardOutput).find("FM 94.3\nFM 89.3\n") != std::string::npos;
+    })) << FileText(following.standardOutput);
 
     // The command line goes to the panel, whose display follows.
     EXPECT_EQ(Mirelkan({"tune", "87.5"}).exitStatus, 0);
