@@ -48,7 +48,8 @@ int RunFrontPanel(int argc, char** argv) {
         // A command is over in a moment, and may be stopped like any other.
         ReleaseTerminationSignals();
         QCoreApplication application(qtArgc, argv);
-        return RunRadioCommand(*commandLine.command, *Adapter(commandLine));
+        return RunRadioCommand(*commandLine.command,
+                               [&]() -> std::unique_ptr<PinPort> { return Adapter(commandLine); });
     }
     QApplication application(qtArgc, argv);
     QApplication::setApplicationName(ProgramTitle);

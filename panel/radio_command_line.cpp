@@ -11,6 +11,7 @@
 #include "panel/error_dialog.h"
 #include "panel/panel_call.h"
 #include "tuner/command_without_panel.h"
+#include "tuner/pin_port.h"
 #include "tuner/radio_status.h"
 
 namespace mirelkan {
@@ -65,10 +66,12 @@ std::optional<int> SendToPanel(const RadioCommand& command) {
     return 0;
 }
 
-int RunHere(const RadioCommand& command, PinPort& adapter) {
+int RunHere(const RadioCommand& command,
+            const std::function<std::unique_ptr<PinPort>()>& makeAdapter) {
     try {
+        const std::unique_ptr<PinPort> adapter = makeAdapter();
         const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
-        std::fputs(RunWithoutPanel(command, adapter, *memory).c_str(), stdout);
+        std::fputs(RunWithoutPanel(command, *adapter, *memory).c_str(), stdout);
         return 0;
     } catch (const std::exception& error) {
         return Failed(ErrorDialogText(error.what()));
@@ -79,9 +82,10 @@ int RunHere(const RadioCommand& command, PinPort& adapter) {
 
 }  // namespace
 
-int RunRadioCommand(const RadioCommand& command, PinPort& adapter) {
+int RunRadioCommand(const RadioCommand& command,
+                    const std::function<std::unique_ptr<PinPort>()>& makeAdapter) {
     if (const std::optional<int> status = SendToPanel(command)) return *status;
-    return RunHere(command, adapter);
+    return RunHere(command, makeAdapter);
 }
 
 }  // namespace mirelkan
