@@ -4,6 +4,7 @@ namespace mirelkan {
 
 // Windows has no SIGTERM to hold back or to catch.
 void HoldTerminationSignals() {}
+void ReleaseTerminationSignals() {}
 
 TerminationSignals::TerminationSignals() = default;
 TerminationSignals::~TerminationSignals() = default;
