@@ -1,7 +1,10 @@
 #include "panel/panel_on_screen.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -38,14 +41,15 @@ public:
         form_.font = form.font();
         for (QWidget* control : form.findChildren<QWidget*>())
             if (!control->isWindow())
-                controls_.push_back({control, control->geometry(), control->font()});
+                controls_.push_back(
+                    {control, control->geometry(), control->font(), TextOf(*control)});
     }
 
     // Lays the controls out for the plate at this rectangle of the window. Both edges of a
     // control are scaled, so that neighbours stay neighbours.
     void Arrange(QWidget& form, const QRect& plate) const {
         const qreal scale = qreal(plate.width()) / PlateSize.width();
-        form.setFont(Scaled(form_.font, scale));
+        form.setFont(Scaled(form_.font, scale, QString()));
         for (const Control& control : controls_) {
             const QPoint offset =
                 control.widget->parentWidget() == &form ? plate.topLeft() : QPoint(0, 0);
@@ -54,7 +58,7 @@ public:
             const QPoint end(std::lround((at.right() + 1) * scale),
                              std::lround((at.bottom() + 1) * scale));
             control.widget->setGeometry(QRect(topLeft + offset, end + offset - QPoint(1, 1)));
-            control.widget->setFont(Scaled(control.font, scale));
+            control.widget->setFont(Scaled(control.font, scale, control.text));
         }
     }
 
@@ -63,11 +67,27 @@ private:
         QWidget* widget;
         QRect geometry;
         QFont font;
+        QString text;  // what it showed at the plate's size
     };
 
-    // Rounded down, so that a text that fits its control at the plate's size still fits.
-    static QFont Scaled(QFont font, qreal scale) {
-        if (font.pixelSize() > 0) font.setPixelSize(std::max(1, Down(font.pixelSize() * scale)));
+    static QString TextOf(const QWidget& control) {
+        if (const auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+        if (const auto* key = qobject_cast<const QAbstractButton*>(&control)) return key->text();
+        return {};
+    }
+
+    // Rounded down, so that a text that fits its control at the plate's size still fits. A face
+    // hinted to whole-pixel advances, which lets 24 digits fill the word readout at 11 px, would
+    // overflow it at 10: there the advances are left fractional, and only if that is not enough
+    // is the size brought down further.
+    static QFont Scaled(QFont font, qreal scale, const QString& text) {
+        if (font.pixelSize() <= 0) return font;
+        // A quarter pixel over is the metrics' own rounding of 1/64 px a glyph, not a wider text.
+        const qreal room = QFontMetricsF(font).horizontalAdvance(text) * scale + 0.25;
+        const auto fits = [&] { return QFontMetricsF(font).horizontalAdvance(text) <= room; };
+        font.setPixelSize(std::max(1, Down(font.pixelSize() * scale)));
+        if (!fits()) font.setHintingPreference(QFont::PreferNoHinting);
+        while (font.pixelSize() > 1 && !fits()) font.setPixelSize(font.pixelSize() - 1);
         return font;
     }
 

@@ -2,6 +2,7 @@
 // up by CTest through the offscreen platform's configuration; MIRELKAN_SCREEN_FIT says what the
 // window has to do on it: open "at-its-place", be "moved" inside, or be "scaled" down.
 
+#include <QFontMetricsF>
 #include <QPointingDevice>
 #include <QScreen>
 #include <QTest>
@@ -145,6 +146,21 @@ TEST_F(PanelOnScreen, CaptionsStayClearOfTheirRimsAtTheScaleShown) {
             const Clearance clear = CaptionClearance(*key, form->devicePixelRatioF());
             EXPECT_GE(clear.Least(), 2.0) << "left " << clear.left << ", right " << clear.right
                                           << ", top " << clear.top << ", bottom " << clear.bottom;
+        }
+        form = std::make_unique<TForm1>(radio, errors, Setting());
+    }
+}
+
+// Scaled with the panel, the readouts still show their texts whole.
+TEST_F(PanelOnScreen, ReadoutsShowTheirWholeTextsAtTheScaleShown) {
+    Make();
+    for (const Showing showing : {Showing::Windowed, Showing::FullScreen}) {
+        Show(showing);
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
+            const auto* label = form->findChild<QLabel*>(name);
+            EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(label->text()), label->width())
+                << name << " \"" << label->text().toStdString() << "\" at "
+                << label->font().pixelSize() << " px";
         }
         form = std::make_unique<TForm1>(radio, errors, Setting());
     }
