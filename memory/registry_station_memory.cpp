@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "memory/slot_text.h"
 #include "memory/store_error.h"
 
 namespace mirelkan {
@@ -49,8 +50,7 @@ std::optional<std::string> ReadValue(HKEY root, const std::string& name) {
         throw StoreError("Failed to get data for '" + name + "'");
     if (type != REG_SZ && type != REG_EXPAND_SZ)
         throw StoreError("Invalid data type for '" + name + "'");
-    const std::string_view text(data.data(), size);
-    return std::string(text.substr(0, text.find('\0')));
+    return SlotText(std::string_view(data.data(), size));
 }
 
 }  // namespace

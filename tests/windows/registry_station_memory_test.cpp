@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "memory/slot_text.h"
 #include "memory/store_error.h"
 #include "tests/support/registry_test_keys.h"
 
@@ -84,6 +85,17 @@ TEST_F(RegistryStationMemoryTest, KeepsEachTextAsAStringValueNamedByTheSlot) {
 TEST_F(RegistryStationMemoryTest, ReadsTextUpToItsFirstNul) {
     memory.SaveSlot(4, std::string("98200000\0garbage", 16));
     EXPECT_EQ(memory.LoadSlot(4), "98200000");
+}
+
+// A text no frequency could be comes back cut and marked, as from the file store, so that
+// nothing downstream handles more than a bounded text.
+TEST_F(RegistryStationMemoryTest, ReadsABoundedStartOfALongText) {
+    const std::string digits(SlotTextLimit * 3, '7');
+    memory.SaveSlot(10, digits);
+    const std::string text = memory.LoadSlot(10);
+    EXPECT_EQ(text.size(), SlotTextLimit);
+    EXPECT_TRUE(text.ends_with(CutMark));
+    EXPECT_TRUE(digits.starts_with(text.substr(0, SlotTextLimit - CutMark.size())));
 }
 
 // Values as another program or an earlier installation may have left them.
