@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "panel/program_title.h"
 #include "panel/program_version.h"
@@ -38,6 +40,19 @@ QString HelpText(const QCommandLineParser& parser, const QString& program) {
     return text;
 }
 
+// The arguments with "--" put before a command's first word, so that what follows it is read as
+// the command's, not as options: "step -0.1".
+QStringList EndOptionsAtTheCommand(QStringList arguments) {
+    for (qsizetype at = 1; at < arguments.size(); ++at) {
+        if (arguments[at] == "--") break;
+        if (IsRadioCommandWord(arguments[at].toStdString())) {
+            arguments.insert(at, QStringLiteral("--"));
+            break;
+        }
+    }
+    return arguments;
+}
+
 CommandLine UsageError(const QString& message, const QCommandLineParser& parser,
                        const QString& program) {
     CommandLine commandLine;
@@ -57,8 +72,16 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription("The front panel of the USB FM tuner board.");
     parser.addOptions({options.help, options.version, options.fullscreen, options.device});
+    parser.addPositionalArgument(
+        "command",
+        QString::fromStdString("Without a command, opens the panel or raises the one running. A "
+                               "command goes to the running panel, or without one straight to "
+                               "the tuner:\n" +
+                               RadioCommandList()),
+        "[command]");
 
-    if (!parser.parse(arguments)) return UsageError(parser.errorText(), parser, program);
+    if (!parser.parse(EndOptionsAtTheCommand(arguments)))
+        return UsageError(parser.errorText(), parser, program);
 
     CommandLine commandLine;
     if (parser.isSet(options.help)) {
@@ -70,11 +93,16 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
             0, QStringLiteral("%1 %2\n").arg(ProgramTitle, ProgramVersion), false};
         return commandLine;
     }
-    // The panel takes no commands: every word that is not an option is a mistake.
-    if (!parser.positionalArguments().isEmpty())
-        return UsageError(
-            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()),
-            parser, program);
+    if (!parser.positionalArguments().isEmpty()) {
+        std::vector<std::string> words;
+        for (const QString& word : parser.positionalArguments())
+            words.push_back(word.toLocal8Bit().toStdString());
+        try {
+            commandLine.command = ParseRadioCommand(words);
+        } catch (const RadioCommandError& error) {
+            return UsageError(QString::fromLocal8Bit(error.what()) + '.', parser, program);
+        }
+    }
     if (parser.values(options.device).size() > 1)
         return UsageError(QStringLiteral("--device is given more than once."), parser, program);
 

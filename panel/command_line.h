@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "tuner/device_description.h"
+#include "tuner/radio_command.h"
 
 namespace mirelkan {
 
@@ -18,6 +19,9 @@ struct CommandLine {
         bool onStandardError;
     };
     std::optional<Ending> ending;
+
+    // A command for the radio instead of the panel: "tune 87.5", "status".
+    std::optional<RadioCommand> command;
 
     // The panel fills the screen, without a frame.
     bool fullscreen = false;

@@ -10,6 +10,7 @@
 #include "panel/faceplate.h"
 #include "panel/key_caps.h"
 #include "panel/key_shortcuts.h"
+#include "panel/media_keys.h"
 #include "panel/panel_fonts.h"
 #include "panel/plate_size.h"
 #include "panel/program_icon.h"
@@ -93,6 +94,10 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting)
     BindKeys(*muteKey_, "Sound off, or on again", {QKeySequence(Qt::Key_M)});
     BindKeys(*memoryKey_, "Store the station in the next preset key pressed",
              {QKeySequence(Qt::Key_S)});
+    BindMediaKeys(*this, {.playPause = [this] { muteKey_->click(); },
+                          .pause = [this] { Handle([this] { radio_.SetMuted(true); }); },
+                          .next = [this] { Handle([this] { radio_.NextPreset(); }); },
+                          .previous = [this] { Handle([this] { radio_.PreviousPreset(); }); }});
 
     // The faceplate's lowest right-hand key, below MEMORY.
     auto* info = AddKey<FlatKey>(*this, "BitBtn13", {698, 244, 109, 52}, "i", LatchingKeyFontSize);

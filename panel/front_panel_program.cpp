@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "memory/station_memory.h"
 #include "panel/command_line.h"
@@ -14,11 +15,27 @@
 #include "panel/program_icon.h"
 #include "panel/program_title.h"
 #include "panel/program_version.h"
+#include "panel/radio_command_line.h"
+#include "panel/remote_control.h"
+#include "panel/single_panel.h"
 #include "panel/termination_close.h"
 #include "panel/termination_signals.h"
 #include "tuner/adapter_pin_port.h"
 
 namespace mirelkan {
+
+namespace {
+
+std::unique_ptr<AdapterPinPort> Adapter([[maybe_unused]] const CommandLine& commandLine) {
+#ifdef _WIN32
+    // The driver library opens adapters by their index only.
+    return std::make_unique<AdapterPinPort>();
+#else
+    return std::make_unique<AdapterPinPort>(commandLine.device);
+#endif
+}
+
+}  // namespace
 
 int RunFrontPanel(int argc, char** argv) {
     HoldTerminationSignals();
@@ -27,6 +44,13 @@ int RunFrontPanel(int argc, char** argv) {
     // The command line above is the whole of it: Qt is given only the program's name, so that
     // none of its own options can slip past the parser.
     int qtArgc = 1;
+    if (commandLine.command) {
+        // A command is over in a moment, and may be stopped like any other.
+        ReleaseTerminationSignals();
+        QCoreApplication application(qtArgc, argv);
+        return RunRadioCommand(*commandLine.command,
+                               [&]() -> std::unique_ptr<PinPort> { return Adapter(commandLine); });
+    }
     QApplication application(qtArgc, argv);
     QApplication::setApplicationName(ProgramTitle);
     QApplication::setApplicationDisplayName(ProgramTitle);
@@ -36,21 +60,23 @@ int RunFrontPanel(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("mirelkan"));
     ErrorDialog errors;
     try {
+        // Decided before the window counts the adapters and sends.
+        const PanelClaim claim = ClaimPanelName();
+        if (claim == PanelClaim::Running) return RaiseRunningPanel() ? EXIT_SUCCESS : EXIT_FAILURE;
         TerminationSignals termination;
         TerminationClose terminationClose(termination, errors);
         LoadPanelFonts();
-#ifdef _WIN32
-        // The driver library opens adapters by their index only.
-        AdapterPinPort port;
-#else
-        AdapterPinPort port(commandLine.device);
-#endif
+        const std::unique_ptr<AdapterPinPort> port = Adapter(commandLine);
         const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
-        Radio radio(port, *memory);
+        Radio radio(*port, *memory);
+        std::optional<RemoteControl> remote;
+        if (claim == PanelClaim::Ours)
+            remote.emplace(QDBusConnection::sessionBus(), radio, terminationClose);
         const ProgramSetting setting{
             commandLine.device ? commandLine.device->text : FirstFtdiAdapter,
             StationMemoryLocationForCurrentUser()};
-        TForm1 form(radio, terminationClose, setting);
+        TForm1 form(radio, remote ? remote->WindowErrors() : terminationClose, setting);
+        if (remote) remote->Watch(form);
         terminationClose.Watch(form);
         int status = EXIT_SUCCESS;
         // Terminated while the window was being created: it has been closed already.

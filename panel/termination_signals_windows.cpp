@@ -2,6 +2,10 @@
 
 namespace mirelkan {
 
+// Windows has no SIGTERM to hold back or to catch.
+void HoldTerminationSignals() {}
+void ReleaseTerminationSignals() {}
+
 TerminationSignals::TerminationSignals() = default;
 TerminationSignals::~TerminationSignals() = default;
 

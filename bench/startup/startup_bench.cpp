@@ -82,11 +82,15 @@ int main(int argc, char** argv) {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
-        if (text.rfind("QT_QPA_PLATFORM=", 0) != 0 && text.rfind("XDG_CONFIG_HOME=", 0) != 0)
+        if (text.rfind("QT_QPA_PLATFORM=", 0) != 0 && text.rfind("XDG_CONFIG_HOME=", 0) != 0 &&
+            text.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) != 0)
             environment.push_back(text);
     }
     environment.push_back("QT_QPA_PLATFORM=offscreen");
     environment.push_back("XDG_CONFIG_HOME=" + store.string());
+    // No session bus: a panel already running on the desktop's would be raised by the probe,
+    // which then paints nothing.
+    environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + (store / "no-bus").string());
 
     struct Probe {
         const char* name;

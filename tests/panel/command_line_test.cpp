@@ -58,6 +58,32 @@ TEST(CommandLine, HelpAndVersionEndAtOnceOnStandardOutput) {
     }
 }
 
+// What follows a command's word is the command's, even what looks like an option.
+TEST(CommandLine, CommandsAreReadWithTheirWords) {
+    using Word = RadioCommand::Word;
+    const std::pair<QStringList, RadioCommand> commands[] = {
+        {{"tune", "87.5"}, {Word::Tune, 98'200'000}},
+        {{"step", "-0.1"}, {Word::Step, -100'000}},
+        {{"step", "+1"}, {Word::Step, 1'000'000}},
+        {{"--", "step", "-1"}, {Word::Step, -1'000'000}},
+        {{"--device", "d:1/2", "preset", "8"}, {Word::Preset, 8}},
+        {{"status"}, {Word::Status}},
+    };
+    for (const auto& [arguments, command] : commands) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CommandLine commandLine = Read(arguments);
+        ASSERT_FALSE(commandLine.ending) << commandLine.ending->text.toStdString();
+        EXPECT_EQ(commandLine.command, command);
+    }
+    EXPECT_FALSE(Read({}).command);
+    EXPECT_EQ(Read({"--device", "d:1/2", "mute"}).device->text, "d:1/2");
+
+    const CommandLine help = Read({"--help"});
+    for (const char* word :
+         {"tune MHZ", "step MHZ", "preset N", "store N", "mute", "unmute", "status"})
+        EXPECT_TRUE(help.ending->text.contains(word)) << word;
+}
+
 TEST(CommandLine, ProjectVersionIsAVersionNumber) {
     EXPECT_TRUE(QString(ProgramVersion).contains(QRegularExpression("^[0-9]+\\.[0-9]+\\.[0-9]+$")))
         << ProgramVersion;
@@ -69,7 +95,11 @@ TEST(CommandLine, MistakesAreUsageErrorsOnStandardErrorWithStatus2) {
         {{"-platform", "offscreen"}, "mirelkan: Unknown option 'platform'."},
         {{"--device"}, "mirelkan: Missing value after '--device'."},
         {{"--fullscreen=yes"}, "mirelkan: Unexpected value after '--fullscreen'."},
-        {{"tune"}, "mirelkan: Unexpected argument 'tune'."},
+        {{"fly"}, "mirelkan: Unknown command 'fly'."},
+        {{"tune"}, "mirelkan: 'tune' needs a number of MHz."},
+        {{"preset", "9"}, "mirelkan: '9' is not a preset key: the keys are 1 to 8."},
+        {{"step", "-0.07"}, "mirelkan: '-0.07' MHz is not a multiple of 0.05 MHz."},
+        {{"mute", "--fullscreen"}, "mirelkan: Unexpected '--fullscreen'."},
         {{"--device", "d:1/2", "--device", "d:1/3"}, "mirelkan: --device is given more than once."},
         {{"--device", "0403:6001"},
          "mirelkan: '0403:6001' is not a device description libftdi can read: d:<bus>/<device>, "

@@ -194,7 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
                         2,
                         "",
                         "mirelkan: 's:0x0403:0x6001' is not a device description libftdi can read"},
-        CommandLineCase{{"--help"}, 0, "Usage: mirelkan [options]\n", ""},
+        CommandLineCase{{"tune", "abc"}, 2, "", "mirelkan: 'abc' is not a number of MHz.\n"},
+        CommandLineCase{
+            {"tune", "99999"}, 2, "", "mirelkan: '99999' MHz does not fit in 32 bits.\n"},
+        CommandLineCase{
+            {"preset", "0"}, 2, "", "mirelkan: '0' is not a preset key: the keys are 1 to 8.\n"},
+        CommandLineCase{{"fly"}, 2, "", "mirelkan: Unknown command 'fly'.\n"},
+        CommandLineCase{{"--help"}, 0, "Usage: mirelkan [options] [command]\n", ""},
         CommandLineCase{{"--version"}, 0, "Mirelkan ", ""}));
 
 }  // namespace

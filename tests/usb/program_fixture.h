@@ -41,9 +41,12 @@ inline bool WordsLatched(const EmulatedFt245& chip, std::size_t count) {
 class ProgramTest : public ::testing::Test {
 protected:
     ChildStart Start() const {
-        return {{{"QT_QPA_PLATFORM", "offscreen"},
-                 {"XDG_CONFIG_HOME", config.Path().string()},
-                 {"XDG_RUNTIME_DIR", runtime.Path().string()}}};
+        // No session bus: whatever runs on the machine's own must not take part.
+        return {
+            {{"QT_QPA_PLATFORM", "offscreen"},
+             {"XDG_CONFIG_HOME", config.Path().string()},
+             {"XDG_RUNTIME_DIR", runtime.Path().string()},
+             {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (runtime.Path() / "no-bus").string()}}};
     }
 
     EmulatedUsbBus bus;

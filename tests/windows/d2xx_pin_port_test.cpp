@@ -23,7 +23,7 @@ const ControlWord Word = "010100001001000010000011";
 TEST(D2xxPinPort, CountsTheAttachedAdaptersWithOneListCall) {
     for (int devices : {0, 1, 2}) {
         SCOPED_TRACE(devices);
-        StandInDriver driver(devices);
+        StandInDriver driver({.devices = devices});
         D2xxPinPort port;
         EXPECT_EQ(CountDevices(port), static_cast<std::uint32_t>(devices));
         EXPECT_EQ(driver.Calls(), Calls{"FT_ListDevices(ptr, NULL, 0x80000000)"});
@@ -58,7 +58,7 @@ TEST(D2xxPinPort, SendsAWordInOneCycleFromOpenToCloseOneByteAWrite) {
 }
 
 TEST(D2xxPinPort, WithTwoAdaptersOnlyTheFirstIsOpened) {
-    StandInDriver driver(2);
+    StandInDriver driver({.devices = 2});
     D2xxPinPort port;
     EXPECT_EQ(CountDevices(port), 2u);
     TransmitWord(port, Word);
@@ -77,14 +77,30 @@ TEST(D2xxPinPort, WithTwoAdaptersOnlyTheFirstIsOpened) {
 // Nothing is done on a handle that this transmission did not open, and the next transmission
 // tries again.
 TEST(D2xxPinPort, AFailedOpenSkipsTheRestOfThatTransmission) {
-    for (auto [devices, openStatus] : {std::pair{0, 0ul}, std::pair{1, 3ul}}) {
-        SCOPED_TRACE(devices);
-        StandInDriver driver(devices, openStatus);
+    for (testing::StandInSetUp setUp : {testing::StandInSetUp{.devices = 0},
+                                        testing::StandInSetUp{.devices = 1, .openStatus = 3}}) {
+        SCOPED_TRACE(setUp.devices);
+        StandInDriver driver(setUp);
         D2xxPinPort port;
         TransmitWord(port, Word);
         TransmitWord(port, Word);
         EXPECT_EQ(driver.Calls(), (Calls{"FT_Open(0, ptr)", "FT_Open(0, ptr)"}));
     }
+}
+
+// FT_IO_ERROR from every call but FT_Open: the count is still taken, and every write is made.
+TEST(D2xxPinPort, StatusesOfCallsOtherThanOpenAreNotActedOn) {
+    StandInDriver driver({.devices = 1, .status = 4});
+    D2xxPinPort port;
+    EXPECT_EQ(CountDevices(port), 1u);
+    TransmitWord(port, Word);
+
+    const Calls calls = driver.Calls();
+    EXPECT_EQ(calls.size(), 1u + 4u + 97u + 1u);
+    EXPECT_EQ(calls.back(), "FT_Close(H)");
+    const auto latched = testing::DecodeLm7001(driver.BytesWritten());
+    ASSERT_EQ(latched.size(), 1u);
+    EXPECT_EQ(latched[0].bits, Word);
 }
 
 class KeptReadouts final : public Readouts {

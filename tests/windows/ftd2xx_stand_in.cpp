@@ -1,7 +1,8 @@
 // A stand-in for the chip maker's FTD2XX.DLL, for the tests. It logs every call with its
 // arguments, one line a call, to the file named by MIRELKAN_FTD2XX_LOG, and behaves as a driver
 // with MIRELKAN_FTD2XX_DEVICES adapters attached (1 when unset). MIRELKAN_FTD2XX_OPEN_STATUS, when
-// set, is the status FT_Open fails with although an adapter is attached.
+// set, is the status FT_Open fails with although an adapter is attached; MIRELKAN_FTD2XX_STATUS
+// the status every other call returns, having done its work all the same.
 #include <windows.h>
 
 #include <cstdio>
@@ -44,6 +45,8 @@ std::string Hex(unsigned long value, int digits) {
     return text;
 }
 
+FtStatus OtherStatus() { return EnvironmentNumber("MIRELKAN_FTD2XX_STATUS", FtOk); }
+
 void Log(const std::string& call) {
     const std::string path = Environment("MIRELKAN_FTD2XX_LOG");
     if (path.empty()) return;
@@ -62,7 +65,7 @@ FtStatus WINAPI FT_ListDevices(PVOID count, PVOID secondArgument, DWORD flags) {
         ")");
     if (count != nullptr)
         *static_cast<DWORD*>(count) = EnvironmentNumber("MIRELKAN_FTD2XX_DEVICES", 1);
-    return FtOk;
+    return OtherStatus();
 }
 
 FtStatus WINAPI FT_Open(int device, FtHandle* handle) {
@@ -79,17 +82,17 @@ FtStatus WINAPI FT_Open(int device, FtHandle* handle) {
 
 FtStatus WINAPI FT_SetBitMode(FtHandle handle, UCHAR mask, UCHAR mode) {
     Log("FT_SetBitMode(" + Handle(handle) + ", " + Hex(mask, 2) + ", " + Hex(mode, 2) + ")");
-    return FtOk;
+    return OtherStatus();
 }
 
 FtStatus WINAPI FT_ResetDevice(FtHandle handle) {
     Log("FT_ResetDevice(" + Handle(handle) + ")");
-    return FtOk;
+    return OtherStatus();
 }
 
 FtStatus WINAPI FT_Purge(FtHandle handle, ULONG mask) {
     Log("FT_Purge(" + Handle(handle) + ", " + std::to_string(mask) + ")");
-    return FtOk;
+    return OtherStatus();
 }
 
 FtStatus WINAPI FT_Write(FtHandle handle, LPVOID buffer, DWORD length, LPDWORD written) {
@@ -99,12 +102,12 @@ FtStatus WINAPI FT_Write(FtHandle handle, LPVOID buffer, DWORD length, LPDWORD w
     Log("FT_Write(" + Handle(handle) + ", {" + bytes + "}, " + std::to_string(length) + ", " +
         Pointer(written) + ")");
     if (written != nullptr) *written = length;
-    return FtOk;
+    return OtherStatus();
 }
 
 FtStatus WINAPI FT_Close(FtHandle handle) {
     Log("FT_Close(" + Handle(handle) + ")");
-    return FtOk;
+    return OtherStatus();
 }
 
 }  // extern "C"

@@ -6,20 +6,23 @@
 
 namespace mirelkan::testing {
 
-StandInDriver::StandInDriver(int devices, unsigned long openStatus)
+StandInDriver::StandInDriver(StandInSetUp setUp)
     : log_(std::filesystem::temp_directory_path() /
            ("mirelkan-ftd2xx-" + std::to_string(GetCurrentProcessId()) + ".log")) {
     std::filesystem::remove(log_);
     // The driver has a C runtime of its own: the process environment is what both see.
     SetEnvironmentVariableA("MIRELKAN_FTD2XX_LOG", log_.string().c_str());
-    SetEnvironmentVariableA("MIRELKAN_FTD2XX_DEVICES", std::to_string(devices).c_str());
-    SetEnvironmentVariableA("MIRELKAN_FTD2XX_OPEN_STATUS", std::to_string(openStatus).c_str());
+    SetEnvironmentVariableA("MIRELKAN_FTD2XX_DEVICES", std::to_string(setUp.devices).c_str());
+    SetEnvironmentVariableA("MIRELKAN_FTD2XX_OPEN_STATUS",
+                            std::to_string(setUp.openStatus).c_str());
+    SetEnvironmentVariableA("MIRELKAN_FTD2XX_STATUS", std::to_string(setUp.status).c_str());
 }
 
 StandInDriver::~StandInDriver() {
     SetEnvironmentVariableA("MIRELKAN_FTD2XX_LOG", nullptr);
     SetEnvironmentVariableA("MIRELKAN_FTD2XX_DEVICES", nullptr);
     SetEnvironmentVariableA("MIRELKAN_FTD2XX_OPEN_STATUS", nullptr);
+    SetEnvironmentVariableA("MIRELKAN_FTD2XX_STATUS", nullptr);
     std::error_code ignored;
     std::filesystem::remove(log_, ignored);
 }

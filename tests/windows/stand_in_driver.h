@@ -7,11 +7,18 @@
 
 namespace mirelkan::testing {
 
-// Sets up the stand-in FTD2XX.DLL beside the test program for one test: how many adapters it
-// reports, the status a failing FT_Open returns (0: opens), and a fresh log of the calls it gets.
+// How the stand-in FTD2XX.DLL behaves.
+struct StandInSetUp {
+    int devices = 1;
+    unsigned long openStatus = 0;  // what FT_Open returns while an adapter is attached
+    unsigned long status = 0;      // what every other call returns
+};
+
+// Sets up the stand-in FTD2XX.DLL beside the test program for one test, with a fresh log of the
+// calls it gets.
 class StandInDriver {
 public:
-    explicit StandInDriver(int devices = 1, unsigned long openStatus = 0);
+    explicit StandInDriver(StandInSetUp setUp = {});
     ~StandInDriver();
     StandInDriver(const StandInDriver&) = delete;
     StandInDriver& operator=(const StandInDriver&) = delete;

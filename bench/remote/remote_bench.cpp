@@ -1,0 +1,232 @@
+// The same preset recall, started four ways, timed to its first request reaching an emulated
+// FT245 and to its word being on the wire: a click on the window's key, MPRIS Next over the
+// session bus from a client that is already connected, `playerctl next`, and `mirelkan preset
+// N`. Before the chip, the click is the radio's own work; the others add the session bus, and
+// the last two the start of a client program.
+//   remote_bench [rounds]
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "memory/file_station_memory.h"
+#include "panel/bus_names.h"
+#include "panel/error_dialog.h"
+#include "panel/form1.h"
+#include "panel/panel_fonts.h"
+#include "tests/support/lm7001_decoder.h"
+#include "tests/support/private_session_bus.h"
+#include "tests/support/temporary_directory.h"
+#include "tests/usb/child_program.h"
+#include "tests/usb/emulated_usb_bus.h"
+#include "tests/usb/umockdev_preload.h"
+#include "tuner/ftdi_pin_port.h"
+
+namespace {
+
+using namespace mirelkan;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto Patience = std::chrono::seconds(10);
+constexpr std::size_t WordPinStates = 97;
+const char* const PresetKeys[] = {"BitBtn1", "BitBtn6",  "BitBtn7",  "BitBtn8",
+                                  "BitBtn9", "BitBtn10", "BitBtn11", "BitBtn12"};
+
+class PrintedErrors final : public ErrorReporter {
+public:
+    void ShowError(const QString& text) override {
+        throw std::runtime_error("the panel reported: " + text.toStdString());
+    }
+};
+
+// Passes every call on to the adapter, noting when it was last opened and closed: the word is
+// out then, and what a click does after it (saving the last frequency) is not the recall's way
+// there.
+class NotingPort final : public PinPort {
+public:
+    std::uint32_t Count() override { return port_.Count(); }
+    // Once open, the chip has had the first requests (the interface claimed).
+    bool Open() override {
+        const bool open = port_.Open();
+        opened = Clock::now();
+        return open;
+    }
+    void SetBitMode(std::uint8_t mask, std::uint8_t mode) override { port_.SetBitMode(mask, mode); }
+    void Reset() override { port_.Reset(); }
+    void PurgeTransmit() override { port_.PurgeTransmit(); }
+    void Write(std::uint8_t pins) override { port_.Write(pins); }
+    void Close() override {
+        port_.Close();
+        closed = Clock::now();
+    }
+    Clock::time_point opened;
+    Clock::time_point closed;
+
+private:
+    FtdiPinPort port_;
+};
+
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// Milliseconds from starting a recall to its first request reaching the chip, and to its word
+// being on the wire with the chip released again.
+struct Recall {
+    double toChip;
+    double toWord;
+};
+
+// A recall that another process makes, seen from the chip.
+Recall TimeToWord(testing::EmulatedFt245& chip, const std::function<void()>& start) {
+    chip.Clear();
+    const Clock::time_point begin = Clock::now();
+    start();
+    double toChip = -1;
+    for (;;) {
+        if (toChip < 0 && !chip.Events().empty()) toChip = Milliseconds(Clock::now() - begin);
+        // The pin states before the events: copying them is cheap, and the chip is left to work.
+        if (chip.PinStates().size() >= WordPinStates) {
+            const std::vector<testing::WireEvent> events = chip.Events();
+            if (events.back() == testing::ReleaseInterface() &&
+                !testing::DecodeLm7001(chip.PinStates()).empty())
+                break;
+        }
+        if (Clock::now() - begin > Patience) throw std::runtime_error("no word on the wire");
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return {toChip, Milliseconds(Clock::now() - begin)};
+}
+
+void WaitForEnd(testing::ChildProgram& child) {
+    const Clock::time_point begin = Clock::now();
+    while (child.Running()) {
+        if (Clock::now() - begin > Patience) throw std::runtime_error("a client did not end");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct Way {
+    const char* name;
+    std::vector<double> toChip;
+    std::vector<double> toWord;
+
+    void Add(const Recall& recall) {
+        toChip.push_back(recall.toChip);
+        toWord.push_back(recall.toWord);
+    }
+};
+
+void Measure(int rounds) {
+    testing::EmulatedUsbBus usb;
+    testing::EmulatedFt245& chip = usb.AddFt245();
+    testing::TemporaryDirectory config;
+    testing::TemporaryDirectory runtime;
+    const FileStationMemory memory(config.Path() / "mirelkan");
+    // Eight presets, so that every recall tunes somewhere else.
+    for (int key = 1; key <= PresetKeyCount; ++key)
+        memory.SaveSlot(SlotOfPresetKey(key), std::to_string(98'200'000 + key * 1'000'000));
+    testing::PrivateSessionBus sessionBus;
+
+    Way click{"click on a preset key", {}, {}};
+    {
+        NotingPort port;
+        Radio radio(port, memory);
+        PrintedErrors errors;
+        TForm1 form(radio, errors);
+        form.show();
+        for (int round = 0; round < rounds; ++round) {
+            auto* key = form.findChild<QAbstractButton*>(PresetKeys[round % PresetKeyCount]);
+            const Clock::time_point begin = Clock::now();
+            key->click();
+            click.Add({Milliseconds(port.opened - begin), Milliseconds(port.closed - begin)});
+        }
+        form.hide();
+    }
+
+    const testing::ChildStart onTheBus{{{"QT_QPA_PLATFORM", "offscreen"},
+                                        {"XDG_CONFIG_HOME", config.Path().string()},
+                                        {"XDG_RUNTIME_DIR", runtime.Path().string()},
+                                        {"DBUS_SESSION_BUS_ADDRESS", sessionBus.Address()}}};
+    const auto withArguments = [&](std::vector<std::string> arguments) {
+        testing::ChildStart start = onTheBus;
+        start.arguments = std::move(arguments);
+        return start;
+    };
+    testing::ChildProgram panel(MIRELKAN_EXECUTABLE, onTheBus);
+    TimeToWord(chip, [] {});  // its start-up word
+    QDBusConnection client =
+        QDBusConnection::connectToBus(QString::fromStdString(sessionBus.Address()), "bench");
+    if (!client.isConnected()) throw std::runtime_error("cannot reach the private session bus");
+
+    Way call{"MPRIS Next, client connected", {}, {}};
+    Way playerctl{"playerctl next", {}, {}};
+    Way command{"mirelkan preset N", {}, {}};
+    const QDBusMessage next = QDBusMessage::createMethodCall(
+        PanelBusName, MprisPath, "org.mpris.MediaPlayer2.Player", "Next");
+    for (int round = 0; round < rounds; ++round) {
+        call.Add(TimeToWord(chip, [&] { client.asyncCall(next); }));
+        std::unique_ptr<testing::ChildProgram> child;
+        playerctl.Add(TimeToWord(chip, [&] {
+            child = std::make_unique<testing::ChildProgram>(
+                "/usr/bin/playerctl", withArguments({"--player=mirelkan", "next"}));
+        }));
+        WaitForEnd(*child);
+        const std::string key = std::to_string(round % PresetKeyCount + 1);
+        command.Add(TimeToWord(chip, [&] {
+            child = std::make_unique<testing::ChildProgram>(MIRELKAN_EXECUTABLE,
+                                                            withArguments({"preset", key}));
+        }));
+        WaitForEnd(*child);
+    }
+    QDBusConnection::disconnectFromBus("bench");
+
+    std::printf("One preset recall on an emulated FT245, median of %d rounds\n", rounds);
+    std::printf("  %-30s %12s %12s %14s\n", "", "to the chip", "to the word", "the wire");
+    for (const Way* way : {&click, &call, &playerctl, &command})
+        std::printf("  %-30s %9.3f ms %9.3f ms %11.3f ms\n", way->name, Median(way->toChip),
+                    Median(way->toWord), Median(way->toWord) - Median(way->toChip));
+    const double own = Median(click.toChip);
+    std::printf("Before the chip is reached, as a multiple of the click's own work (%.3f ms):\n",
+                own);
+    for (const Way* way : {&call, &playerctl, &command})
+        std::printf("  %-30s %9.1fx\n", way->name, Median(way->toChip) / own);
+    std::printf(
+        "The wire's time is the emulated chip's; from another process each of its requests\n"
+        "crosses to this one, so it is longer there than for the click.\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::RestartUnderUmockdevPreload(argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+    QApplication application(argc, argv);
+    LoadPanelFonts();
+    try {
+        Measure(rounds);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "remote_bench: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

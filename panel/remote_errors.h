@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "panel/error_dialog.h"
+
+namespace mirelkan {
+
+// Where the window reports its errors. They go on to the dialog, except while a call from the
+// bus makes the window run a handler of its own (Quit closing it): nobody may be at the screen,
+// so that error goes back to the caller instead.
+class RemoteErrors final : public ErrorReporter {
+public:
+    explicit RemoteErrors(ErrorReporter& dialog) : dialog_(dialog) {}
+
+    void ShowError(const QString& text) override;
+
+    // Runs steps; throws RadioFailure with the first error reported meanwhile.
+    void Capture(const std::function<void()>& steps);
+
+private:
+    ErrorReporter& dialog_;
+    bool capturing_ = false;
+    std::optional<QString> captured_;
+};
+
+}  // namespace mirelkan

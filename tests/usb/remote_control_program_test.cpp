@@ -1,0 +1,222 @@
+// The real mirelkan on the emulated USB bus and on a session bus of the test's own, driven by
+// playerctl (a real MPRIS client) and by its own command line, with or without a panel running.
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/private_session_bus.h"
+#include "tests/usb/program_fixture.h"
+
+namespace mirelkan::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+// What a program that ends by itself did: its exit status (none when it did not end in time or
+// was killed) and what it wrote.
+struct Finished {
+    std::optional<int> exitStatus;
+    std::string output;
+    std::string errors;
+};
+
+Finished RunToEnd(const std::string& path, ChildStart start) {
+    TemporaryDirectory output;
+    start.standardOutput = output.Path() / "stdout";
+    start.standardError = output.Path() / "stderr";
+    ChildProgram program(path, start);
+    if (!program.Started()) return {std::nullopt, "", "cannot start " + path};
+    Finished finished;
+    if (WaitFor([&] { return !program.Running(); }) && WIFEXITED(*program.Status()))
+        finished.exitStatus = WEXITSTATUS(*program.Status());
+    finished.output = FileText(start.standardOutput);
+    finished.errors = FileText(start.standardError);
+    return finished;
+}
+
+struct Word {
+    int divider;
+    char soundBit;
+    bool operator==(const Word&) const = default;
+};
+
+void PrintTo(const Word& word, std::ostream* out) { *out << word.divider << "/" << word.soundBit; }
+
+// The program on a session bus of the test's own. Slot 10 holds 98 200 000 (FM 87.5); key 1
+// holds FM 89.3 and key 3 FM 94.3.
+class RemoteProgram : public ProgramTest {
+protected:
+    void SetUp() override {
+        memory.SaveSlot(10, "98200000");
+        memory.SaveSlot(1, "100000000");
+        memory.SaveSlot(3, "105000000");
+    }
+
+    ChildStart OnTheBus(std::vector<std::string> arguments = {}) const {
+        ChildStart start = Start();
+        start.variables["DBUS_SESSION_BUS_ADDRESS"] = sessionBus.Address();
+        start.arguments = std::move(arguments);
+        return start;
+    }
+    Finished Mirelkan(const std::vector<std::string>& arguments) const {
+        return RunToEnd(MIRELKAN_EXECUTABLE, OnTheBus(arguments));
+    }
+    Finished Playerctl(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), "--player=mirelkan");
+        return RunToEnd(PlayerctlPath(), OnTheBus(arguments));
+    }
+    static std::string PlayerctlPath() { return "/usr/bin/playerctl"; }
+
+    std::vector<Word> Words() const {
+        std::vector<Word> words;
+        for (const LatchedWord& word : DecodeLm7001(chip.PinStates()))
+            words.push_back({word.Divider(), word.SoundBit()});
+        return words;
+    }
+    // The words sent since the last look, once the chip's interface is released again.
+    std::vector<Word> NewWords(std::size_t expected) {
+        WaitFor([&] { return WordsLatched(chip, seen + expected); });
+        const std::vector<Word> all = Words();
+        std::vector<Word> fresh(all.begin() + static_cast<std::ptrdiff_t>(seen), all.end());
+        seen = all.size();
+        return fresh;
+    }
+
+    PrivateSessionBus sessionBus;
+    std::size_t seen = 0;
+};
+
+TEST_F(RemoteProgram, PanelIsDrivenByPlayerctlAndTheCommandLineAndStaysTheOnlyOne) {
+    ChildProgram panel(MIRELKAN_EXECUTABLE, OnTheBus());
+    ASSERT_TRUE(panel.Started());
+    ASSERT_EQ(NewWords(1), (std::vector<Word>{{1964, '1'}}));
+    ASSERT_TRUE(panel.Running());
+
+    EXPECT_EQ(Playerctl({"status"}).output, "Playing\n");
+    EXPECT_EQ(Playerctl({"metadata", "xesam:title"}).output, "FM 87.5\n");
+    EXPECT_THAT(Playerctl({"metadata", "mpris:trackid"}).output,
+                HasSubstr("/org/mirelkan/Radio/Station"));
+    // A client that follows the title, as a desktop's media widget does.
+    TemporaryDirectory followed;
+    ChildStart following = OnTheBus({"--player=mirelkan", "--follow", "metadata", "xesam:title"});
+    following.standardOutput = followed.Path() / "titles";
+    ChildProgram follower(PlayerctlPath(), following);
+
+    const Finished pause = Playerctl({"play-pause"});
+    EXPECT_EQ(pause.exitStatus, 0) << pause.errors;
+    EXPECT_EQ(NewWords(2), (std::vector<Word>{{1964, '0'}, {1964, '0'}}));
+    EXPECT_EQ(memory.LoadSlot(10), "98200000");
+    EXPECT_EQ(Playerctl({"status"}).output, "Paused\n");
+    Playerctl({"play-pause"});
+    EXPECT_EQ(NewWords(1), (std::vector<Word>{{1964, '1'}}));
+    EXPECT_EQ(Playerctl({"status"}).output, "Playing\n");
+
+    EXPECT_EQ(Playerctl({"next"}).exitStatus, 0);
+    EXPECT_EQ(NewWords(1), (std::vector<Word>{{2000, '1'}}));
+    EXPECT_EQ(memory.LoadSlot(10), "100000000");
+    EXPECT_EQ(Playerctl({"metadata", "xesam:title"}).output, "FM 89.3\n");
+    Playerctl({"next"});
+    EXPECT_EQ(NewWords(1), (std::vector<Word>{{2100, '1'}}));
+    EXPECT_EQ(memory.LoadSlot(10), "105000000");
+    Playerctl({"previous"});
+    EXPECT_EQ(NewWords(1), (std::vector<Word>{{2000, '1'}}));
+    EXPECT_EQ(memory.LoadSlot(10), "100000000");
+    EXPECT_TRUE(WaitFor([&] {
+        return FileText(following.standardOutput).find("FM 94.3\nFM 89.3\n") != std::string::npos;
+    })) << FileText(following.standardOutput);
+
+    // The command line goes to the panel, whose display follows.
+    EXPECT_EQ(Mirelkan({"tune", "87.5"}).exitStatus, 0);
+    EXPECT_EQ(NewWords(1), (std::vector<Word>{{1964, '1'}}));
+    EXPECT_EQ(memory.LoadSlot(10), "98200000");
+    EXPECT_EQ(Playerctl({"metadata", "xesam:title"}).output, "FM 87.5\n");
+    EXPECT_EQ(Mirelkan({"step", "-0.1"}).exitStatus, 0);
+    EXPECT_EQ(NewWords(1), (std::vector<Word>{{1962, '1'}}));
+    EXPECT_EQ(Mirelkan({"store", "8"}).exitStatus, 0);
+    EXPECT_EQ(memory.LoadSlot(0), "98100000");
+    EXPECT_EQ(Mirelkan({"preset", "3"}).exitStatus, 0);
+    EXPECT_EQ(NewWords(1), (std::vector<Word>{{2100, '1'}}));
+    EXPECT_EQ(Mirelkan({"mute"}).exitStatus, 0);
+    EXPECT_EQ(NewWords(2), (std::vector<Word>{{2100, '0'}, {2100, '0'}}));
+    EXPECT_EQ(Playerctl({"status"}).output, "Paused\n");
+    const Finished status = Mirelkan({"status"});
+    EXPECT_EQ(status.exitStatus, 0);
+    EXPECT_EQ(status.output, "display: FM 94.3\nfrequency: 105000000\nsound: muted\nadapters: 1\n");
+    EXPECT_EQ(memory.LoadSlot(10), "105000000");
+
+    const Finished failed = Mirelkan({"preset", "5"});
+    EXPECT_EQ(failed.exitStatus, 1);
+    EXPECT_EQ(failed.errors, "'' is not a valid integer value.\n");
+
+    // A second panel raises the first and leaves the chip alone.
+    const std::size_t eventsBefore = chip.Events().size();
+    const Finished second = Mirelkan({});
+    EXPECT_EQ(second.exitStatus, 0) << second.errors;
+    EXPECT_EQ(chip.Events().size(), eventsBefore);
+    EXPECT_TRUE(panel.Running());
+
+    panel.Signal(SIGTERM);
+    ASSERT_TRUE(WaitFor([&] { return !panel.Running(); }));
+    EXPECT_TRUE(WIFEXITED(*panel.Status()) && WEXITSTATUS(*panel.Status()) == 0);
+    EXPECT_EQ(NewWords(1), (std::vector<Word>{{2100, '0'}}));
+}
+
+struct CommandCase {
+    std::vector<std::string> arguments;
+    std::vector<Word> sent;
+    std::string slot10After;
+    std::string output = "";
+};
+
+TEST_F(RemoteProgram, CommandLineWithoutAPanelRunsOnTheTunerFromTheLastFrequency) {
+    const CommandCase cases[] = {
+        {{"tune", "87.6"}, {{1966, '1'}}, "98300000"},
+        {{"step", "+1"}, {{1986, '1'}}, "99300000"},
+        {{"step", "-0.05"}, {{1985, '1'}}, "99250000"},
+        {{"preset", "3"}, {{2100, '1'}}, "105000000"},
+        {{"store", "2"}, {}, "105000000"},
+        {{"mute"}, {{2100, '0'}, {2100, '0'}}, "105000000"},
+        {{"unmute"}, {{2100, '1'}}, "105000000"},
+        {{"status"}, {}, "105000000", "display: FM 94.3\nfrequency: 105000000\nadapters: 1\n"},
+    };
+    for (const CommandCase& command : cases) {
+        const Finished run = Mirelkan(command.arguments);
+        const std::string name = command.arguments[0];
+        EXPECT_EQ(run.exitStatus, 0) << name << ": " << run.errors;
+        EXPECT_EQ(NewWords(command.sent.size()), command.sent) << name;
+        EXPECT_EQ(memory.LoadSlot(10), command.slot10After) << name;
+        EXPECT_EQ(run.output, command.output) << name;
+    }
+    EXPECT_EQ(memory.LoadSlot(2), "105000000");
+
+    const Finished failed = Mirelkan({"preset", "5"});
+    EXPECT_EQ(failed.exitStatus, 1);
+    EXPECT_EQ(failed.errors, "'' is not a valid integer value.\n");
+    EXPECT_TRUE(NewWords(0).empty());
+}
+
+TEST_F(RemoteProgram, WithoutASessionBusTheCommandStillRunsOnTheTuner) {
+    ChildStart start = Start();
+    start.arguments = {"tune", "105"};
+    const Finished run = RunToEnd(MIRELKAN_EXECUTABLE, start);
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_EQ(NewWords(1), (std::vector<Word>{{2314, '1'}}));
+    EXPECT_EQ(memory.LoadSlot(10), "115700000");
+}
+
+}  // namespace
+}  // namespace mirelkan::testing

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace mirelkan {
+
+// A command given on the command line, for the running panel or, without one, for the tuner.
+struct RadioCommand {
+    enum class Word { Tune, Step, Preset, Store, Mute, Unmute, Status };
+
+    Word word;
+    // Tune: the frequency to tune; Step: hertz, a multiple of ChannelStep; Preset and Store: the
+    // key, 1 to 8. Unused otherwise.
+    std::int32_t value = 0;
+
+    bool operator==(const RadioCommand&) const = default;
+};
+
+// Words that make no command; what() says what is wrong with them.
+class RadioCommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the command words that follow the program's name: "tune 87.5" (the station in MHz),
+// "step +1" or "step -0.1" (MHz, a multiple of 0.05), "preset 3", "store 3", "mute", "unmute",
+// "status". Throws RadioCommandError for an unknown word, a missing or extra word, a key outside 1
+// to 8, or a number that is none or does not fit in 32 bits.
+RadioCommand ParseRadioCommand(const std::vector<std::string>& words);
+
+// Whether the word begins a command: everything from it on belongs to the command, even what
+// looks like an option ("step -0.1").
+bool IsRadioCommandWord(const std::string& word);
+
+// One short line for each command, for the help.
+std::string RadioCommandList();
+
+}  // namespace mirelkan

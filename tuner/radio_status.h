@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "tuner/frequency.h"
+
+namespace mirelkan {
+
+class Radio;
+
+// What the status command reports.
+struct RadioStatus {
+    std::string display;  // the frequency display's text
+    Frequency frequency;
+    // Unknown without a panel: the tuner keeps whatever word it was sent last, by whoever.
+    std::optional<bool> muted;
+    std::uint32_t adapters;
+
+    bool operator==(const RadioStatus&) const = default;
+};
+
+// The radio as its panel shows it; before the display was first written, the text it would show.
+RadioStatus StatusOf(const Radio& radio);
+
+// One line each: "display: FM 87.5", "frequency: 98200000", "sound: on" or "sound: muted"
+// (none when unknown), "adapters: 1".
+std::string StatusText(const RadioStatus& status);
+
+}  // namespace mirelkan
