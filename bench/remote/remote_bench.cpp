@@ -25,6 +25,7 @@
 #include "panel/bus_names.h"
 #include "panel/error_dialog.h"
 #include "panel/form1.h"
+#include "panel/information_box.h"
 #include "panel/panel_fonts.h"
 #include "tests/support/lm7001_decoder.h"
 #include "tests/support/private_session_bus.h"
@@ -151,7 +152,7 @@ void Measure(int rounds) {
         NotingPort port;
         Radio radio(port, memory);
         PrintedErrors errors;
-        TForm1 form(radio, errors);
+        TForm1 form(radio, errors, {FirstFtdiAdapter, memory.KeyDirectory().string()});
         form.show();
         for (int round = 0; round < rounds; ++round) {
             auto* key = form.findChild<QAbstractButton*>(PresetKeys[round % PresetKeyCount]);

@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(caller.isConnected());
         ASSERT_TRUE(panelBus.registerService(PanelBusName));
         remote = std::make_unique<RemoteControl>(panelBus, radio, errors);
-        form = std::make_unique<TForm1>(radio, remote->WindowErrors());
+        form = std::make_unique<TForm1>(radio, remote->WindowErrors(), Setting());
         form->show();
         remote->Watch(*form);
         ASSERT_TRUE(caller.connect(PanelBusName, MprisPath, Properties, "PropertiesChanged",
@@ -98,7 +98,6 @@ protected:
         std::filesystem::remove(memory.KeyDirectory() / std::to_string(slot));
         std::filesystem::create_directories(memory.KeyDirectory() / std::to_string(slot));
     }
-
 
     PrivateSessionBus bus;
     QDBusConnection panelBus =
