@@ -26,7 +26,7 @@ QSize Scaled(qreal scale) {
     return {Down(PlateSize.width() * scale), Down(PlateSize.height() * scale)};
 }
 
-// The largest scale, at most 1, at which the plate fits into room.
+// The largest scale, at most the largest given, at which the plate fits into room.
 qreal ScaleToFit(const QSize& room, qreal largest) {
     return std::clamp(std::min(qreal(room.width()) / PlateSize.width(),
                                qreal(room.height()) / PlateSize.height()),
@@ -100,31 +100,6 @@ QScreen* ScreenOf(const QWidget& form) {
     return screen != nullptr ? screen : form.screen();
 }
 
-}  // namespace
-
-WindowFit FitWindow(const QRect& available, const QMargins& frame) {
-    const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
-    const QSize client = Scaled(ScaleToFit(available.size() - framing, 1));
-    const QSize framed = client + framing;
-    const QPoint position(
-        std::clamp(
-            WindowPosition.x(), available.left(),
-            std::max(available.left(), available.left() + available.width() - framed.width())),
-        std::clamp(
-            WindowPosition.y(), available.top(),
-            std::max(available.top(), available.top() + available.height() - framed.height())));
-    return {position, client};
-}
-
-QRect FillScreen(const QSize& window) {
-    const QSize plate = Scaled(ScaleToFit(window, std::numeric_limits<qreal>::max()));
-    return QRect(
-        QPoint((window.width() - plate.width()) / 2, (window.height() - plate.height()) / 2),
-        plate);
-}
-
-namespace {
-
 // Keeps the panel fitted to its screen. A window system may tell the window's frame only once the
 // window is shown, and may size a full-screen window more than once: the panel is fitted again
 // then.
@@ -166,6 +141,27 @@ private:
 };
 
 }  // namespace
+
+WindowFit FitWindow(const QRect& available, const QMargins& frame) {
+    const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize client = Scaled(ScaleToFit(available.size() - framing, 1));
+    const QSize framed = client + framing;
+    const QPoint position(
+        std::clamp(
+            WindowPosition.x(), available.left(),
+            std::max(available.left(), available.left() + available.width() - framed.width())),
+        std::clamp(
+            WindowPosition.y(), available.top(),
+            std::max(available.top(), available.top() + available.height() - framed.height())));
+    return {position, client};
+}
+
+QRect FillScreen(const QSize& window) {
+    const QSize plate = Scaled(ScaleToFit(window, std::numeric_limits<qreal>::max()));
+    return QRect(
+        QPoint((window.width() - plate.width()) / 2, (window.height() - plate.height()) / 2),
+        plate);
+}
 
 void ShowPanel(QWidget& form, Showing showing) {
     if (showing == Showing::FullScreen) {
