@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QWindow>
 #include <map>
+#include <memory>
 
 #include "panel/panel_on_screen.h"
 #include "tests/panel/caption_clearance.h"
@@ -177,27 +178,28 @@ protected:
 
     QPoint CentreOf(const char* key) const { return InWindow(Key(key)).center(); }
 
-    QPointingDevice* screen = QTest::createTouchDevice();
+    // Qt registers the device but leaves it to its maker to delete.
+    const std::unique_ptr<QPointingDevice> screen{QTest::createTouchDevice()};
 };
 
 TEST_F(TouchOnFullScreen, ATapPressesAKeyAsAClickDoes) {
-    QTest::touchEvent(form.get(), screen).press(0, CentreOf("BitBtn4"));
-    QTest::touchEvent(form.get(), screen).release(0, CentreOf("BitBtn4"));
+    QTest::touchEvent(form.get(), screen.get()).press(0, CentreOf("BitBtn4"));
+    QTest::touchEvent(form.get(), screen.get()).release(0, CentreOf("BitBtn4"));
     EXPECT_EQ(Text("Label2"), "FM 106.0");
     EXPECT_EQ(SentWords().size(), 1u);
 
-    QTest::touchEvent(form.get(), screen).press(0, CentreOf("SpeedButton2"));
-    QTest::touchEvent(form.get(), screen).release(0, CentreOf("SpeedButton2"));
+    QTest::touchEvent(form.get(), screen.get()).press(0, CentreOf("SpeedButton2"));
+    QTest::touchEvent(form.get(), screen.get()).release(0, CentreOf("SpeedButton2"));
     EXPECT_TRUE(Key("SpeedButton2").isChecked());
     EXPECT_EQ(SentWords().size(), 3u);
     EXPECT_EQ(SentWords().back().SoundBit(), '0');
 }
 
 TEST_F(TouchOnFullScreen, HoldingAStepKeyRepeatsUntilTheFingerLifts) {
-    QTest::touchEvent(form.get(), screen).press(0, CentreOf("BitBtn3"));
+    QTest::touchEvent(form.get(), screen.get()).press(0, CentreOf("BitBtn3"));
     // Bounded only so that a key that never repeats fails instead of hanging.
     EXPECT_TRUE(QTest::qWaitFor([&] { return SentWords().size() >= 3; }, 10'000));
-    QTest::touchEvent(form.get(), screen).release(0, CentreOf("BitBtn3"));
+    QTest::touchEvent(form.get(), screen.get()).release(0, CentreOf("BitBtn3"));
     const std::size_t held = SentWords().size();
     QTest::qWait(2 * Key("BitBtn3").autoRepeatInterval());
     EXPECT_EQ(SentWords().size(), held);
