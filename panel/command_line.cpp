@@ -105,6 +105,11 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     }
     if (parser.values(options.device).size() > 1)
         return UsageError(QStringLiteral("--device is given more than once."), parser, program);
+#ifdef _WIN32
+    // The driver library opens adapters by their index only: a description could not be kept.
+    if (parser.isSet(options.device))
+        return UsageError(QStringLiteral("--device is not available on Windows."), parser, program);
+#endif
 
     commandLine.fullscreen = parser.isSet(options.fullscreen);
     if (parser.isSet(options.device)) {
