@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "memory/file_station_memory.h"
@@ -67,8 +68,14 @@ TEST_F(MirelkanProgram, FailedSaveInATerminationCloseEndsWithAFailure) {
     ASSERT_TRUE(program.Started()) << MIRELKAN_EXECUTABLE;
     ASSERT_TRUE(WaitFor([&] { return WordsLatched(chip, 1) || !program.Running(); }));
     ASSERT_TRUE(program.Running()) << "the program ended at start-up";
-    std::filesystem::remove(memory.KeyDirectory() / "10");
-    std::filesystem::create_directory(memory.KeyDirectory() / "10");
+    // The program may still be saving slot 10 after its first word: replace it until the
+    // directory stays, which no later save can replace.
+    const std::filesystem::path slot10 = memory.KeyDirectory() / "10";
+    while (!std::filesystem::is_directory(slot10)) {
+        std::error_code raced;
+        std::filesystem::remove(slot10, raced);
+        std::filesystem::create_directory(slot10, raced);
+    }
 
     program.Signal(SIGTERM);
     ASSERT_TRUE(WaitFor([&] { return !program.Running(); })) << "SIGTERM did not end the program";
