@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QDBusVirtualObject>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QObject>
 
 namespace mirelkan {
 
@@ -9,16 +11,58 @@ class Radio;
 // The panel's own interface for the command line, with one typed call for each command: Tune(i
 // frequency), Step(i hertz), RecallPreset(i key), StorePreset(i key), SetMuted(b) and Status(),
 // which answers (s display, i frequency, b muted, u adapters). Keys are 1 to 8 and steps
-// multiples of 50 kHz; anything else is refused as invalid arguments.
-class RadioBusService final : public QDBusVirtualObject {
+// multiples of 50 kHz; anything else is refused as invalid arguments and changes nothing.
+class RadioBusService final : public QObject, public QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.mirelkan.Radio")
+    // Written out: Qt would describe each member from its slots, and each has a second slot that
+    // takes the whole call to refuse other arguments.
+    Q_CLASSINFO("D-Bus Introspection",
+                "  <interface name=\"org.mirelkan.Radio\">\n"
+                "    <method name=\"Tune\">\n"
+                "      <arg name=\"frequency\" type=\"i\" direction=\"in\"/>\n"
+                "    </method>\n"
+                "    <method name=\"Step\">\n"
+                "      <arg name=\"hertz\" type=\"i\" direction=\"in\"/>\n"
+                "    </method>\n"
+                "    <method name=\"RecallPreset\">\n"
+                "      <arg name=\"key\" type=\"i\" direction=\"in\"/>\n"
+                "    </method>\n"
+                "    <method name=\"StorePreset\">\n"
+                "      <arg name=\"key\" type=\"i\" direction=\"in\"/>\n"
+                "    </method>\n"
+                "    <method name=\"SetMuted\">\n"
+                "      <arg name=\"muted\" type=\"b\" direction=\"in\"/>\n"
+                "    </method>\n"
+                "    <method name=\"Status\">\n"
+                "      <arg name=\"display\" type=\"s\" direction=\"out\"/>\n"
+                "      <arg name=\"frequency\" type=\"i\" direction=\"out\"/>\n"
+                "      <arg name=\"muted\" type=\"b\" direction=\"out\"/>\n"
+                "      <arg name=\"adapters\" type=\"u\" direction=\"out\"/>\n"
+                "    </method>\n"
+                "  </interface>\n")
+
 public:
     explicit RadioBusService(Radio& radio) : radio_(radio) {}
 
-    QString introspect(const QString& path) const override;
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
+public slots:
+    void Tune(int frequency);
+    void Tune(const QDBusMessage&);
+    void Step(int hertz);
+    void Step(const QDBusMessage&);
+    void RecallPreset(int key);
+    void RecallPreset(const QDBusMessage&);
+    void StorePreset(int key);
+    void StorePreset(const QDBusMessage&);
+    void SetMuted(bool muted);
+    void SetMuted(const QDBusMessage&);
+    // Takes the call, to refuse arguments, and answers it itself: a slot that takes the call
+    // and gives its four answers as out-arguments is not handed calls with wrong arguments.
+    void Status(const QDBusMessage& call);
 
 private:
-    QList<QVariant> Answer(const QDBusMessage& call);
+    // Refuses the call unless the key is one of the panel's; true when refused.
+    bool PresetKeyRefused(int key) const;
 
     Radio& radio_;
 };

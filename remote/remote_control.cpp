@@ -5,12 +5,9 @@
 namespace mirelkan {
 
 RemoteControl::RemoteControl(const QDBusConnection& bus, Radio& radio, ErrorReporter& dialog)
-    : connection_(bus),
-      windowErrors_(dialog),
-      mpris_(radio, windowErrors_, connection_),
-      radioService_(radio) {
-    connection_.registerVirtualObject(MprisPath, &mpris_);
-    connection_.registerVirtualObject(RadioPath, &radioService_);
+    : connection_(bus), windowErrors_(dialog), mpris_(radio, windowErrors_), radioService_(radio) {
+    connection_.registerObject(MprisPath, &mpris_, QDBusConnection::ExportAdaptors);
+    connection_.registerObject(RadioPath, &radioService_, QDBusConnection::ExportAllSlots);
 }
 
 RemoteControl::~RemoteControl() {

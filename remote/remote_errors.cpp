@@ -1,6 +1,6 @@
 #include "remote/remote_errors.h"
 
-#include "remote/bus_call.h"
+#include "remote/bus_answer.h"
 
 namespace mirelkan {
 

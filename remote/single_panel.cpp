@@ -22,10 +22,8 @@ PanelClaim ClaimPanelName() {
 }
 
 bool RaiseRunningPanel() {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(PanelBusName, MprisPath, "org.mpris.MediaPlayer2", "Raise");
-    call.setAutoStartService(false);
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
+    const QDBusMessage reply =
+        CallPanel(MprisPath, QStringLiteral("org.mpris.MediaPlayer2"), QStringLiteral("Raise"));
     if (reply.type() != QDBusMessage::ErrorMessage) return true;
     std::fprintf(stderr, "mirelkan: the running panel did not answer: %s\n",
                  qUtf8Printable(reply.errorMessage()));

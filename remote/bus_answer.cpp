@@ -1,0 +1,32 @@
+#include "remote/bus_answer.h"
+
+#include <QDBusMessage>
+#include <exception>
+
+#include "panel/error_dialog.h"
+#include "remote/bus_names.h"
+
+namespace mirelkan {
+
+void AnswerRadioCall(const QDBusContext& context, const std::function<void()>& steps) {
+    try {
+        steps();
+    } catch (const RadioFailure& failure) {
+        context.sendErrorReply(RadioFailedError, failure.text);
+    } catch (const std::exception& error) {
+        context.sendErrorReply(RadioFailedError, ErrorDialogText(error.what()));
+    } catch (...) {
+        context.sendErrorReply(RadioFailedError, QString());
+    }
+}
+
+bool ArgumentsRefused(const QDBusContext& context, const char* signature) {
+    const QDBusMessage& call = context.message();
+    if (call.signature() == QLatin1String(signature)) return false;
+    context.sendErrorReply(QDBusError::InvalidArgs,
+                           QStringLiteral("%1 takes (%2), not (%3)")
+                               .arg(call.member(), QLatin1String(signature), call.signature()));
+    return true;
+}
+
+}  // namespace mirelkan

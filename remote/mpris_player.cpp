@@ -1,0 +1,86 @@
+#include "remote/mpris_player.h"
+
+#include <QDBusObjectPath>
+#include <cmath>
+
+#include "radio/radio.h"
+#include "radio/radio_status.h"
+#include "remote/bus_answer.h"
+
+namespace mirelkan {
+
+namespace {
+
+// The one track's id never changes.
+const QDBusObjectPath TrackId(QStringLiteral("/org/mirelkan/Radio/Station"));
+
+}  // namespace
+
+MprisPlayer::MprisPlayer(QObject& object, const QDBusContext& context, Radio& radio)
+    : QDBusAbstractAdaptor(&object), context_(context), radio_(radio) {}
+
+QString MprisPlayer::PlaybackStatus() const {
+    return radio_.Muted() ? QStringLiteral("Paused") : QStringLiteral("Playing");
+}
+
+QVariantMap MprisPlayer::Metadata() const {
+    return {{"mpris:trackid", QVariant::fromValue(TrackId)},
+            {"xesam:title", QString::fromStdString(StatusOf(radio_).display)}};
+}
+
+double MprisPlayer::Volume() const { return radio_.Muted() ? 0.0 : 1.0; }
+
+void MprisPlayer::SetVolume(double volume) {
+    if (std::isnan(volume))
+        context_.sendErrorReply(QDBusError::InvalidArgs,
+                                QStringLiteral("the volume is not a number"));
+    else
+        SetMuted(volume <= 0.0);
+}
+
+void MprisPlayer::SetRate(double rate) {
+    if (rate != 1.0)
+        context_.sendErrorReply(QDBusError::InvalidArgs,
+                                QStringLiteral("the radio plays at rate 1.0"));
+}
+
+void MprisPlayer::SetMuted(bool muted) {
+    AnswerRadioCall(context_, [this, muted] { radio_.SetMuted(muted); });
+}
+
+void MprisPlayer::Next(const QDBusMessage&) {
+    if (!ArgumentsRefused(context_, "")) AnswerRadioCall(context_, [this] { radio_.NextPreset(); });
+}
+
+void MprisPlayer::Previous(const QDBusMessage&) {
+    if (!ArgumentsRefused(context_, ""))
+        AnswerRadioCall(context_, [this] { radio_.PreviousPreset(); });
+}
+
+void MprisPlayer::Pause(const QDBusMessage&) {
+    if (!ArgumentsRefused(context_, "")) SetMuted(true);
+}
+
+void MprisPlayer::PlayPause(const QDBusMessage&) {
+    if (!ArgumentsRefused(context_, "")) SetMuted(!radio_.Muted());
+}
+
+void MprisPlayer::Stop(const QDBusMessage&) {
+    if (!ArgumentsRefused(context_, "")) SetMuted(true);
+}
+
+void MprisPlayer::Play(const QDBusMessage&) {
+    if (!ArgumentsRefused(context_, "")) SetMuted(false);
+}
+
+void MprisPlayer::Seek(const QDBusMessage&) { ArgumentsRefused(context_, "x"); }
+
+void MprisPlayer::SetPosition(const QDBusMessage&) { ArgumentsRefused(context_, "ox"); }
+
+void MprisPlayer::OpenUri(const QDBusMessage&) {
+    if (!ArgumentsRefused(context_, "s"))
+        context_.sendErrorReply(QDBusError::NotSupported,
+                                QStringLiteral("the radio opens no URIs"));
+}
+
+}  // namespace mirelkan

@@ -1,0 +1,26 @@
+#include "remote/mpris_root.h"
+
+#include "remote/bus_answer.h"
+#include "remote/remote_errors.h"
+
+namespace mirelkan {
+
+MprisRoot::MprisRoot(QObject& object, const QDBusContext& context, RemoteErrors& windowErrors)
+    : QDBusAbstractAdaptor(&object), context_(context), windowErrors_(windowErrors) {}
+
+void MprisRoot::Raise(const QDBusMessage&) {
+    if (ArgumentsRefused(context_, "") || !window_) return;
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+// Closing the window mutes the tuner, as its close key does; an error of that close goes back to
+// the caller, and the window closes all the same.
+void MprisRoot::Quit(const QDBusMessage&) {
+    if (ArgumentsRefused(context_, "") || !window_) return;
+    AnswerRadioCall(context_, [this] { windowErrors_.Capture([this] { window_->close(); }); });
+}
+
+}  // namespace mirelkan
