@@ -53,6 +53,18 @@ QStringList EndOptionsAtTheCommand(QStringList arguments) {
     return arguments;
 }
 
+// The argument after --help or --version, if any: what follows them would go undone, so it is a
+// mistake rather than part of a success.
+std::optional<QString> AfterHelpOrVersion(const QStringList& arguments, const Options& options) {
+    for (qsizetype at = 1; at + 1 < arguments.size(); ++at) {
+        QString name = arguments[at];
+        while (name.startsWith('-')) name.remove(0, 1);
+        if (options.help.names().contains(name) || options.version.names().contains(name))
+            return arguments[at + 1];
+    }
+    return std::nullopt;
+}
+
 CommandLine UsageError(const QString& message, const QCommandLineParser& parser,
                        const QString& program) {
     CommandLine commandLine;
@@ -83,6 +95,10 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     if (!parser.parse(EndOptionsAtTheCommand(arguments)))
         return UsageError(parser.errorText(), parser, program);
 
+    if (parser.isSet(options.help) || parser.isSet(options.version)) {
+        if (const std::optional<QString> after = AfterHelpOrVersion(arguments, options))
+            return UsageError(QStringLiteral("Unexpected '%1'.").arg(*after), parser, program);
+    }
     CommandLine commandLine;
     if (parser.isSet(options.help)) {
         commandLine.ending = CommandLine::Ending{0, HelpText(parser, program), false};

@@ -100,6 +100,10 @@ TEST(CommandLine, MistakesAreUsageErrorsOnStandardErrorWithStatus2) {
         {{"preset", "9"}, "mirelkan: '9' is not a preset key: the keys are 1 to 8."},
         {{"step", "-0.07"}, "mirelkan: '-0.07' MHz is not a multiple of 0.05 MHz."},
         {{"mute", "--fullscreen"}, "mirelkan: Unexpected '--fullscreen'."},
+        // What follows --help or --version would go undone.
+        {{"--version", "extra"}, "mirelkan: Unexpected 'extra'."},
+        {{"--help", "tune", "87.5"}, "mirelkan: Unexpected 'tune'."},
+        {{"-v", "--fullscreen"}, "mirelkan: Unexpected '--fullscreen'."},
         {{"--device", "d:1/2", "--device", "d:1/3"}, "mirelkan: --device is given more than once."},
         {{"--device", "0403:6001"},
          "mirelkan: '0403:6001' is not a device description libftdi can read: d:<bus>/<device>, "
