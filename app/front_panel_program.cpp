@@ -71,7 +71,8 @@ int RunFrontPanel(int argc, char** argv) {
         Radio radio(*port, *memory);
         std::optional<RemoteControl> remote;
         if (claim == PanelClaim::Ours)
-            remote.emplace(QDBusConnection::sessionBus(), radio, terminationClose);
+            remote.emplace(QDBusConnection::sessionBus(), radio, terminationClose,
+                           [&terminationClose] { terminationClose.Terminate(); });
         const ProgramSetting setting{
             commandLine.device ? commandLine.device->text : FirstFtdiAdapter,
             StationMemoryLocationForCurrentUser()};

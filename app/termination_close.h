@@ -10,11 +10,11 @@ namespace mirelkan {
 
 class TerminationSignals;
 
-// What SIGTERM and SIGINT do: any open modal dialog is dismissed and the window is closed, which
-// mutes the tuner. Nobody is left to click a dialog away after that, so the errors reported from
-// then on, such as a failed save in that close, are written to standard error instead, and the
-// program is to end with a failure; before, they go to the dialog. The window's handlers report
-// their errors here.
+// What SIGTERM and SIGINT do, and MPRIS Quit: any open modal dialog is dismissed and the window is
+// closed, which mutes the tuner. Nobody is left to click a dialog away after that, so the errors
+// reported from then on, such as a failed save in that close, are written to standard error
+// instead, and the program is to end with a failure; before, they go to the dialog. The window's
+// handlers report their errors here.
 class TerminationClose final : public QObject, public ErrorReporter {
     Q_OBJECT
 
@@ -30,9 +30,10 @@ public:
 
     void ShowError(const QString& text) override;
 
-private:
+    // Closes the window, at once or as soon as it is watched, as a termination signal does.
     void Terminate();
 
+private:
     ErrorReporter& dialog_;
     QPointer<QWidget> window_;
     bool requested_ = false;

@@ -5,8 +5,12 @@
 
 namespace mirelkan {
 
-MprisRoot::MprisRoot(QObject& object, const QDBusContext& context, RemoteErrors& windowErrors)
-    : QDBusAbstractAdaptor(&object), context_(context), windowErrors_(windowErrors) {}
+MprisRoot::MprisRoot(QObject& object, const QDBusContext& context, RemoteErrors& windowErrors,
+                     std::function<void()> quit)
+    : QDBusAbstractAdaptor(&object),
+      context_(context),
+      windowErrors_(windowErrors),
+      quit_(std::move(quit)) {}
 
 void MprisRoot::Raise(const QDBusMessage&) {
     if (ArgumentsRefused(context_, "") || !window_) return;
@@ -17,10 +21,11 @@ void MprisRoot::Raise(const QDBusMessage&) {
 }
 
 // Closing the window mutes the tuner, as its close key does; an error of that close goes back to
-// the caller, and the window closes all the same.
+// the caller, and the window closes all the same. A window still being made, with its start-up
+// box open, closes once it is there.
 void MprisRoot::Quit(const QDBusMessage&) {
-    if (ArgumentsRefused(context_, "") || !window_) return;
-    AnswerRadioCall(context_, [this] { windowErrors_.Capture([this] { window_->close(); }); });
+    if (ArgumentsRefused(context_, "")) return;
+    AnswerRadioCall(context_, [this] { windowErrors_.Capture(quit_); });
 }
 
 }  // namespace mirelkan

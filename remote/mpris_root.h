@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 #include "radio/program_title.h"
 
@@ -26,9 +27,11 @@ class MprisRoot final : public QDBusAbstractAdaptor {
     Q_PROPERTY(QStringList SupportedMimeTypes READ None)
 
 public:
-    MprisRoot(QObject& object, const QDBusContext& context, RemoteErrors& windowErrors);
+    // quit: closes the panel as a termination signal does.
+    MprisRoot(QObject& object, const QDBusContext& context, RemoteErrors& windowErrors,
+              std::function<void()> quit);
 
-    // The window that Raise shows and Quit closes; until it is given, both do nothing.
+    // The window that Raise shows; until it is given, Raise does nothing.
     void SetWindow(QWidget& window) { window_ = &window; }
 
     bool Yes() const { return true; }
@@ -45,6 +48,7 @@ public slots:
 private:
     const QDBusContext& context_;
     RemoteErrors& windowErrors_;
+    std::function<void()> quit_;
     QPointer<QWidget> window_;
 };
 

@@ -9,10 +9,10 @@
 
 namespace mirelkan {
 
-MprisService::MprisService(Radio& radio, RemoteErrors& windowErrors)
+MprisService::MprisService(Radio& radio, RemoteErrors& windowErrors, std::function<void()> quit)
     : radio_(radio),
       properties_(new BusProperties(*this, *this)),
-      root_(new MprisRoot(*this, *this, windowErrors)),
+      root_(new MprisRoot(*this, *this, windowErrors, std::move(quit))),
       player_(new MprisPlayer(*this, *this, radio)),
       announced_(Now()) {
     radio_.AddObserver(*this);

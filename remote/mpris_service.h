@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "radio/radio.h"
 
@@ -22,10 +23,11 @@ class MprisService final : public QObject, public QDBusContext, private RadioObs
     Q_OBJECT
 
 public:
-    MprisService(Radio& radio, RemoteErrors& windowErrors);
+    // quit: what Quit does.
+    MprisService(Radio& radio, RemoteErrors& windowErrors, std::function<void()> quit);
     ~MprisService() override;
 
-    // The window that Raise shows and Quit closes; until it is given, both do nothing.
+    // The window that Raise shows; until it is given, Raise does nothing.
     void SetWindow(QWidget& window);
 
 private:

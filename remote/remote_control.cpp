@@ -4,8 +4,12 @@
 
 namespace mirelkan {
 
-RemoteControl::RemoteControl(const QDBusConnection& bus, Radio& radio, ErrorReporter& dialog)
-    : connection_(bus), windowErrors_(dialog), mpris_(radio, windowErrors_), radioService_(radio) {
+RemoteControl::RemoteControl(const QDBusConnection& bus, Radio& radio, ErrorReporter& dialog,
+                             std::function<void()> quit)
+    : connection_(bus),
+      windowErrors_(dialog),
+      mpris_(radio, windowErrors_, std::move(quit)),
+      radioService_(radio) {
     connection_.registerObject(MprisPath, &mpris_, QDBusConnection::ExportAdaptors);
     connection_.registerObject(RadioPath, &radioService_, QDBusConnection::ExportAllSlots);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <functional>
 
 #include "remote/mpris_service.h"
 #include "remote/radio_bus_service.h"
@@ -19,15 +20,17 @@ class Radio;
 class RemoteControl {
 public:
     // bus: the connection that holds the panel's name. dialog: where the window's own errors go
-    // when no bus call caused them.
-    RemoteControl(const QDBusConnection& bus, Radio& radio, ErrorReporter& dialog);
+    // when no bus call caused them. quit: closes the panel as a termination signal does, whatever
+    // box it has open, or as soon as the window is there.
+    RemoteControl(const QDBusConnection& bus, Radio& radio, ErrorReporter& dialog,
+                  std::function<void()> quit);
     ~RemoteControl();
     RemoteControl(const RemoteControl&) = delete;
     RemoteControl& operator=(const RemoteControl&) = delete;
 
     // What the window reports its errors to.
     ErrorReporter& WindowErrors() { return windowErrors_; }
-    // The window that MPRIS raises and quits.
+    // The window that MPRIS raises.
     void Watch(QWidget& window) { mpris_.SetWindow(window); }
 
 private:

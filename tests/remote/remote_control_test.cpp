@@ -51,7 +51,8 @@ protected:
         ASSERT_TRUE(panelBus.isConnected());
         ASSERT_TRUE(caller.isConnected());
         ASSERT_TRUE(panelBus.registerService(PanelBusName));
-        remote = std::make_unique<RemoteControl>(panelBus, radio, errors);
+        remote =
+            std::make_unique<RemoteControl>(panelBus, radio, errors, [this] { form->close(); });
         form = std::make_unique<TForm1>(radio, remote->WindowErrors(), Setting());
         form->show();
         remote->Watch(*form);

@@ -80,6 +80,14 @@ protected:
         return RunToEnd(PlayerctlPath(), OnTheBus(arguments));
     }
     static std::string PlayerctlPath() { return "/usr/bin/playerctl"; }
+    // A call to the panel by dbus-send, for what playerctl and the command line do not call.
+    Finished Send(const std::string& path, const std::string& member,
+                  std::vector<std::string> arguments = {}) const {
+        arguments.insert(
+            arguments.begin(),
+            {"--session", "--print-reply", "--dest=org.mpris.MediaPlayer2.mirelkan", path, member});
+        return RunToEnd("/usr/bin/dbus-send", OnTheBus(arguments));
+    }
 
     std::vector<Word> Words() const {
         std::vector<Word> words;
@@ -173,6 +181,33 @@ TEST_F(RemoteProgram, PanelIsDrivenByPlayerctlAndTheCommandLineAndStaysTheOnlyOn
     ASSERT_TRUE(WaitFor([&] { return !panel.Running(); }));
     EXPECT_TRUE(WIFEXITED(*panel.Status()) && WEXITSTATUS(*panel.Status()) == 0);
     EXPECT_EQ(NewWords(1), (std::vector<Word>{{2100, '0'}}));
+}
+
+// With slot 10 a directory, the start-up box is open when the panel first answers on the bus.
+// Quit then closes the panel as SIGTERM would: the box goes, the muted word is sent, and the
+// save that fails at that close is reported on standard error and in the exit status.
+TEST_F(RemoteProgram, QuitWhileTheStartUpBoxIsOpenClosesThePanel) {
+    std::filesystem::remove(memory.KeyDirectory() / "10");
+    std::filesystem::create_directory(memory.KeyDirectory() / "10");
+    TemporaryDirectory output;
+    ChildStart start = OnTheBus();
+    start.standardError = output.Path() / "stderr";
+    ChildProgram panel(MIRELKAN_EXECUTABLE, start);
+    ASSERT_TRUE(panel.Started());
+    ASSERT_TRUE(WaitFor([&] {
+        return Send("/org/mirelkan/Radio", "org.mirelkan.Radio.Status").exitStatus == 0 ||
+               !panel.Running();
+    }));
+    ASSERT_TRUE(panel.Running());
+    EXPECT_TRUE(NewWords(0).empty());
+
+    EXPECT_EQ(Send("/org/mpris/MediaPlayer2", "org.mpris.MediaPlayer2.Quit").exitStatus, 0);
+    ASSERT_TRUE(WaitFor([&] { return !panel.Running(); })) << "Quit did not end the program";
+    ASSERT_TRUE(WIFEXITED(*panel.Status()));
+    EXPECT_EQ(WEXITSTATUS(*panel.Status()), 1);
+    EXPECT_THAT(FileText(start.standardError), HasSubstr("Failed to set data for '10'\n"));
+    EXPECT_EQ(NewWords(1), (std::vector<Word>{{2314, '0'}}));
+    EXPECT_TRUE(std::filesystem::is_directory(memory.KeyDirectory() / "10"));
 }
 
 struct CommandCase {
