@@ -1,6 +1,7 @@
 #include "remote/remote_control.h"
 
 #include "remote/bus_names.h"
+#include "remote/whole_calls.h"
 
 namespace mirelkan {
 
@@ -10,6 +11,7 @@ RemoteControl::RemoteControl(const QDBusConnection& bus, Radio& radio, ErrorRepo
       windowErrors_(dialog),
       mpris_(radio, windowErrors_, std::move(quit)),
       radioService_(radio) {
+    ReadCallsOfAnySize(connection_);
     connection_.registerObject(MprisPath, &mpris_, QDBusConnection::ExportAdaptors);
     connection_.registerObject(RadioPath, &radioService_, QDBusConnection::ExportAllSlots);
 }

@@ -210,6 +210,23 @@ TEST_F(RemoteProgram, QuitWhileTheStartUpBoxIsOpenClosesThePanel) {
     EXPECT_TRUE(std::filesystem::is_directory(memory.KeyDirectory() / "10"));
 }
 
+// A call of 64 MiB, more than libdbus holds before it pauses reading: it is refused, and the
+// panel goes on answering on the bus.
+TEST_F(RemoteProgram, HugeCallIsRefusedAndThePanelKeepsAnswering) {
+    ChildProgram panel(MIRELKAN_EXECUTABLE, OnTheBus());
+    ASSERT_TRUE(panel.Started());
+    ASSERT_EQ(NewWords(1), (std::vector<Word>{{1964, '1'}}));
+
+    const Finished huge = RunToEnd(HUGE_CALL_EXECUTABLE, OnTheBus({"64"}));
+    EXPECT_EQ(huge.exitStatus, 0) << huge.errors;
+    EXPECT_EQ(huge.output, "org.freedesktop.DBus.Error.InvalidArgs\nreply\n");
+    const Finished status = Mirelkan({"status"});
+    EXPECT_EQ(status.exitStatus, 0) << status.errors;
+    EXPECT_EQ(status.output, "display: FM 87.5\nfrequency: 98200000\nsound: on\nadapters: 1\n");
+    EXPECT_EQ(Playerctl({"status"}).output, "Playing\n");
+    EXPECT_TRUE(NewWords(0).empty());
+}
+
 struct CommandCase {
     std::vector<std::string> arguments;
     std::vector<Word> sent;
