@@ -54,6 +54,7 @@ protected:
         remote =
             std::make_unique<RemoteControl>(panelBus, radio, errors, [this] { form->close(); });
         form = std::make_unique<TForm1>(radio, remote->WindowErrors(), Setting());
+        form->FormCreate();
         form->show();
         remote->Watch(*form);
         ASSERT_TRUE(caller.connect(PanelBusName, MprisPath, Properties, "PropertiesChanged",
