@@ -184,15 +184,12 @@ TEST_F(RemoteProgram, PanelIsDrivenByPlayerctlAndTheCommandLineAndStaysTheOnlyOn
 }
 
 // With slot 10 a directory, the start-up box is open when the panel first answers on the bus.
-// Quit then closes the panel as SIGTERM would: the box goes, the muted word is sent, and the
-// save that fails at that close is reported on standard error and in the exit status.
+// Quit then closes the panel as SIGTERM would: the box goes and the muted word is sent; the save
+// that fails at that close goes back to Quit's caller, as any failure of a close it asked for.
 TEST_F(RemoteProgram, QuitWhileTheStartUpBoxIsOpenClosesThePanel) {
     std::filesystem::remove(memory.KeyDirectory() / "10");
     std::filesystem::create_directory(memory.KeyDirectory() / "10");
-    TemporaryDirectory output;
-    ChildStart start = OnTheBus();
-    start.standardError = output.Path() / "stderr";
-    ChildProgram panel(MIRELKAN_EXECUTABLE, start);
+    ChildProgram panel(MIRELKAN_EXECUTABLE, OnTheBus());
     ASSERT_TRUE(panel.Started());
     ASSERT_TRUE(WaitFor([&] {
         return Send("/org/mirelkan/Radio", "org.mirelkan.Radio.Status").exitStatus == 0 ||
@@ -201,11 +198,11 @@ TEST_F(RemoteProgram, QuitWhileTheStartUpBoxIsOpenClosesThePanel) {
     ASSERT_TRUE(panel.Running());
     EXPECT_TRUE(NewWords(0).empty());
 
-    EXPECT_EQ(Send("/org/mpris/MediaPlayer2", "org.mpris.MediaPlayer2.Quit").exitStatus, 0);
+    const Finished quit = Send("/org/mpris/MediaPlayer2", "org.mpris.MediaPlayer2.Quit");
+    EXPECT_THAT(quit.errors,
+                HasSubstr("org.mirelkan.Radio.Error.Failed: Failed to set data for '10'"));
     ASSERT_TRUE(WaitFor([&] { return !panel.Running(); })) << "Quit did not end the program";
     ASSERT_TRUE(WIFEXITED(*panel.Status()));
-    EXPECT_EQ(WEXITSTATUS(*panel.Status()), 1);
-    EXPECT_THAT(FileText(start.standardError), HasSubstr("Failed to set data for '10'\n"));
     EXPECT_EQ(NewWords(1), (std::vector<Word>{{2314, '0'}}));
     EXPECT_TRUE(std::filesystem::is_directory(memory.KeyDirectory() / "10"));
 }
