@@ -196,7 +196,7 @@ TEST_F(RemoteProgram, QuitWhileTheStartUpBoxIsOpenClosesThePanel) {
                !panel.Running();
     }));
     ASSERT_TRUE(panel.Running());
-    EXPECT_TRUE(NewWords(0).empty());
+    EXPECT_TRUE(Words().empty());
 
     const Finished quit = Send("/org/mpris/MediaPlayer2", "org.mpris.MediaPlayer2.Quit");
     EXPECT_THAT(quit.errors,
