@@ -31,6 +31,9 @@ constexpr int LatchBarHeight = 4;
 // A command's sender waits for the answer; one that hangs is not waited for long.
 constexpr UINT AnswerPatienceMs = 5000;
 
+// Room kept between a key's caption and each of its sides.
+constexpr int CaptionClearance = 6;
+
 // The preset keys' BitBtn numbers, key "1" first.
 constexpr int PresetBitBtns[] = {1, 6, 7, 8, 9, 10, 11, 12};
 
@@ -46,6 +49,11 @@ void RegisterFormClass() {
         return RegisterClassExW(&description);
     }();
     (void)registered;
+}
+
+bool IsKey(const FormControl& control) {
+    return control.kind == ControlKind::StepKey || control.kind == ControlKind::PresetKey ||
+           control.kind == ControlKind::InfoKey || control.kind == ControlKind::LatchingKey;
 }
 
 RECT Scaled(const RECT& at, double scale) {
@@ -272,10 +280,25 @@ void TForm1::DrawCaption(HDC dc, RECT area, const FormControl& control,
     const HGDIOBJ previous = SelectObject(dc, Font(control));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, control.colour);
+    // A key's caption stays clear of its rims: GDI emboldens the display face wider than its
+    // own bold, and "<< 0,5 MHz" would run over them at its size.
+    HFONT fitted = nullptr;
+    if (IsKey(control)) {
+        const LONG room = area.right - area.left - 2 * std::lround(CaptionClearance * scale_);
+        SIZE extent{};
+        int height = std::max(1, static_cast<int>(control.pixelHeight * scale_));
+        while (GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent) &&
+               extent.cx > room && height > 1) {
+            if (fitted != nullptr) DeleteObject(fitted);
+            fitted = PanelFonts::Create(control.face, --height);
+            SelectObject(dc, fitted);
+        }
+    }
     // Plain text, on one line, cut off where it leaves the control.
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
               control.alignment | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, previous);
+    if (fitted != nullptr) DeleteObject(fitted);
 }
 
 void TForm1::DrawItem(const DRAWITEMSTRUCT& item) {
