@@ -9,7 +9,7 @@
 #include "panel/error_dialog.h"
 #include "panel/form1.h"
 #include "panel/key_caps.h"
-#include "panel/plate_size.h"
+#include "panel/plate_layout.h"
 
 namespace mirelkan {
 

@@ -116,7 +116,6 @@ TForm1::TForm1(Radio& radio, const Faceplate& faceplate) : radio_(radio), facepl
     }
     Arrange(1);
     radio_.AddObserver(*this);
-    FormCreate();
 }
 
 TForm1::~TForm1() {

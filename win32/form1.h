@@ -26,7 +26,8 @@ struct FormControl;
 // stops it in the error box and lets the message loop go on.
 class TForm1 final : private RadioObserver {
 public:
-    // Makes the window, hidden, and its controls, then runs FormCreate.
+    // Makes the window, hidden, and its controls. Touches neither the adapter nor the store:
+    // whoever makes it runs FormCreate once it is built.
     TForm1(Radio& radio, const Faceplate& faceplate);
     ~TForm1() override;
     TForm1(const TForm1&) = delete;

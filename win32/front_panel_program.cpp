@@ -70,6 +70,7 @@ int RunPanel(int showCommand) {
         const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
         Radio radio(adapter, *memory);
         TForm1 form(radio, faceplate);
+        form.FormCreate();
         form.Show(showCommand);
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "radio/radio.h"
-#include "tuner/frequency.h"
+#include "radio/channel_steps.h"
+#include "radio/preset_keys.h"
 
 namespace mirelkan::win32 {
 
@@ -27,10 +27,10 @@ bool InRange(Word word, std::int32_t value) {
         case Word::Tune:
             return true;
         case Word::Step:
-            return value % ChannelStep == 0;
+            return IsWholeChannelSteps(value);
         case Word::Preset:
         case Word::Store:
-            return value >= 1 && value <= PresetKeyCount;
+            return IsPresetKey(value);
         case Word::Mute:
         case Word::Unmute:
         case Word::Status:

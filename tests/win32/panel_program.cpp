@@ -176,15 +176,17 @@ void PanelProgram::Post(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 std::optional<std::wstring> PanelProgram::BoxText() {
-    HWND box = nullptr;
-    if (!WaitFor([&] {
-            box = TopLevelOf(process_.dwProcessId, L"#32770");
-            return box != nullptr || !Running();
-        }) ||
-        box == nullptr)
-        return std::nullopt;
-    std::wstring text;
-    EnumChildWindows(box, LongestStaticText, reinterpret_cast<LPARAM>(&text));
+    // A box is made before its text is put in and it is shown.
+    std::optional<std::wstring> text;
+    WaitFor([&] {
+        const HWND box = TopLevelOf(process_.dwProcessId, L"#32770");
+        if (box != nullptr && IsWindowVisible(box)) {
+            std::wstring shown;
+            EnumChildWindows(box, LongestStaticText, reinterpret_cast<LPARAM>(&shown));
+            if (!shown.empty()) text = shown;
+        }
+        return text || !Running();
+    });
     return text;
 }
 

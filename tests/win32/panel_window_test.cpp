@@ -176,6 +176,31 @@ TEST_F(PanelTest, MuteSendsTheMutedWordTwiceAndTheSoundComingOnOnce) {
     EXPECT_THAT(Words().back(), Word(InitialDivider, '0'));
 }
 
+TEST_F(PanelTest, InformationBoxNamesTheRegistryKeyAndCountsTheAdaptersAfresh) {
+    PanelProgram program;
+    ASSERT_NE(program.Window(), nullptr);
+    const std::size_t callsBefore = driver.Calls().size();
+
+    for (const bool byKeyboard : {false, true}) {
+        if (byKeyboard)
+            program.PressKey('I');
+        else
+            program.PostClick(BitBtnId(13));
+        const std::optional<std::wstring> text = program.BoxText();
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->find(L"Mirelkan "), 0u) << Narrow(*text);
+        EXPECT_NE(text->find(L"FTDI adapters attached now: 1\n"), std::wstring::npos);
+        EXPECT_NE(text->find(L"Station memory: HKEY_CURRENT_USER\\Software\\Mirelkan\n"),
+                  std::wstring::npos)
+            << Narrow(*text);
+        EXPECT_NE(text->find(L"OSP-DIN"), std::wstring::npos);
+        program.DismissBox();
+    }
+    // Counted afresh each time; nothing sent.
+    EXPECT_EQ(driver.Calls().size(), callsBefore + 2);
+    EXPECT_EQ(Words().size(), 1u);
+}
+
 // While the window has the focus, media keys come as WM_APPCOMMAND; wherever the focus is, as
 // the hot keys the panel holds.
 TEST_F(PanelTest, MediaKeysMuteAndGoThroughThePresets) {
