@@ -102,8 +102,9 @@ TForm1::TForm1(Radio& radio, const Faceplate& faceplate) : radio_(radio), facepl
                 break;
             }
             case ControlKind::Panel:
-                panel = CreateWindowExW(0, WC_STATICW, control.caption, child | SS_OWNERDRAW, 0, 0,
-                                        0, 0, window_, id, program, nullptr);
+                panel = CreateWindowExW(0, WC_STATICW, control.caption,
+                                        child | WS_CLIPCHILDREN | SS_OWNERDRAW, 0, 0, 0, 0, window_,
+                                        id, program, nullptr);
                 SetWindowSubclass(panel, &TForm1::PanelProc, 0, reinterpret_cast<DWORD_PTR>(this));
                 break;
             case ControlKind::Readout:
