@@ -281,14 +281,22 @@ void TForm1::DrawCaption(HDC dc, RECT area, const FormControl& control,
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, control.colour);
     // A key's caption stays clear of its rims: GDI emboldens the display face wider than its
-    // own bold, and "<< 0,5 MHz" would run over them at its size.
+    // own bold, and "<< 0,5 MHz" would run over them at its size. Keys of a kind keep one size,
+    // the one their widest caption fits at.
     HFONT fitted = nullptr;
     if (IsKey(control)) {
         const LONG room = area.right - area.left - 2 * std::lround(CaptionClearance * scale_);
-        SIZE extent{};
-        int height = std::max(1, static_cast<int>(control.pixelHeight * scale_));
-        while (GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent) &&
-               extent.cx > room && height > 1) {
+        const auto fits = [&] {
+            for (const FormControl& other : FormControls()) {
+                SIZE extent{};
+                if (other.kind == control.kind &&
+                    GetTextExtentPoint32W(dc, other.caption, lstrlenW(other.caption), &extent) &&
+                    extent.cx > room)
+                    return false;
+            }
+            return true;
+        };
+        for (int height = static_cast<int>(control.pixelHeight * scale_); height > 1 && !fits();) {
             if (fitted != nullptr) DeleteObject(fitted);
             fitted = PanelFonts::Create(control.face, --height);
             SelectObject(dc, fitted);
