@@ -105,8 +105,11 @@ TEST_F(PanelTest, StepKeysAndTheirKeyboardKeysMoveSendAndRemember) {
         EXPECT_EQ(Words().size(), sent);
         EXPECT_TRUE(WaitFor([&] { return Slot(10) == std::to_string(step.frequency); }))
             << Slot(10).value_or("(none)");
+        // The window shows what the command ended in once it has ended.
+        EXPECT_TRUE(WaitFor([&] {
+            return program.Text(LabelId(4)) == std::to_wstring(step.frequency);
+        })) << Narrow(program.Text(LabelId(4)));
         EXPECT_EQ(program.Text(LabelId(2)), step.display);
-        EXPECT_EQ(program.Text(LabelId(4)), std::to_wstring(step.frequency));
     }
 }
 
