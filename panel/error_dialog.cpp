@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <algorithm>
 
-#include "panel/program_title.h"
+#include "radio/program_title.h"
 
 namespace mirelkan {
 

@@ -14,7 +14,7 @@
 #include "panel/panel_fonts.h"
 #include "panel/plate_size.h"
 #include "panel/program_icon.h"
-#include "panel/program_title.h"
+#include "radio/program_title.h"
 
 namespace mirelkan {
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "panel/information_box.h"
-#include "tuner/radio.h"
+#include "radio/radio.h"
 
 class QAbstractButton;
 class QLabel;

@@ -4,8 +4,8 @@
 #include <QMessageBox>
 
 #include "panel/error_dialog.h"
-#include "panel/program_title.h"
-#include "panel/program_version.h"
+#include "radio/program_title.h"
+#include "radio/program_version.h"
 
 namespace mirelkan {
 

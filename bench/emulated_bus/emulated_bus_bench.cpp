@@ -7,13 +7,13 @@
 #include <exception>
 #include <vector>
 
+#include "link/ftdi_pin_port.h"
 #include "memory/file_station_memory.h"
+#include "radio/readouts.h"
+#include "radio/tuner.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/usb/emulated_usb_bus.h"
 #include "tests/usb/umockdev_preload.h"
-#include "tuner/ftdi_pin_port.h"
-#include "tuner/readouts.h"
-#include "tuner/tuner.h"
 
 namespace {
 

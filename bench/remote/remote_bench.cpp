@@ -21,19 +21,19 @@
 #include <thread>
 #include <vector>
 
+#include "link/ftdi_pin_port.h"
 #include "memory/file_station_memory.h"
-#include "panel/bus_names.h"
 #include "panel/error_dialog.h"
 #include "panel/form1.h"
 #include "panel/information_box.h"
 #include "panel/panel_fonts.h"
+#include "remote/bus_names.h"
 #include "tests/support/lm7001_decoder.h"
 #include "tests/support/private_session_bus.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/usb/child_program.h"
 #include "tests/usb/emulated_usb_bus.h"
 #include "tests/usb/umockdev_preload.h"
-#include "tuner/ftdi_pin_port.h"
 
 namespace {
 

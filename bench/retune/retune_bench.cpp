@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "memory/file_station_memory.h"
+#include "radio/readouts.h"
+#include "radio/tuner.h"
 #include "tests/support/recording_pin_port.h"
 #include "tests/support/temporary_directory.h"
-#include "tuner/readouts.h"
-#include "tuner/tuner.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tuner/pin_port.h"
+#include "link/pin_port.h"
 
 namespace mirelkan::testing {
 

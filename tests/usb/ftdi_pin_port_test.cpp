@@ -1,4 +1,4 @@
-#include "tuner/ftdi_pin_port.h"
+#include "link/ftdi_pin_port.h"
 
 #include <ftdi.h>
 #include <gmock/gmock.h>
@@ -11,11 +11,11 @@
 #include <stdexcept>
 #include <thread>
 
+#include "link/bitbang_link.h"
+#include "link/device_description.h"
 #include "tests/support/lm7001_decoder.h"
 #include "tests/usb/emulated_usb_bus.h"
-#include "tuner/bitbang_link.h"
 #include "tuner/control_word.h"
-#include "tuner/device_description.h"
 
 namespace mirelkan::testing {
 namespace {

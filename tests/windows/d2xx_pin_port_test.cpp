@@ -1,16 +1,16 @@
-#include "tuner/d2xx_pin_port.h"
+#include "link/d2xx_pin_port.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "link/bitbang_link.h"
+#include "radio/readouts.h"
+#include "radio/tuner.h"
 #include "tests/support/lm7001_decoder.h"
 #include "tests/support/temporary_station_memory.h"
 #include "tests/windows/stand_in_driver.h"
-#include "tuner/bitbang_link.h"
-#include "tuner/readouts.h"
-#include "tuner/tuner.h"
 
 namespace mirelkan {
 namespace {

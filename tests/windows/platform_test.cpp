@@ -2,10 +2,10 @@
 // machine, and, in this test program's folder, no driver library.
 #include <gtest/gtest.h>
 
+#include "link/adapter_pin_port.h"
+#include "link/bitbang_link.h"
 #include "memory/station_memory.h"
 #include "tests/support/registry_test_keys.h"
-#include "tuner/adapter_pin_port.h"
-#include "tuner/bitbang_link.h"
 
 namespace mirelkan {
 namespace {

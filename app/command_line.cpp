@@ -1,0 +1,139 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "radio/program_title.h"
+#include "radio/program_version.h"
+
+namespace mirelkan {
+
+namespace {
+
+struct Options {
+    QCommandLineOption help{{"h", "help"}, "Shows this help and ends."};
+    QCommandLineOption version{{"v", "version"}, "Shows the program's version and ends."};
+    QCommandLineOption fullscreen{"fullscreen",
+                                  "Fills the screen with the panel, without a frame: for a car PC "
+                                  "that uses it as its radio screen."};
+    QCommandLineOption device{
+        "device",
+        "Drives only the FTDI adapter that libftdi's DESCRIPTION names: d:<bus>/<device>, "
+        "i:<vendor>:<product>[:<index>] or s:<vendor>:<product>:<serial>, as in "
+        "s:0x0403:0x6001:A50285BI. Without it, the first FTDI adapter is driven.",
+        "DESCRIPTION"};
+};
+
+// The parser names the program by the application object's first argument, or by a placeholder
+// when there is none yet; the help names it as it was started.
+QString HelpText(const QCommandLineParser& parser, const QString& program) {
+    const QString named = QCoreApplication::instance() != nullptr
+                              ? QCoreApplication::arguments().constFirst()
+                              : QStringLiteral("<executable_name>");
+    QString text = parser.helpText();
+    const qsizetype at = text.indexOf(named);
+    if (at >= 0) text.replace(at, named.size(), program);
+    return text;
+}
+
+// The arguments with "--" put before a command's first word, so that what follows it is read as
+// the command's, not as options: "step -0.1".
+QStringList EndOptionsAtTheCommand(QStringList arguments) {
+    for (qsizetype at = 1; at < arguments.size(); ++at) {
+        if (arguments[at] == "--") break;
+        if (IsRadioCommandWord(arguments[at].toStdString())) {
+            arguments.insert(at, QStringLiteral("--"));
+            break;
+        }
+    }
+    return arguments;
+}
+
+CommandLine UsageError(const QString& message, const QCommandLineParser& parser,
+                       const QString& program) {
+    CommandLine commandLine;
+    commandLine.ending = CommandLine::Ending{
+        UsageErrorStatus, program + ": " + message + "\n\n" + HelpText(parser, program), true};
+    return commandLine;
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(const QStringList& arguments) {
+    const QString program = arguments.isEmpty() ? QString::fromLatin1(ProgramTitle).toLower()
+                                                : QFileInfo(arguments.first()).fileName();
+    const Options options;
+    QCommandLineParser parser;
+    // "-fullscreen" is --fullscreen, and a Qt option such as "-platform" is named as unknown.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription("The front panel of the USB FM tuner board.");
+    parser.addOptions({options.help, options.version, options.fullscreen, options.device});
+    parser.addPositionalArgument(
+        "command",
+        QString::fromStdString("Without a command, opens the panel or raises the one running. A "
+                               "command goes to the running panel, or without one straight to "
+                               "the tuner:\n" +
+                               RadioCommandList()),
+        "[command]");
+
+    if (!parser.parse(EndOptionsAtTheCommand(arguments)))
+        return UsageError(parser.errorText(), parser, program);
+
+    CommandLine commandLine;
+    if (parser.isSet(options.help)) {
+        commandLine.ending = CommandLine::Ending{0, HelpText(parser, program), false};
+        return commandLine;
+    }
+    if (parser.isSet(options.version)) {
+        commandLine.ending = CommandLine::Ending{
+            0, QStringLiteral("%1 %2\n").arg(ProgramTitle, ProgramVersion), false};
+        return commandLine;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::vector<std::string> words;
+        for (const QString& word : parser.positionalArguments())
+            words.push_back(word.toLocal8Bit().toStdString());
+        try {
+            commandLine.command = ParseRadioCommand(words);
+        } catch (const RadioCommandError& error) {
+            return UsageError(QString::fromLocal8Bit(error.what()) + '.', parser, program);
+        }
+    }
+    if (parser.values(options.device).size() > 1)
+        return UsageError(QStringLiteral("--device is given more than once."), parser, program);
+#ifdef _WIN32
+    // The driver library opens adapters by their index only: a description could not be kept.
+    if (parser.isSet(options.device))
+        return UsageError(QStringLiteral("--device is not available on Windows."), parser, program);
+#endif
+
+    commandLine.fullscreen = parser.isSet(options.fullscreen);
+    if (parser.isSet(options.device)) {
+        try {
+            commandLine.device =
+                ReadDeviceDescription(parser.value(options.device).toLocal8Bit().toStdString());
+        } catch (const DeviceDescriptionError& error) {
+            return UsageError(QString::fromLocal8Bit(error.what()) + '.', parser, program);
+        }
+    }
+    return commandLine;
+}
+
+QStringList ArgumentsOf(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+int Finish(const CommandLine::Ending& ending) {
+    std::FILE* stream = ending.onStandardError ? stderr : stdout;
+    std::fputs(ending.text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+    return ending.exitStatus;
+}
+
+}  // namespace mirelkan

@@ -1,0 +1,96 @@
+#include "app/front_panel_program.h"
+
+#include <QApplication>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <optional>
+
+#include "app/command_line.h"
+#include "app/radio_command_line.h"
+#include "app/termination_close.h"
+#include "app/termination_signals.h"
+#include "link/adapter_pin_port.h"
+#include "memory/station_memory.h"
+#include "panel/error_dialog.h"
+#include "panel/form1.h"
+#include "panel/panel_fonts.h"
+#include "panel/panel_on_screen.h"
+#include "panel/program_icon.h"
+#include "radio/program_title.h"
+#include "radio/program_version.h"
+#include "remote/remote_control.h"
+#include "remote/single_panel.h"
+
+namespace mirelkan {
+
+namespace {
+
+std::unique_ptr<AdapterPinPort> Adapter([[maybe_unused]] const CommandLine& commandLine) {
+#ifdef _WIN32
+    // The driver library opens adapters by their index only.
+    return std::make_unique<AdapterPinPort>();
+#else
+    return std::make_unique<AdapterPinPort>(commandLine.device);
+#endif
+}
+
+}  // namespace
+
+int RunFrontPanel(int argc, char** argv) {
+    HoldTerminationSignals();
+    const CommandLine commandLine = ReadCommandLine(ArgumentsOf(argc, argv));
+    if (commandLine.ending) return Finish(*commandLine.ending);
+    // The command line above is the whole of it: Qt is given only the program's name, so that
+    // none of its own options can slip past the parser.
+    int qtArgc = 1;
+    if (commandLine.command) {
+        // A command is over in a moment, and may be stopped like any other.
+        ReleaseTerminationSignals();
+        QCoreApplication application(qtArgc, argv);
+        return RunRadioCommand(*commandLine.command,
+                               [&]() -> std::unique_ptr<PinPort> { return Adapter(commandLine); });
+    }
+    QApplication application(qtArgc, argv);
+    QApplication::setApplicationName(ProgramTitle);
+    QApplication::setApplicationDisplayName(ProgramTitle);
+    QApplication::setApplicationVersion(ProgramVersion);
+    QApplication::setWindowIcon(ProgramIcon());
+    // Names the installed menu entry, whose icon a Wayland desktop shows for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("mirelkan"));
+    ErrorDialog errors;
+    try {
+        // Decided before the window counts the adapters and sends.
+        const PanelClaim claim = ClaimPanelName();
+        if (claim == PanelClaim::Running) return RaiseRunningPanel() ? EXIT_SUCCESS : EXIT_FAILURE;
+        TerminationSignals termination;
+        TerminationClose terminationClose(termination, errors);
+        LoadPanelFonts();
+        const std::unique_ptr<AdapterPinPort> port = Adapter(commandLine);
+        const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
+        Radio radio(*port, *memory);
+        std::optional<RemoteControl> remote;
+        if (claim == PanelClaim::Ours)
+            remote.emplace(QDBusConnection::sessionBus(), radio, terminationClose);
+        const ProgramSetting setting{
+            commandLine.device ? commandLine.device->text : FirstFtdiAdapter,
+            StationMemoryLocationForCurrentUser()};
+        TForm1 form(radio, remote ? remote->WindowErrors() : terminationClose, setting);
+        if (remote) remote->Watch(form);
+        terminationClose.Watch(form);
+        int status = EXIT_SUCCESS;
+        // Terminated while the window was being created: it has been closed already.
+        if (!terminationClose.Requested()) {
+            ShowPanel(form, commandLine.fullscreen ? Showing::FullScreen : Showing::Windowed);
+            status = QApplication::exec();
+        }
+        return terminationClose.FailedAfterRequest() ? EXIT_FAILURE : status;
+    } catch (const std::exception& error) {
+        errors.ShowError(ErrorDialogText(error.what()));
+    } catch (...) {
+        errors.ShowError(QString());
+    }
+    return EXIT_FAILURE;
+}
+
+}  // namespace mirelkan

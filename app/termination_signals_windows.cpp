@@ -1,0 +1,12 @@
+#include "app/termination_signals.h"
+
+namespace mirelkan {
+
+// Windows has no SIGTERM to hold back or to catch.
+void HoldTerminationSignals() {}
+void ReleaseTerminationSignals() {}
+
+TerminationSignals::TerminationSignals() = default;
+TerminationSignals::~TerminationSignals() = default;
+
+}  // namespace mirelkan

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "link/device_description.h"
+#include "link/pin_port.h"
+
+struct ftdi_context;
+
+namespace mirelkan {
+
+// The adapter through libftdi1. Without a description, every FTDI device with one of FTDI's
+// standard ids counts, and the first of them in libftdi's enumeration is the one driven. With
+// one, only the adapter it names is counted (1 or 0) and driven: other FTDI chips on the bus,
+// such as a GPS cable's FT232R with the same ids, are never opened. The bus is searched afresh
+// by every count and every transmission, and a USB context lives only from Open to Close, so a
+// transmission always sees the bus as it is now.
+class FtdiPinPort final : public PinPort {
+public:
+    explicit FtdiPinPort(std::optional<DeviceDescription> device = std::nullopt);
+    ~FtdiPinPort() override;
+    FtdiPinPort(const FtdiPinPort&) = delete;
+    FtdiPinPort& operator=(const FtdiPinPort&) = delete;
+
+    std::uint32_t Count() override;
+    bool Open() override;
+    void SetBitMode(std::uint8_t mask, std::uint8_t mode) override;
+    void Reset() override;
+    void PurgeTransmit() override;
+    void Write(std::uint8_t pins) override;
+    void Close() override;
+
+private:
+    struct ContextDeleter {
+        void operator()(ftdi_context* context) const;
+    };
+    std::optional<DeviceDescription> device_;
+    std::unique_ptr<ftdi_context, ContextDeleter> open_;
+};
+
+}  // namespace mirelkan

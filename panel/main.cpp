@@ -1,3 +1,0 @@
-#include "panel/front_panel_program.h"
-
-int main(int argc, char** argv) { return mirelkan::RunFrontPanel(argc, argv); }

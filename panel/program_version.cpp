@@ -1,7 +1,0 @@
-#include "panel/program_version.h"
-
-namespace mirelkan {
-
-const char ProgramVersion[] = MIRELKAN_VERSION;
-
-}  // namespace mirelkan

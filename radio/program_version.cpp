@@ -1,0 +1,7 @@
+#include "radio/program_version.h"
+
+namespace mirelkan {
+
+const char ProgramVersion[] = MIRELKAN_VERSION;
+
+}  // namespace mirelkan

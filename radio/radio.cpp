@@ -1,0 +1,160 @@
+#include "radio/radio.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "link/bitbang_link.h"
+#include "memory/station_memory.h"
+
+namespace mirelkan {
+
+int SlotOfPresetKey(int key) {
+    if (key < 1 || key > PresetKeyCount)
+        throw std::out_of_range("no preset key " + std::to_string(key));
+    return key % PresetKeyCount;
+}
+
+Radio::Radio(PinPort& port, const StationMemory& memory)
+    : port_(port), memory_(memory), tuner_(port, memory, *this) {}
+
+void Radio::AddObserver(RadioObserver& observer) { observers_.push_back(&observer); }
+
+void Radio::RemoveObserver(RadioObserver& observer) { std::erase(observers_, &observer); }
+
+// Runs a command's steps; whatever they got done before a failure, the lit preset is read again
+// and the observers are told.
+template <typename Steps>
+void Radio::Command(Steps steps) {
+    struct AfterwardsEvenOnFailure {
+        Radio& radio;
+        ~AfterwardsEvenOnFailure() {
+            radio.litPresetKey_.reset();
+            for (int key = 1; key <= PresetKeyCount && !radio.litPresetKey_; ++key)
+                if (radio.PresetFrequency(key) == radio.CurrentFrequency())
+                    radio.litPresetKey_ = key;
+            radio.Notify();
+        }
+    } afterwards{*this};
+    steps();
+}
+
+void Radio::Notify() {
+    for (RadioObserver* observer : observers_) observer->RadioChanged();
+}
+
+void Radio::Start() {
+    Command([this] {
+        adapterCount_ = CountDevices(port_);
+        tuner_.SetSoundBit(SoundOn);
+        tuner_.RecallLastFrequency();
+    });
+}
+
+std::uint32_t Radio::CountAdaptersNow() { return CountDevices(port_); }
+
+void Radio::Close() {
+    Command([this] {
+        tuner_.SetSoundBit(SoundOff);
+        tuner_.Retune();
+    });
+}
+
+void Radio::ResumeSilently() {
+    Command([this] {
+        try {
+            tuner_.SetFrequency(FrequencyFromText(memory_.LoadSlot(LastFrequencySlot)));
+        } catch (const std::exception&) {
+            tuner_.SetFrequency(InitialFrequency);
+        }
+    });
+}
+
+void Radio::Step(std::int32_t hertz) {
+    Command([this, hertz] {
+        tuner_.StepBy(hertz);
+        tuner_.Retune();
+    });
+}
+
+void Radio::Tune(Frequency frequency) {
+    Command([this, frequency] {
+        tuner_.SetFrequency(frequency);
+        tuner_.Retune();
+    });
+}
+
+void Radio::PressPreset(int key) {
+    if (memoryArmed_)
+        StorePreset(key);
+    else
+        RecallPreset(key);
+}
+
+void Radio::RecallPreset(int key) {
+    Command([this, key] { tuner_.RecallSlot(SlotOfPresetKey(key)); });
+}
+
+void Radio::StorePreset(int key) {
+    Command([this, key] {
+        tuner_.StoreSlot(SlotOfPresetKey(key));
+        memoryArmed_ = false;
+    });
+}
+
+void Radio::NextPreset() { RecallNeighbour(+1); }
+
+void Radio::PreviousPreset() { RecallNeighbour(-1); }
+
+void Radio::RecallNeighbour(int direction) {
+    // With no key holding the current frequency, counting starts just outside the row of keys.
+    int key = litPresetKey_.value_or(direction > 0 ? 0 : PresetKeyCount + 1);
+    for (int tried = 0; tried < PresetKeyCount; ++tried) {
+        key = (key - 1 + direction + PresetKeyCount) % PresetKeyCount + 1;
+        if (PresetFrequency(key)) return RecallPreset(key);
+    }
+}
+
+void Radio::SetMemoryArmed(bool armed) {
+    Command([this, armed] { memoryArmed_ = armed; });
+}
+
+void Radio::SetMuted(bool muted) {
+    if (muted == Muted()) return;
+    Command([this, muted] {
+        if (muted) {
+            tuner_.SetSoundBit(SoundOff);
+            // Twice: of all the words, the one that silences the tuner must not be lost.
+            tuner_.Retune();
+            tuner_.Retune();
+        } else {
+            tuner_.SetSoundBit(SoundOn);
+            tuner_.Retune();
+        }
+    });
+}
+
+std::optional<Frequency> Radio::PresetFrequency(int key) const {
+    try {
+        return FrequencyFromText(memory_.LoadSlot(SlotOfPresetKey(key)));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void Radio::ShowFrequencyDisplay(const std::string& text) {
+    display_ = text;
+    Notify();
+}
+
+void Radio::ShowControlWord(const std::string& word) {
+    word_ = word;
+    Notify();
+}
+
+void Radio::ShowRawText(const std::string& text) {
+    raw_ = text;
+    Notify();
+}
+
+}  // namespace mirelkan

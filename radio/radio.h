@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "radio/readouts.h"
+#include "radio/tuner.h"
+#include "tuner/frequency.h"
+
+namespace mirelkan {
+
+class PinPort;
+class StationMemory;
+
+inline constexpr int PresetKeyCount = 8;
+
+// The slot behind preset key 1 to 8. Key 8 uses slot 0: the faceplate's keys were numbered
+// after the slots had been.
+int SlotOfPresetKey(int key);
+
+// Told after every change to what the radio shows: a readout, MUTE, MEMORY or the lit preset.
+class RadioObserver {
+public:
+    virtual ~RadioObserver() = default;
+    virtual void RadioChanged() = 0;
+};
+
+// What the faceplate's keys do, whoever presses them: the window, a media key, the session bus
+// or the command line. Holds the tuner and the state that is not the tuner's (MEMORY armed, the
+// readouts, the preset key holding the current frequency). A failing step throws; the steps
+// before it stay done, and observers are told what changed either way.
+class Radio final : private Readouts {
+public:
+    Radio(PinPort& port, const StationMemory& memory);
+    Radio(const Radio&) = delete;
+    Radio& operator=(const Radio&) = delete;
+
+    // Observers are told in the order they were added; one must be removed before it goes.
+    void AddObserver(RadioObserver& observer);
+    void RemoveObserver(RadioObserver& observer);
+
+    // Start-up: counts the adapters, turns the sound on and tunes to the last frequency (on a
+    // first run, the initial one).
+    void Start();
+    // Closing: mutes the tuner and remembers the frequency.
+    void Close();
+    // For a command run without the panel: takes the last frequency without sending it; an
+    // empty or broken slot leaves the initial frequency.
+    void ResumeSilently();
+
+    // Moves the frequency by hertz and retunes.
+    void Step(std::int32_t hertz);
+    // Tunes to a frequency given outright.
+    void Tune(Frequency frequency);
+    // A preset key pressed: stores into its slot while MEMORY is armed (and disarms it),
+    // otherwise recalls it. MEMORY stays armed when the store fails.
+    void PressPreset(int key);
+    void RecallPreset(int key);
+    void StorePreset(int key);
+    // Recalls the next (or previous) key, 1 to 8 and round, whose slot holds a frequency,
+    // counting from the key that holds the current one. Does nothing when no slot holds one.
+    void NextPreset();
+    void PreviousPreset();
+    void SetMemoryArmed(bool armed);
+    // MUTE: muting sends the muted word twice, the sound coming on sends the word once; asking
+    // for the state the radio is already in does nothing.
+    void SetMuted(bool muted);
+
+    Frequency CurrentFrequency() const { return tuner_.CurrentFrequency(); }
+    bool Muted() const { return tuner_.CurrentSoundBit() == SoundOff; }
+    bool MemoryArmed() const { return memoryArmed_; }
+    // Adapters counted at start-up.
+    std::uint32_t AdapterCount() const { return adapterCount_; }
+    // Adapters attached now, counted afresh; AdapterCount stays the count of the start.
+    std::uint32_t CountAdaptersNow();
+    // The lowest key whose slot holds the current frequency, read after every retune and store.
+    std::optional<int> LitPresetKey() const { return litPresetKey_; }
+    // The readouts, empty until first shown.
+    const std::optional<std::string>& FrequencyDisplay() const { return display_; }
+    const std::optional<std::string>& WordReadout() const { return word_; }
+    const std::optional<std::string>& RawReadout() const { return raw_; }
+
+private:
+    void ShowFrequencyDisplay(const std::string& text) override;
+    void ShowControlWord(const std::string& word) override;
+    void ShowRawText(const std::string& text) override;
+
+    template <typename Steps>
+    void Command(Steps steps);
+    void Notify();
+    // The preset's frequency, or nothing when its slot is empty, unreadable or not a number.
+    std::optional<Frequency> PresetFrequency(int key) const;
+    void RecallNeighbour(int direction);
+
+    PinPort& port_;
+    const StationMemory& memory_;
+    Tuner tuner_;
+    std::vector<RadioObserver*> observers_;
+    bool memoryArmed_ = false;
+    std::uint32_t adapterCount_ = 0;
+    std::optional<int> litPresetKey_;
+    std::optional<std::string> display_, word_, raw_;
+};
+
+}  // namespace mirelkan

@@ -1,0 +1,100 @@
+#include "radio/radio_command.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "radio/megahertz.h"
+#include "radio/radio.h"
+#include "tuner/frequency.h"
+
+namespace mirelkan {
+
+namespace {
+
+using Word = RadioCommand::Word;
+
+struct WordSpelling {
+    const char* text;
+    Word word;
+    const char* value;  // what must follow the word; null when nothing may
+};
+
+constexpr WordSpelling Words[] = {
+    {"tune", Word::Tune, "a number of MHz"},
+    {"step", Word::Step, "a number of MHz"},
+    {"preset", Word::Preset, "a preset key"},
+    {"store", Word::Store, "a preset key"},
+    {"mute", Word::Mute, nullptr},
+    {"unmute", Word::Unmute, nullptr},
+    {"status", Word::Status, nullptr},
+};
+
+std::int64_t Megahertz(const std::string& text) {
+    const std::optional<std::int64_t> hertz = HertzFromMegahertz(text);
+    if (!hertz) throw RadioCommandError("'" + text + "' is not a number of MHz");
+    return *hertz;
+}
+
+std::int32_t Within32Bits(std::int64_t value, const std::string& text) {
+    if (value < INT32_MIN || value > INT32_MAX)
+        throw RadioCommandError("'" + text + "' MHz does not fit in 32 bits");
+    return static_cast<std::int32_t>(value);
+}
+
+int PresetKey(const std::string& text) {
+    if (text.size() != 1 || text[0] < '1' || text[0] > '0' + PresetKeyCount)
+        throw RadioCommandError("'" + text + "' is not a preset key: the keys are 1 to 8");
+    return text[0] - '0';
+}
+
+std::int32_t Value(Word word, const std::string& text) {
+    switch (word) {
+        case Word::Tune:
+            return Within32Bits(Megahertz(text) + IfOffset, text);
+        case Word::Step: {
+            const std::int32_t hertz = Within32Bits(Megahertz(text), text);
+            if (hertz % ChannelStep != 0)
+                throw RadioCommandError("'" + text + "' MHz is not a multiple of 0.05 MHz");
+            return hertz;
+        }
+        case Word::Preset:
+        case Word::Store:
+            return PresetKey(text);
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+RadioCommand ParseRadioCommand(const std::vector<std::string>& words) {
+    if (words.empty()) throw RadioCommandError("No command given");
+    for (const WordSpelling& spelling : Words) {
+        if (words[0] != spelling.text) continue;
+        const std::size_t expected = spelling.value != nullptr ? 2 : 1;
+        if (words.size() < expected)
+            throw RadioCommandError("'" + words[0] + "' needs " + spelling.value);
+        if (words.size() > expected)
+            throw RadioCommandError("Unexpected '" + words[expected] + "'");
+        return {spelling.word, spelling.value != nullptr ? Value(spelling.word, words[1]) : 0};
+    }
+    throw RadioCommandError("Unknown command '" + words[0] + "'");
+}
+
+bool IsRadioCommandWord(const std::string& word) {
+    for (const WordSpelling& spelling : Words)
+        if (word == spelling.text) return true;
+    return false;
+}
+
+std::string RadioCommandList() {
+    return "tune MHZ    tune to a station: tune 87.5\n"
+           "step MHZ    move by a multiple of 0.05: step -0.1\n"
+           "preset N    recall preset key N, 1 to 8\n"
+           "store N     store the station under key N\n"
+           "mute        mute the tuner\n"
+           "unmute      turn the sound on\n"
+           "status      display, frequency, sound, adapters\n";
+}
+
+}  // namespace mirelkan

@@ -1,0 +1,18 @@
+#include "radio/radio_status.h"
+
+#include "radio/radio.h"
+
+namespace mirelkan {
+
+RadioStatus StatusOf(const Radio& radio) {
+    return {radio.FrequencyDisplay().value_or(DisplayText(radio.CurrentFrequency())),
+            radio.CurrentFrequency(), radio.Muted(), radio.AdapterCount()};
+}
+
+std::string StatusText(const RadioStatus& status) {
+    std::string text = "display: " + status.display + "\nfrequency: " + RawText(status.frequency);
+    if (status.muted) text += *status.muted ? "\nsound: muted" : "\nsound: on";
+    return text + "\nadapters: " + std::to_string(status.adapters) + "\n";
+}
+
+}  // namespace mirelkan

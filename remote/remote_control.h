@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDBusConnection>
+
+#include "remote/mpris_service.h"
+#include "remote/radio_bus_service.h"
+#include "remote/remote_errors.h"
+
+class QWidget;
+
+namespace mirelkan {
+
+class ErrorReporter;
+class Radio;
+
+// The panel's services on the session bus, for a panel that holds the panel's name: MPRIS at
+// /org/mpris/MediaPlayer2 and the command line's interface at /org/mirelkan/Radio, both driving
+// the same radio as the window's keys. Registered from construction to destruction.
+class RemoteControl {
+public:
+    // bus: the connection that holds the panel's name. dialog: where the window's own errors go
+    // when no bus call caused them.
+    RemoteControl(const QDBusConnection& bus, Radio& radio, ErrorReporter& dialog);
+    ~RemoteControl();
+    RemoteControl(const RemoteControl&) = delete;
+    RemoteControl& operator=(const RemoteControl&) = delete;
+
+    // What the window reports its errors to.
+    ErrorReporter& WindowErrors() { return windowErrors_; }
+    // The window that MPRIS raises and quits.
+    void Watch(QWidget& window) { mpris_.SetWindow(window); }
+
+private:
+    QDBusConnection connection_;
+    RemoteErrors windowErrors_;
+    MprisService mpris_;
+    RadioBusService radioService_;
+};
+
+}  // namespace mirelkan

@@ -1,0 +1,25 @@
+#include "remote/remote_errors.h"
+
+#include "remote/bus_call.h"
+
+namespace mirelkan {
+
+void RemoteErrors::ShowError(const QString& text) {
+    if (!capturing_)
+        dialog_.ShowError(text);
+    else if (!captured_)
+        captured_ = text;
+}
+
+void RemoteErrors::Capture(const std::function<void()>& steps) {
+    struct Restore {
+        RemoteErrors& errors;
+        ~Restore() { errors.capturing_ = false; }
+    } restore{*this};
+    capturing_ = true;
+    captured_.reset();
+    steps();
+    if (captured_) throw RadioFailure{*captured_};
+}
+
+}  // namespace mirelkan

@@ -1,0 +1,121 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "radio/program_version.h"
+
+namespace mirelkan::testing {
+namespace {
+
+CommandLine Read(QStringList arguments) {
+    arguments.prepend("/usr/bin/mirelkan");
+    return ReadCommandLine(arguments);
+}
+
+TEST(CommandLine, NoArgumentsRunThePanelInAWindowOnTheFirstAdapter) {
+    const CommandLine commandLine = Read({});
+    EXPECT_FALSE(commandLine.ending);
+    EXPECT_FALSE(commandLine.fullscreen);
+    EXPECT_FALSE(commandLine.device);
+}
+
+TEST(CommandLine, OptionsAreTakenInEitherOrderAndForm) {
+    for (const QStringList& arguments :
+         {QStringList{"--fullscreen", "--device", "s:0x0403:0x6001:A50285BI"},
+          QStringList{"--device=s:0x0403:0x6001:A50285BI", "--fullscreen"},
+          QStringList{"-fullscreen", "-device", "s:0x0403:0x6001:A50285BI"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CommandLine commandLine = Read(arguments);
+        ASSERT_FALSE(commandLine.ending) << commandLine.ending->text.toStdString();
+        EXPECT_TRUE(commandLine.fullscreen);
+        ASSERT_TRUE(commandLine.device);
+        EXPECT_EQ(commandLine.device->text, "s:0x0403:0x6001:A50285BI");
+        EXPECT_EQ(std::get<UsbIds>(commandLine.device->names),
+                  (UsbIds{0x0403, 0x6001, 0, "A50285BI"}));
+    }
+}
+
+TEST(CommandLine, HelpAndVersionEndAtOnceOnStandardOutput) {
+    for (const QString& help : QStringList{"--help", "-h"}) {
+        const CommandLine commandLine = Read({"--fullscreen", help});
+        ASSERT_TRUE(commandLine.ending);
+        EXPECT_EQ(commandLine.ending->exitStatus, 0);
+        EXPECT_FALSE(commandLine.ending->onStandardError);
+        EXPECT_TRUE(commandLine.ending->text.startsWith("Usage: mirelkan [options]"));
+        for (const char* option : {"--fullscreen", "--device <DESCRIPTION>", "--version"})
+            EXPECT_TRUE(commandLine.ending->text.contains(option)) << option;
+        // Qt's own options are not taken, so the help does not offer them.
+        EXPECT_FALSE(commandLine.ending->text.contains("--help-all"));
+    }
+    for (const QString& version : QStringList{"--version", "-v"}) {
+        const CommandLine commandLine = Read({version});
+        ASSERT_TRUE(commandLine.ending);
+        EXPECT_EQ(commandLine.ending->exitStatus, 0);
+        EXPECT_FALSE(commandLine.ending->onStandardError);
+        EXPECT_EQ(commandLine.ending->text, QString("Mirelkan %1\n").arg(ProgramVersion));
+    }
+}
+
+// What follows a command's word is the command's, even what looks like an option.
+TEST(CommandLine, CommandsAreReadWithTheirWords) {
+    using Word = RadioCommand::Word;
+    const std::pair<QStringList, RadioCommand> commands[] = {
+        {{"tune", "87.5"}, {Word::Tune, 98'200'000}},
+        {{"step", "-0.1"}, {Word::Step, -100'000}},
+        {{"step", "+1"}, {Word::Step, 1'000'000}},
+        {{"--", "step", "-1"}, {Word::Step, -1'000'000}},
+        {{"--device", "d:1/2", "preset", "8"}, {Word::Preset, 8}},
+        {{"status"}, {Word::Status}},
+    };
+    for (const auto& [arguments, command] : commands) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CommandLine commandLine = Read(arguments);
+        ASSERT_FALSE(commandLine.ending) << commandLine.ending->text.toStdString();
+        EXPECT_EQ(commandLine.command, command);
+    }
+    EXPECT_FALSE(Read({}).command);
+    EXPECT_EQ(Read({"--device", "d:1/2", "mute"}).device->text, "d:1/2");
+
+    const CommandLine help = Read({"--help"});
+    for (const char* word :
+         {"tune MHZ", "step MHZ", "preset N", "store N", "mute", "unmute", "status"})
+        EXPECT_TRUE(help.ending->text.contains(word)) << word;
+}
+
+TEST(CommandLine, ProjectVersionIsAVersionNumber) {
+    EXPECT_TRUE(QString(ProgramVersion).contains(QRegularExpression("^[0-9]+\\.[0-9]+\\.[0-9]+$")))
+        << ProgramVersion;
+}
+
+TEST(CommandLine, MistakesAreUsageErrorsOnStandardErrorWithStatus2) {
+    const std::pair<QStringList, QString> mistakes[] = {
+        {{"--fulscreen"}, "mirelkan: Unknown option 'fulscreen'."},
+        {{"-platform", "offscreen"}, "mirelkan: Unknown option 'platform'."},
+        {{"--device"}, "mirelkan: Missing value after '--device'."},
+        {{"--fullscreen=yes"}, "mirelkan: Unexpected value after '--fullscreen'."},
+        {{"fly"}, "mirelkan: Unknown command 'fly'."},
+        {{"tune"}, "mirelkan: 'tune' needs a number of MHz."},
+        {{"preset", "9"}, "mirelkan: '9' is not a preset key: the keys are 1 to 8."},
+        {{"step", "-0.07"}, "mirelkan: '-0.07' MHz is not a multiple of 0.05 MHz."},
+        {{"mute", "--fullscreen"}, "mirelkan: Unexpected '--fullscreen'."},
+        {{"--device", "d:1/2", "--device", "d:1/3"}, "mirelkan: --device is given more than once."},
+        {{"--device", "0403:6001"},
+         "mirelkan: '0403:6001' is not a device description libftdi can read: d:<bus>/<device>, "
+         "i:<vendor>:<product>[:<index>] or s:<vendor>:<product>:<serial>, as in "
+         "s:0x0403:0x6001:A50285BI."},
+    };
+    for (const auto& [arguments, message] : mistakes) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CommandLine commandLine = Read(arguments);
+        ASSERT_TRUE(commandLine.ending);
+        EXPECT_EQ(commandLine.ending->exitStatus, UsageErrorStatus);
+        EXPECT_TRUE(commandLine.ending->onStandardError);
+        EXPECT_EQ(commandLine.ending->text.section('\n', 0, 0), message);
+        EXPECT_TRUE(commandLine.ending->text.contains("Usage: mirelkan [options]"));
+    }
+}
+
+}  // namespace
+}  // namespace mirelkan::testing

@@ -1,0 +1,250 @@
+#include "radio/radio.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "memory/station_memory.h"
+#include "memory/store_error.h"
+#include "tests/support/lm7001_decoder.h"
+#include "tests/support/recording_pin_port.h"
+#include "tests/support/temporary_station_memory.h"
+
+namespace mirelkan {
+namespace {
+
+using testing::DecodeLm7001;
+using testing::LatchedWord;
+using testing::RecordingPinPort;
+
+// Notes, at every change, what the radio showed and how far the port had got.
+class Watcher final : public RadioObserver {
+public:
+    explicit Watcher(const Radio& radio, const RecordingPinPort& port)
+        : radio_(radio), port_(port) {}
+    struct Seen {
+        std::optional<std::string> display;
+        bool muted, memoryArmed;
+        std::size_t portCalls;
+    };
+    std::vector<Seen> seen;
+    void RadioChanged() override {
+        seen.push_back({radio_.FrequencyDisplay(), radio_.Muted(), radio_.MemoryArmed(),
+                        port_.Events().size()});
+    }
+
+private:
+    const Radio& radio_;
+    const RecordingPinPort& port_;
+};
+
+class RadioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        radio.AddObserver(watcher);
+        radio.Start();
+        port.Clear();
+        watcher.seen.clear();
+    }
+    void TearDown() override { radio.RemoveObserver(watcher); }
+
+    std::vector<LatchedWord> Sent() const { return DecodeLm7001(port.Written()); }
+    testing::TemporaryStationMemory store;
+    const StationMemory& memory = store.Memory();
+    RecordingPinPort port;
+    Radio radio{port, memory};
+    Watcher watcher{radio, port};
+};
+
+TEST_F(RadioTest, StartCountsTurnsTheSoundOnAndTunesTheLastFrequency) {
+    memory.SaveSlot(LastFrequencySlot, "98200000");
+    port.devices = 2;
+    radio.Start();
+
+    EXPECT_EQ(radio.AdapterCount(), 2u);
+    EXPECT_FALSE(radio.Muted());
+    EXPECT_EQ(radio.FrequencyDisplay(), "FM 87.5");
+    EXPECT_EQ(radio.RawReadout(), "98200000");
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0].Divider(), 1964);
+    EXPECT_EQ(Sent()[0].SoundBit(), '1');
+}
+
+// Observers see the new readouts before the word goes out, and once more when the command ends.
+TEST_F(RadioTest, ObserversSeeTheReadoutsBeforeTheAdapterIsTouched) {
+    radio.Step(1'000'000);
+
+    ASSERT_GE(watcher.seen.size(), 2u);
+    EXPECT_EQ(watcher.seen.front().display, "FM 106.0");
+    EXPECT_EQ(watcher.seen.front().portCalls, 0u);
+    EXPECT_EQ(watcher.seen.back().portCalls, port.Events().size());
+    EXPECT_EQ(memory.LoadSlot(LastFrequencySlot), "116700000");
+}
+
+TEST_F(RadioTest, MuteSendsTheMutedWordTwiceUnmuteOnceAndRepeatsDoNothing) {
+    radio.SetMuted(true);
+    EXPECT_TRUE(radio.Muted());
+    ASSERT_EQ(Sent().size(), 2u);
+    for (const LatchedWord& word : Sent()) EXPECT_EQ(word.SoundBit(), '0');
+    EXPECT_TRUE(watcher.seen.back().muted);
+
+    port.Clear();
+    radio.SetMuted(true);
+    EXPECT_TRUE(port.Events().empty());
+
+    radio.SetMuted(false);
+    EXPECT_FALSE(radio.Muted());
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0].SoundBit(), '1');
+
+    port.Clear();
+    radio.SetMuted(false);
+    EXPECT_TRUE(port.Events().empty());
+    EXPECT_EQ(radio.FrequencyDisplay(), "FM 105.0");
+}
+
+TEST_F(RadioTest, ArmedPresetKeyStoresSendsNothingAndDisarms) {
+    radio.SetMemoryArmed(true);
+    EXPECT_TRUE(watcher.seen.back().memoryArmed);
+    radio.PressPreset(8);
+
+    EXPECT_EQ(memory.LoadSlot(0), "115700000");
+    EXPECT_FALSE(radio.MemoryArmed());
+    EXPECT_FALSE(watcher.seen.back().memoryArmed);
+    EXPECT_TRUE(port.Events().empty());
+    EXPECT_EQ(radio.LitPresetKey(), 8);
+
+    radio.Step(100'000);
+    EXPECT_EQ(radio.LitPresetKey(), std::nullopt);
+    radio.PressPreset(8);
+    EXPECT_EQ(radio.CurrentFrequency(), 115'700'000);
+    EXPECT_EQ(radio.LitPresetKey(), 8);
+}
+
+TEST_F(RadioTest, FailedStoreLeavesMemoryArmed) {
+    store.RefuseSaving(3);
+    radio.SetMemoryArmed(true);
+    EXPECT_THROW(radio.PressPreset(3), StoreError);
+    EXPECT_TRUE(radio.MemoryArmed());
+    EXPECT_TRUE(watcher.seen.back().memoryArmed);
+}
+
+TEST_F(RadioTest, LitPresetIsTheLowestKeyHoldingTheFrequencyAndBrokenSlotsNeverLight) {
+    memory.SaveSlot(6, "98200000");
+    memory.SaveSlot(2, " 98200000");
+    memory.SaveSlot(3, "98200000x");
+    store.SpoilSlot(1);
+    radio.RecallPreset(6);
+    EXPECT_EQ(radio.LitPresetKey(), 2);
+    EXPECT_THROW(memory.LoadSlot(1), StoreError);
+}
+
+// The window stays told when a command fails half-way: the raw readout holds the text read.
+TEST_F(RadioTest, FailedRecallStillTellsTheObservers) {
+    memory.SaveSlot(4, "abc");
+    EXPECT_ANY_THROW(radio.RecallPreset(4));
+    EXPECT_EQ(radio.RawReadout(), "abc");
+    EXPECT_EQ(radio.FrequencyDisplay(), "FM 105.0");
+    EXPECT_FALSE(watcher.seen.empty());
+    EXPECT_TRUE(port.Events().empty());
+}
+
+TEST_F(RadioTest, CloseMutesTheTunerAndRemembersTheFrequency) {
+    radio.Tune(98'200'000);
+    port.Clear();
+    radio.Close();
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0].SoundBit(), '0');
+    EXPECT_EQ(Sent()[0].Divider(), 1964);
+    EXPECT_EQ(memory.LoadSlot(LastFrequencySlot), "98200000");
+}
+
+TEST(RadioWithoutPanel, ResumesTheLastFrequencySilentlyOrTheInitialOne) {
+    const std::pair<std::optional<std::string>, Frequency> cases[] = {
+        {"98200000", 98'200'000},
+        {std::nullopt, InitialFrequency},
+        {"abc", InitialFrequency},
+        {"", InitialFrequency}};
+    for (const auto& [slot10, expected] : cases) {
+        testing::TemporaryStationMemory store;
+        const StationMemory& memory = store.Memory();
+        if (slot10) memory.SaveSlot(LastFrequencySlot, *slot10);
+        RecordingPinPort port;
+        Radio radio(port, memory);
+        radio.ResumeSilently();
+        EXPECT_EQ(radio.CurrentFrequency(), expected) << slot10.value_or("(none)");
+        EXPECT_TRUE(port.Events().empty());
+        EXPECT_EQ(memory.LoadSlot(LastFrequencySlot), slot10.value_or(""));
+    }
+}
+
+// Next and previous, from the key that holds the current frequency. Key k holds
+// 100 000 000 + k MHz unless the case says otherwise.
+struct NeighbourCase {
+    const char* name;
+    std::vector<std::pair<int, std::string>> presets;  // key, stored text ("/" = unreadable)
+    Frequency current;
+    std::optional<int> next, previous;  // the key recalled; none: nothing happens
+};
+
+void PrintTo(const NeighbourCase& c, std::ostream* out) { *out << c.name; }
+
+std::string Held(int key) { return std::to_string(100'000'000 + key * 1'000'000); }
+
+class Neighbours : public RadioTest, public ::testing::WithParamInterface<NeighbourCase> {
+protected:
+    void Prepare() {
+        for (const auto& [key, text] : GetParam().presets) {
+            if (text == "/")
+                store.SpoilSlot(SlotOfPresetKey(key));
+            else
+                memory.SaveSlot(SlotOfPresetKey(key), text);
+        }
+        radio.Tune(GetParam().current);
+        port.Clear();
+    }
+    void Expect(std::optional<int> key) {
+        if (!key) {
+            EXPECT_TRUE(port.Events().empty());
+            EXPECT_EQ(radio.CurrentFrequency(), GetParam().current);
+            return;
+        }
+        EXPECT_EQ(radio.RawReadout(), Held(*key));
+        EXPECT_EQ(Sent().size(), 1u);
+        EXPECT_EQ(radio.LitPresetKey(), key);
+    }
+};
+
+TEST_P(Neighbours, Next) {
+    Prepare();
+    radio.NextPreset();
+    Expect(GetParam().next);
+}
+
+TEST_P(Neighbours, Previous) {
+    Prepare();
+    radio.PreviousPreset();
+    Expect(GetParam().previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presets, Neighbours,
+    ::testing::Values(
+        NeighbourCase{"FromTheLitKey", {{2, Held(2)}, {5, Held(5)}}, 102'000'000, 5, 5},
+        NeighbourCase{
+            "RoundTheEnds", {{1, Held(1)}, {3, Held(3)}, {8, Held(8)}}, 108'000'000, 1, 3},
+        NeighbourCase{"NoKeyHoldsTheFrequency", {{3, Held(3)}, {6, Held(6)}}, 98'200'000, 3, 6},
+        NeighbourCase{"SkipsEmptyBrokenAndUnreadable",
+                      {{1, "abc"}, {2, ""}, {4, Held(4)}, {7, "/"}, {8, "1e8"}},
+                      98'200'000,
+                      4,
+                      4},
+        NeighbourCase{"OnlyTheLitKey", {{6, Held(6)}}, 106'000'000, 6, 6},
+        NeighbourCase{
+            "NoSlotConverts", {{1, "abc"}, {5, "/"}}, 98'200'000, std::nullopt, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace mirelkan

@@ -1,0 +1,382 @@
+// The panel's services on a session bus of the test's own, called by a second connection as a
+// desktop's media widget or the command line would.
+#include <QApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
+#include <QTest>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "remote/bus_names.h"
+#include "remote/remote_control.h"
+#include "tests/panel/panel_fixture.h"
+#include "tests/support/private_session_bus.h"
+
+namespace mirelkan::testing {
+namespace {
+
+const QString Root = "org.mpris.MediaPlayer2";
+const QString Player = "org.mpris.MediaPlayer2.Player";
+const QString Properties = "org.freedesktop.DBus.Properties";
+
+// Notes every PropertiesChanged the panel sends: the changed properties, by name.
+class Announcements final : public QObject {
+    Q_OBJECT
+
+public:
+    std::vector<QVariantMap> seen;
+
+public slots:
+    void Received(const QString& interface, const QVariantMap& changed, const QStringList&) {
+        if (interface == "org.mpris.MediaPlayer2.Player") seen.push_back(changed);
+    }
+};
+
+QVariantMap AsMap(const QVariant& value) {
+    return value.canConvert<QDBusArgument>() ? qdbus_cast<QVariantMap>(value) : value.toMap();
+}
+
+// The window with its radio on a recording port, serving on the private bus under the panel's
+// name; presets 1 and 3 hold 100 and 105 MHz (FM 89.3 and FM 94.3).
+class RemoteControlTest : public PanelTest {
+protected:
+    void SetUp() override {
+        memory.SaveSlot(1, "100000000");
+        memory.SaveSlot(3, "105000000");
+        ASSERT_TRUE(panelBus.isConnected());
+        ASSERT_TRUE(caller.isConnected());
+        ASSERT_TRUE(panelBus.registerService(PanelBusName));
+        remote = std::make_unique<RemoteControl>(panelBus, radio, errors);
+        form = std::make_unique<TForm1>(radio, remote->WindowErrors(), Setting());
+        form->show();
+        remote->Watch(*form);
+        ASSERT_TRUE(caller.connect(PanelBusName, MprisPath, Properties, "PropertiesChanged",
+                                   &announcements,
+                                   SLOT(Received(QString, QVariantMap, QStringList))));
+        // The first call also makes sure the match for the signals is in place.
+        Call(MprisPath, Properties, "GetAll", {Player});
+        port.Clear();
+        announcements.seen.clear();
+    }
+    void TearDown() override {
+        form.reset();
+        remote.reset();
+        QDBusConnection::disconnectFromBus("caller");
+        QDBusConnection::disconnectFromBus("panel");
+    }
+
+    // Calls the panel and waits for the answer; the signals sent before it have arrived then.
+    QDBusMessage Call(const QString& path, const QString& interface, const QString& member,
+                      const QList<QVariant>& arguments = {}) {
+        QDBusMessage call = QDBusMessage::createMethodCall(PanelBusName, path, interface, member);
+        call.setArguments(arguments);
+        QDBusPendingCall pending = caller.asyncCall(call);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pending.isFinished(); }, 10'000))
+            << member.toStdString();
+        QCoreApplication::processEvents();
+        return pending.reply();
+    }
+    QDBusMessage CallPlayer(const char* member) { return Call(MprisPath, Player, member); }
+    QDBusMessage CallRadio(const char* member, const QList<QVariant>& arguments = {}) {
+        return Call(RadioPath, RadioInterface, member, arguments);
+    }
+    QVariant Get(const QString& interface, const QString& name) {
+        const QDBusMessage reply = Call(MprisPath, Properties, "Get", {interface, name});
+        return reply.arguments().value(0).value<QDBusVariant>().variant();
+    }
+    QDBusMessage Set(const QString& name, const QVariant& value) {
+        return Call(MprisPath, Properties, "Set",
+                    {Player, name, QVariant::fromValue(QDBusVariant(value))});
+    }
+    QString Title() { return AsMap(Get(Player, "Metadata"))["xesam:title"].toString(); }
+    void BreakSlot(int slot) {
+        std::filesystem::remove(memory.KeyDirectory() / std::to_string(slot));
+        std::filesystem::create_directories(memory.KeyDirectory() / std::to_string(slot));
+    }
+
+    PrivateSessionBus bus;
+    QDBusConnection panelBus =
+        QDBusConnection::connectToBus(QString::fromStdString(bus.Address()), "panel");
+    QDBusConnection caller =
+        QDBusConnection::connectToBus(QString::fromStdString(bus.Address()), "caller");
+    std::unique_ptr<RemoteControl> remote;
+    Announcements announcements;
+};
+
+void ExpectError(const QDBusMessage& reply, QDBusError::ErrorType type) {
+    EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(reply.errorName(), QDBusError::errorString(type))
+        << reply.errorMessage().toStdString();
+}
+
+TEST_F(RemoteControlTest, PlayerIsARadioThatNeitherSeeksNorOpensAnything) {
+    const QVariantMap root = AsMap(Call(MprisPath, Properties, "GetAll", {Root}).arguments()[0]);
+    EXPECT_EQ(root["Identity"], "Mirelkan");
+    EXPECT_EQ(root["DesktopEntry"], "mirelkan");
+    EXPECT_EQ(root["CanRaise"], true);
+    EXPECT_EQ(root["CanQuit"], true);
+    EXPECT_EQ(root["HasTrackList"], false);
+    EXPECT_TRUE(qdbus_cast<QStringList>(root["SupportedUriSchemes"]).isEmpty());
+    EXPECT_TRUE(qdbus_cast<QStringList>(root["SupportedMimeTypes"]).isEmpty());
+
+    const QVariantMap player =
+        AsMap(Call(MprisPath, Properties, "GetAll", {Player}).arguments()[0]);
+    EXPECT_EQ(player["PlaybackStatus"], "Playing");
+    EXPECT_EQ(player["Volume"], 1.0);
+    for (const char* rate : {"Rate", "MinimumRate", "MaximumRate"}) EXPECT_EQ(player[rate], 1.0);
+    EXPECT_EQ(player["Position"].metaType(), QMetaType::fromType<qlonglong>());
+    EXPECT_EQ(player["Position"], 0);
+    for (const char* can : {"CanControl", "CanPlay", "CanPause", "CanGoNext", "CanGoPrevious"})
+        EXPECT_EQ(player[can], true) << can;
+    EXPECT_EQ(player["CanSeek"], false);
+    const QVariantMap metadata = AsMap(player["Metadata"]);
+    EXPECT_EQ(metadata["xesam:title"], "FM 105.0");
+    ASSERT_EQ(metadata["mpris:trackid"].metaType(), QMetaType::fromType<QDBusObjectPath>());
+    EXPECT_EQ(metadata["mpris:trackid"].value<QDBusObjectPath>().path(),
+              "/org/mirelkan/Radio/Station");
+
+    // Seeking is a no-op that MPRIS asks to accept; opening a URI is refused.
+    EXPECT_EQ(Call(MprisPath, Player, "Seek", {qlonglong{5}}).type(), QDBusMessage::ReplyMessage);
+    ExpectError(Call(MprisPath, Player, "OpenUri", {"http://radio"}), QDBusError::NotSupported);
+    EXPECT_TRUE(port.Events().empty());
+    const QString xml = Call(MprisPath, "org.freedesktop.DBus.Introspectable", "Introspect")
+                            .arguments()[0]
+                            .toString();
+    EXPECT_TRUE(xml.contains(R"(<interface name="org.mpris.MediaPlayer2.Player">)"));
+}
+
+TEST_F(RemoteControlTest, PlayAndPauseAreTheMuteKeyAndEveryChangeIsAnnouncedOnce) {
+    CallPlayer("PlayPause");
+    EXPECT_TRUE(Key("SpeedButton2").isChecked());
+    ASSERT_EQ(SentWords().size(), 2u);
+    EXPECT_EQ(SentWords()[1].SoundBit(), '0');
+    EXPECT_EQ(Get(Player, "PlaybackStatus"), "Paused");
+    EXPECT_EQ(Get(Player, "Volume"), 0.0);
+    ASSERT_EQ(announcements.seen.size(), 1u);
+    EXPECT_EQ(announcements.seen[0], (QVariantMap{{"PlaybackStatus", "Paused"}, {"Volume", 0.0}}));
+
+    // Muted already: nothing is sent and nothing announced.
+    CallPlayer("Pause");
+    CallPlayer("Stop");
+    EXPECT_EQ(SentWords().size(), 2u);
+    EXPECT_EQ(announcements.seen.size(), 1u);
+
+    CallPlayer("Play");
+    EXPECT_FALSE(Key("SpeedButton2").isChecked());
+    ASSERT_EQ(SentWords().size(), 3u);
+    EXPECT_EQ(SentWords()[2].SoundBit(), '1');
+    ASSERT_EQ(announcements.seen.size(), 2u);
+    EXPECT_EQ(announcements.seen[1], (QVariantMap{{"PlaybackStatus", "Playing"}, {"Volume", 1.0}}));
+    CallPlayer("Play");
+    EXPECT_EQ(SentWords().size(), 3u);
+
+    // The window's MUTE key is announced too.
+    Key("SpeedButton2").click();
+    EXPECT_EQ(Get(Player, "PlaybackStatus"), "Paused");
+    EXPECT_EQ(announcements.seen.size(), 3u);
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+TEST_F(RemoteControlTest, NextAndPreviousGoThroughTheStoredPresetsAndAnnounceTheStation) {
+    CallPlayer("Next");
+    EXPECT_EQ(Text("Label2"), "FM 89.3");
+    EXPECT_EQ(Title(), "FM 89.3");
+    CallPlayer("Next");
+    EXPECT_EQ(Text("Label2"), "FM 94.3");
+    CallPlayer("Next");
+    EXPECT_EQ(Text("Label2"), "FM 89.3");
+    CallPlayer("Previous");
+    EXPECT_EQ(Text("Label2"), "FM 94.3");
+    EXPECT_EQ(memory.LoadSlot(10), "105000000");
+    EXPECT_EQ(SentWords().size(), 4u);
+
+    ASSERT_EQ(announcements.seen.size(), 4u);
+    const QVariantMap metadata = AsMap(announcements.seen[3]["Metadata"]);
+    EXPECT_EQ(metadata["xesam:title"], "FM 94.3");
+    EXPECT_EQ(metadata["mpris:trackid"].value<QDBusObjectPath>().path(),
+              "/org/mirelkan/Radio/Station");
+    EXPECT_EQ(announcements.seen[3].size(), 1);
+
+    // A recall of the station already tuned is sent again but changes nothing to announce.
+    Key("BitBtn7").click();
+    EXPECT_EQ(SentWords().size(), 5u);
+    EXPECT_EQ(announcements.seen.size(), 4u);
+}
+
+TEST_F(RemoteControlTest, VolumeIsTheSoundOnOrOff) {
+    const std::pair<double, bool> settings[] = {{0.0, true},  {0.5, false},  {-1.0, true},
+                                                {1.0, false}, {1e-9, false}, {0.0, true}};
+    for (const auto& [volume, muted] : settings) {
+        EXPECT_EQ(Set("Volume", volume).type(), QDBusMessage::ReplyMessage);
+        EXPECT_EQ(radio.Muted(), muted) << volume;
+        EXPECT_EQ(Key("SpeedButton2").isChecked(), muted) << volume;
+    }
+    EXPECT_EQ(announcements.seen.size(), 5u);
+    EXPECT_EQ(SentWords().size(), 2u + 1 + 2 + 1 + 2);
+}
+
+TEST_F(RemoteControlTest, CallsThatDoNotFitAreRefusedAndChangeNothing) {
+    ExpectError(Set("Volume", std::numeric_limits<double>::quiet_NaN()), QDBusError::InvalidArgs);
+    ExpectError(Set("Volume", "loud"), QDBusError::InvalidArgs);
+    ExpectError(Set("Volume", 1), QDBusError::InvalidArgs);
+    ExpectError(Set("Rate", 2.0), QDBusError::InvalidArgs);
+    EXPECT_EQ(Set("Rate", 1.0).type(), QDBusMessage::ReplyMessage);
+    ExpectError(Set("PlaybackStatus", "Paused"), QDBusError::PropertyReadOnly);
+    ExpectError(Set("Loudness", 1.0), QDBusError::UnknownProperty);
+    ExpectError(Call(MprisPath, Properties, "Get", {Player, "Loudness"}),
+                QDBusError::UnknownProperty);
+    ExpectError(Call(MprisPath, Properties, "GetAll", {"org.example.Nothing"}),
+                QDBusError::UnknownInterface);
+    ExpectError(Call(MprisPath, Properties, "Get", {Player}), QDBusError::InvalidArgs);
+    ExpectError(Call(MprisPath, Player, "Next", {1}), QDBusError::InvalidArgs);
+    ExpectError(Call(MprisPath, Player, "Rewind"), QDBusError::UnknownMethod);
+
+    ExpectError(CallRadio("RecallPreset", {0}), QDBusError::InvalidArgs);
+    ExpectError(CallRadio("RecallPreset", {9}), QDBusError::InvalidArgs);
+    ExpectError(CallRadio("StorePreset", {-2147483647 - 1}), QDBusError::InvalidArgs);
+    ExpectError(CallRadio("RecallPreset", {"1"}), QDBusError::InvalidArgs);
+    ExpectError(CallRadio("Step", {70'000}), QDBusError::InvalidArgs);
+    ExpectError(CallRadio("Tune", {qlonglong{98'200'000}}), QDBusError::InvalidArgs);
+    ExpectError(CallRadio("SetMuted", {1}), QDBusError::InvalidArgs);
+    ExpectError(CallRadio("Scan"), QDBusError::UnknownMethod);
+
+    EXPECT_TRUE(port.Events().empty());
+    EXPECT_FALSE(radio.Muted());
+    EXPECT_TRUE(announcements.seen.empty());
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+TEST_F(RemoteControlTest, FailureGoesBackToTheCallerAndOpensNoDialog) {
+    BreakSlot(10);
+    const QDBusMessage next = CallPlayer("Next");
+    EXPECT_EQ(next.errorName(), RadioFailedError);
+    EXPECT_EQ(next.errorMessage(), "Failed to set data for '10'");
+    // The word went out before the save failed; the display follows.
+    EXPECT_EQ(SentWords().size(), 1u);
+    EXPECT_EQ(Text("Label2"), "FM 89.3");
+    EXPECT_EQ(announcements.seen.size(), 1u);
+
+    const QDBusMessage recall = CallRadio("RecallPreset", {5});
+    EXPECT_EQ(recall.errorName(), RadioFailedError);
+    EXPECT_EQ(recall.errorMessage(), "'' is not a valid integer value.");
+    EXPECT_TRUE(errors.shown.empty());
+
+    // The window's own keys still report to the dialog.
+    Key("BitBtn9").click();
+    ASSERT_EQ(errors.shown.size(), 1u);
+    EXPECT_EQ(errors.shown[0], "'' is not a valid integer value.");
+}
+
+TEST_F(RemoteControlTest, CommandLineCallsDriveTheRadioAndTheWindowFollows) {
+    EXPECT_EQ(CallRadio("Tune", {98'200'000}).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(Text("Label2"), "FM 87.5");
+    EXPECT_EQ(Title(), "FM 87.5");
+    CallRadio("Step", {-100'000});
+    EXPECT_EQ(Text("Label4"), "98100000");
+    CallRadio("StorePreset", {8});
+    EXPECT_EQ(memory.LoadSlot(0), "98100000");
+    CallRadio("RecallPreset", {3});
+    EXPECT_EQ(Text("Label2"), "FM 94.3");
+    CallRadio("SetMuted", {true});
+    EXPECT_TRUE(Key("SpeedButton2").isChecked());
+    EXPECT_EQ(SentWords().size(), 1u + 1 + 1 + 2);
+
+    const QDBusMessage status = CallRadio("Status");
+    EXPECT_EQ(status.signature(), "sibu");
+    EXPECT_EQ(status.arguments(), (QList<QVariant>{"FM 94.3", 105'000'000, true, 1u}));
+    EXPECT_EQ(memory.LoadSlot(10), "105000000");
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+TEST_F(RemoteControlTest, StoreDisarmsMemory) {
+    Key("SpeedButton1").click();
+    CallRadio("StorePreset", {5});
+    EXPECT_FALSE(Key("SpeedButton1").isChecked());
+    EXPECT_EQ(memory.LoadSlot(5), "115700000");
+    EXPECT_TRUE(port.Events().empty());
+}
+
+TEST_F(RemoteControlTest, RaiseShowsTheWindowAgain) {
+    form->showMinimized();
+    CallPlayer("Next");
+    EXPECT_EQ(Call(MprisPath, Root, "Raise").type(), QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->isMinimized());
+}
+
+TEST_F(RemoteControlTest, QuitClosesTheWindowWhichMutesTheTuner) {
+    EXPECT_EQ(Call(MprisPath, Root, "Quit").type(), QDBusMessage::ReplyMessage);
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_EQ(SentWords().size(), 1u);
+    EXPECT_EQ(SentWords()[0].SoundBit(), '0');
+    EXPECT_EQ(memory.LoadSlot(10), "115700000");
+}
+
+TEST_F(RemoteControlTest, QuitWhoseSaveFailsTellsTheCallerAndStillCloses) {
+    BreakSlot(10);
+    const QDBusMessage quit = Call(MprisPath, Root, "Quit");
+    EXPECT_EQ(quit.errorName(), RadioFailedError);
+    EXPECT_EQ(quit.errorMessage(), "Failed to set data for '10'");
+    EXPECT_TRUE(errors.shown.empty());
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_EQ(SentWords().size(), 1u);
+    EXPECT_EQ(SentWords()[0].SoundBit(), '0');
+}
+
+// The keyboard's media keys, with the window active, do what the bus's calls do.
+TEST_F(RemoteControlTest, MediaKeysPlayPauseAndGoThroughThePresets) {
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const auto press = [&](Qt::Key key) {
+        // Media keys have no text; keyClick would insist on one.
+        QTest::sendKeyEvent(QTest::Click, form.get(), key, QString(), Qt::NoModifier);
+        QCoreApplication::processEvents();
+    };
+
+    press(Qt::Key_MediaNext);
+    EXPECT_EQ(Text("Label2"), "FM 89.3");
+    press(Qt::Key_MediaNext);
+    press(Qt::Key_MediaPrevious);
+    EXPECT_EQ(Text("Label2"), "FM 89.3");
+    EXPECT_EQ(SentWords().size(), 3u);
+
+    const std::pair<Qt::Key, bool> keys[] = {
+        {Qt::Key_MediaTogglePlayPause, true},
+        {Qt::Key_MediaTogglePlayPause, false},
+        {Qt::Key_MediaPlay, true},
+        {Qt::Key_MediaPlay, false},
+        {Qt::Key_VolumeMute, true},
+        {Qt::Key_VolumeMute, false},
+        {Qt::Key_MediaPause, true},
+        {Qt::Key_MediaPause, true},
+        {Qt::Key_VolumeMute, false},
+        {Qt::Key_MediaStop, true},
+    };
+    for (const auto& [key, muted] : keys) {
+        press(key);
+        EXPECT_EQ(Key("SpeedButton2").isChecked(), muted)
+            << QKeySequence(key).toString().toStdString();
+        EXPECT_EQ(radio.Muted(), muted);
+    }
+    EXPECT_EQ(Get(Player, "PlaybackStatus"), "Paused");
+    EXPECT_TRUE(errors.shown.empty());
+
+    // A failing media key is the window's own: its error goes to the dialog.
+    BreakSlot(1);
+    BreakSlot(3);
+    memory.SaveSlot(5, "90000000");
+    BreakSlot(10);
+    press(Qt::Key_MediaNext);
+    ASSERT_EQ(errors.shown.size(), 1u);
+    EXPECT_EQ(errors.shown[0], "Failed to set data for '10'");
+}
+
+}  // namespace
+}  // namespace mirelkan::testing
+
+#include "remote_control_test.moc"
