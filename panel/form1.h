@@ -17,8 +17,9 @@ class ErrorReporter;
 class RoundKey;
 
 // The front panel: the faceplate with the radio's readouts and keys. Every control carries its
-// name ("BitBtn1", "Label2", ...) as its object name. Creating the window runs FormCreate;
-// closing it runs OnClose. The handlers press the radio's keys; the window shows whatever the
+// name ("BitBtn1", "Label2", ...) as its object name. Creating the window touches neither the
+// adapter nor the store: whoever creates it runs FormCreate once it is built. Closing it runs
+// OnClose. The handlers press the radio's keys; the window shows whatever the
 // radio then shows, however it was driven. Each handler reports the error that stops it and
 // lets the event loop go on.
 class TForm1 final : public QWidget, private RadioObserver {
@@ -56,6 +57,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void AddKeysAtTheRight();
+    void AddStepKeys();
+    void AddPresetKeys();
+    void AddReadoutPanel();
+    void AddDisplayWindow();
     void RadioChanged() override;
     void Handle(const std::function<void()>& steps);
     void Step(std::int32_t hertz);
