@@ -214,9 +214,9 @@ void TForm1::AddDisplayWindow() {
         Paint(*label, QPalette::WindowText, Silver);
         return label;
     };
-    label5_ = indicator("Label5", MuteIndicatorPlace, IndicatorFontSize);
-    label6_ = indicator("Label6", MemoryIndicatorPlace, IndicatorFontSize);
-    label7_ = indicator("Label7", PresetIndicatorPlace, PresetNumberFontSize);
+    muteIndicator_ = indicator("Label5", MuteIndicatorPlace, IndicatorFontSize);
+    memoryIndicator_ = indicator("Label6", MemoryIndicatorPlace, IndicatorFontSize);
+    presetIndicator_ = indicator("Label7", PresetIndicatorPlace, PresetNumberFontSize);
 }
 
 TForm1::~TForm1() { radio_.RemoveObserver(*this); }
@@ -231,10 +231,10 @@ void TForm1::RadioChanged() {
     label3_->setText(QString::number(radio_.AdapterCount()));
     muteKey_->setChecked(radio_.Muted());
     memoryKey_->setChecked(radio_.MemoryArmed());
-    label5_->setText(radio_.Muted() ? QStringLiteral("MUTE") : QString());
-    label6_->setText(radio_.MemoryArmed() ? QStringLiteral("MEMORY") : QString());
+    muteIndicator_->setText(radio_.Muted() ? QStringLiteral("MUTE") : QString());
+    memoryIndicator_->setText(radio_.MemoryArmed() ? QStringLiteral("MEMORY") : QString());
     const std::optional<int> lit = radio_.LitPresetKey();
-    label7_->setText(lit ? QStringLiteral("P%1").arg(*lit) : QString());
+    presetIndicator_->setText(lit ? QStringLiteral("P%1").arg(*lit) : QString());
     for (int key = 1; key <= PresetKeyCount; ++key) presetKeys_[key - 1]->SetLit(lit == key);
 }
 

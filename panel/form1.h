@@ -70,14 +70,15 @@ private:
     Radio& radio_;
     ErrorReporter& errors_;
     const ProgramSetting setting_;
-    QLabel* label1_;
-    QLabel* label2_;
-    QLabel* label3_;
-    QLabel* label4_;
-    // The display window above MUTE: MUTE, MEMORY and the preset key holding the frequency.
-    QLabel* label5_;
-    QLabel* label6_;
-    QLabel* label7_;
+    QLabel* label1_;  // the word readout
+    QLabel* label2_;  // the frequency display
+    QLabel* label3_;  // the adapter count
+    QLabel* label4_;  // the raw readout
+    // The display window above MUTE: MUTE, MEMORY and the preset key holding the frequency
+    // (objects "Label5" to "Label7").
+    QLabel* muteIndicator_;
+    QLabel* memoryIndicator_;
+    QLabel* presetIndicator_;
     std::array<RoundKey*, PresetKeyCount> presetKeys_{};
     QAbstractButton* memoryKey_;
     QAbstractButton* muteKey_;
