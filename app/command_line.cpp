@@ -53,11 +53,12 @@ QStringList EndOptionsAtTheCommand(QStringList arguments) {
     return arguments;
 }
 
-CommandLine UsageError(const QString& message, const QCommandLineParser& parser,
-                       const QString& program) {
+// One line of what is wrong and where to look, as command-line programs say it: the whole help
+// would push the mistake off a small screen.
+CommandLine UsageError(const QString& message, const QString& program) {
     CommandLine commandLine;
     commandLine.ending = CommandLine::Ending{
-        UsageErrorStatus, program + ": " + message + "\n\n" + HelpText(parser, program), true};
+        UsageErrorStatus, QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(program, message), true};
     return commandLine;
 }
 
@@ -81,7 +82,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         "[command]");
 
     if (!parser.parse(EndOptionsAtTheCommand(arguments)))
-        return UsageError(parser.errorText(), parser, program);
+        return UsageError(parser.errorText(), program);
 
     CommandLine commandLine;
     if (parser.isSet(options.help)) {
@@ -100,15 +101,15 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         try {
             commandLine.command = ParseRadioCommand(words);
         } catch (const RadioCommandError& error) {
-            return UsageError(QString::fromLocal8Bit(error.what()) + '.', parser, program);
+            return UsageError(QString::fromLocal8Bit(error.what()) + '.', program);
         }
     }
     if (parser.values(options.device).size() > 1)
-        return UsageError(QStringLiteral("--device is given more than once."), parser, program);
+        return UsageError(QStringLiteral("--device is given more than once."), program);
 #ifdef _WIN32
     // The driver library opens adapters by their index only: a description could not be kept.
     if (parser.isSet(options.device))
-        return UsageError(QStringLiteral("--device is not available on Windows."), parser, program);
+        return UsageError(QStringLiteral("--device is not available on Windows."), program);
 #endif
 
     commandLine.fullscreen = parser.isSet(options.fullscreen);
@@ -117,7 +118,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
             commandLine.device =
                 ReadDeviceDescription(parser.value(options.device).toLocal8Bit().toStdString());
         } catch (const DeviceDescriptionError& error) {
-            return UsageError(QString::fromLocal8Bit(error.what()) + '.', parser, program);
+            return UsageError(QString::fromLocal8Bit(error.what()) + '.', program);
         }
     }
     return commandLine;

@@ -38,9 +38,11 @@ inline constexpr QRect WordReadoutPlace(9, 103, 145, 15);      // Label1
 inline constexpr QRect RawReadoutPlace(53, 121, 55, 12);       // Label4
 inline constexpr QRect AdapterCountPlace(142, 9, 9, 13);       // Label3
 
-// The lines of the display window above MUTE: MUTE, MEMORY and the lit preset key.
+// The lines of the display window above MUTE: MUTE, MEMORY and the lit preset key; and a notice
+// ("P3 STORED", "EMPTY") over the whole of its glass.
 inline constexpr QRect MuteIndicatorPlace(702, 24, 101, 24);    // Label5
 inline constexpr QRect MemoryIndicatorPlace(702, 48, 101, 24);  // Label6
 inline constexpr QRect PresetIndicatorPlace(702, 74, 101, 46);  // Label7
+inline constexpr QRect NoticePlace(701, 23, 103, 98);           // Label8
 
 }  // namespace mirelkan
