@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTextEdit>
@@ -108,9 +109,14 @@ void ShowInformationBox(QWidget& parent, std::uint32_t adaptersAttachedNow,
     box.setTextFormat(Qt::PlainText);
     box.setDetailedText(FaceLicences());
     if (parent.window()->isFullScreen()) {
+        const QRect screen = parent.screen()->geometry();
         QFont font = box.font();
-        font.setPixelSize(parent.screen()->geometry().height() / ArmsLengthLinesPerScreen);
+        font.setPixelSize(screen.height() / ArmsLengthLinesPerScreen);
         box.setFont(font);
+        // As wide as two thirds of the screen, or the large text would wrap into a column taller
+        // than the screen.
+        if (auto* text = box.findChild<QLabel*>("qt_msgbox_label"))
+            text->setMinimumWidth(screen.width() * 2 / 3);
     }
     new KeptOnScreen(box);
     box.exec();

@@ -3,10 +3,13 @@
 // window has to do on it: open "at-its-place", be "moved" inside, or be "scaled" down.
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QMessageBox>
 #include <QPointingDevice>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <map>
 #include <memory>
@@ -228,6 +231,41 @@ TEST_F(KeysOnScreen, F11FillsTheScreenAndLeavesItEscapeOnlyLeavesIt) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     ExpectWindowed(*form);
     EXPECT_TRUE(port.Events().empty());
+}
+
+// The "i" box with its licences open lies wholly on the screen, windowed or not; over a panel
+// filling the screen its text is a twenty-fourth of the screen's height, to be read from the
+// driver's seat.
+TEST_F(KeysOnScreen, TheInformationBoxWithItsDetailsFitsTheScreen) {
+    for (const Showing showing : {Showing::Windowed, Showing::FullScreen}) {
+        SCOPED_TRACE(showing == Showing::FullScreen ? "full screen" : "windowed");
+        Make();
+        Show(showing);
+        QRect box;
+        int pixelSize = 0;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (open == nullptr || !open->isVisible()) return;
+            for (QAbstractButton* button : open->buttons())
+                if (open->buttonRole(button) == QMessageBox::ActionRole && box.isEmpty()) {
+                    button->click();  // "Show Details..."
+                    box = QRect(0, 0, 1, 1);
+                    return;
+                }
+            box = open->frameGeometry();
+            pixelSize = QFontInfo(open->findChild<QLabel*>("qt_msgbox_label")->font()).pixelSize();
+            open->button(QMessageBox::Ok)->click();
+        });
+        poll.start();
+        Key("BitBtn13").click();
+        EXPECT_TRUE(Screen().availableGeometry().contains(box))
+            << box.x() << ',' << box.y() << ' ' << box.width() << 'x' << box.height();
+        if (showing == Showing::FullScreen) {
+            EXPECT_GE(pixelSize, Screen().geometry().height() / 24);
+        }
+    }
 }
 
 // Started full screen, the window has the keyboard without anyone clicking it first: a car PC
