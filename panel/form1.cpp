@@ -107,9 +107,9 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, Pane
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             [this] { LeaveFullScreen(*this); });
 
-    notice_.setSingleShot(true);
-    notice_.setInterval(times_.notice);
-    connect(&notice_, &QTimer::timeout, this, &TForm1::EndNotice);
+    noticeTime_.setSingleShot(true);
+    noticeTime_.setInterval(times_.notice);
+    connect(&noticeTime_, &QTimer::timeout, this, &TForm1::EndNotice);
     memoryDisarm_.setSingleShot(true);
     memoryDisarm_.setInterval(times_.memoryDisarm);
     connect(&memoryDisarm_, &QTimer::timeout, this,
@@ -236,13 +236,13 @@ void TForm1::AddDisplayWindow() {
         Paint(*label, QPalette::WindowText, Silver);
         return label;
     };
-    label5_ = indicator("Label5", MuteIndicatorPlace, IndicatorFontSize);
-    label6_ = indicator("Label6", MemoryIndicatorPlace, IndicatorFontSize);
-    label7_ = indicator("Label7", PresetIndicatorPlace, PresetNumberFontSize);
-    label8_ = indicator("Label8", NoticePlace, NoticeFontSize);
-    label8_->setAutoFillBackground(true);
-    Paint(*label8_, QPalette::Window, Qt::black);
-    label8_->hide();
+    muteIndicator_ = indicator("Label5", MuteIndicatorPlace, IndicatorFontSize);
+    memoryIndicator_ = indicator("Label6", MemoryIndicatorPlace, IndicatorFontSize);
+    presetIndicator_ = indicator("Label7", PresetIndicatorPlace, PresetNumberFontSize);
+    notice_ = indicator("Label8", NoticePlace, NoticeFontSize);
+    notice_->setAutoFillBackground(true);
+    Paint(*notice_, QPalette::Window, Qt::black);
+    notice_->hide();
 }
 
 TForm1::~TForm1() { radio_.RemoveObserver(*this); }
@@ -259,10 +259,10 @@ void TForm1::RadioChanged() {
     label3_->setText(QString::number(radio_.AdapterCount()));
     muteKey_->setChecked(radio_.Muted());
     memoryKey_->setChecked(radio_.MemoryArmed());
-    label5_->setText(radio_.Muted() ? QStringLiteral("MUTE") : QString());
-    label6_->setText(radio_.MemoryArmed() ? QStringLiteral("MEMORY") : QString());
+    muteIndicator_->setText(radio_.Muted() ? QStringLiteral("MUTE") : QString());
+    memoryIndicator_->setText(radio_.MemoryArmed() ? QStringLiteral("MEMORY") : QString());
     const std::optional<int> lit = radio_.LitPresetKey();
-    label7_->setText(lit ? QStringLiteral("P%1").arg(*lit) : QString());
+    presetIndicator_->setText(lit ? QStringLiteral("P%1").arg(*lit) : QString());
     for (int key = 1; key <= PresetKeyCount; ++key) presetKeys_[key - 1]->SetLit(lit == key);
     KeepMemoryTimer();
 }
@@ -283,15 +283,15 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::ShowNotice(const QString& text) {
-    label8_->setText(text);
-    label8_->show();
-    label8_->raise();
-    notice_.start();
+    notice_->setText(text);
+    notice_->show();
+    notice_->raise();
+    noticeTime_.start();
 }
 
 void TForm1::EndNotice() {
-    notice_.stop();
-    label8_->hide();
+    noticeTime_.stop();
+    notice_->hide();
 }
 
 void TForm1::Handle(const std::function<void()>& steps) {

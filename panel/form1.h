@@ -94,17 +94,18 @@ private:
     ErrorReporter& errors_;
     const ProgramSetting setting_;
     const PanelTimes times_;
-    QLabel* label1_;
-    QLabel* label2_;
-    QLabel* label3_;
-    QLabel* label4_;
-    // The display window above MUTE: MUTE, MEMORY and the preset key holding the frequency.
-    QLabel* label5_;
-    QLabel* label6_;
-    QLabel* label7_;
-    // Over the whole display window: a notice, while there is one.
-    QLabel* label8_;
-    QTimer notice_;
+    QLabel* label1_;  // the word readout
+    QLabel* label2_;  // the frequency display
+    QLabel* label3_;  // the adapter count
+    QLabel* label4_;  // the raw readout
+    // The display window above MUTE: MUTE, MEMORY and the preset key holding the frequency
+    // (objects "Label5" to "Label7").
+    QLabel* muteIndicator_;
+    QLabel* memoryIndicator_;
+    QLabel* presetIndicator_;
+    // Over the whole display window: a notice, while there is one ("Label8").
+    QLabel* notice_;
+    QTimer noticeTime_;
     QTimer memoryDisarm_;
     std::array<RoundKey*, PresetKeyCount> presetKeys_{};
     QAbstractButton* memoryKey_;
