@@ -67,11 +67,12 @@ std::optional<QString> AfterHelpOrVersion(const QStringList& arguments, const Op
     return std::nullopt;
 }
 
-CommandLine UsageError(const QString& message, const QCommandLineParser& parser,
-                       const QString& program) {
+// One line of what is wrong and where to look, as command-line programs say it: the whole help
+// would push the mistake off a small screen.
+CommandLine UsageError(const QString& message, const QString& program) {
     CommandLine commandLine;
     commandLine.ending = CommandLine::Ending{
-        UsageErrorStatus, program + ": " + message + "\n\n" + HelpText(parser, program), true};
+        UsageErrorStatus, QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(program, message), true};
     return commandLine;
 }
 
@@ -98,11 +99,11 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         "[command]");
 
     if (!parser.parse(EndOptionsAtTheCommand(arguments)))
-        return UsageError(parser.errorText(), parser, program);
+        return UsageError(parser.errorText(), program);
 
     if (parser.isSet(options.help) || parser.isSet(options.version)) {
         if (const std::optional<QString> after = AfterHelpOrVersion(arguments, options))
-            return UsageError(QStringLiteral("Unexpected '%1'.").arg(*after), parser, program);
+            return UsageError(QStringLiteral("Unexpected '%1'.").arg(*after), program);
     }
     CommandLine commandLine;
     if (parser.isSet(options.help)) {
@@ -117,7 +118,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     const QStringList positional = parser.positionalArguments();
     if (!positional.isEmpty() && positional.first() == AutostartWord) {
         if (positional.size() != 2 || (positional[1] != "on" && positional[1] != "off"))
-            return UsageError(QStringLiteral("'autostart' takes 'on' or 'off'."), parser, program);
+            return UsageError(QStringLiteral("'autostart' takes 'on' or 'off'."), program);
         commandLine.autostart = positional[1] == "on" ? Autostart::On : Autostart::Off;
     } else if (!positional.isEmpty()) {
         std::vector<std::string> words;
@@ -125,26 +126,25 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         try {
             commandLine.command = ParseRadioCommand(words);
         } catch (const RadioCommandError& error) {
-            return UsageError(QString::fromLocal8Bit(error.what()) + '.', parser, program);
+            return UsageError(QString::fromLocal8Bit(error.what()) + '.', program);
         }
     }
     if (parser.values(options.device).size() > 1)
-        return UsageError(QStringLiteral("--device is given more than once."), parser, program);
+        return UsageError(QStringLiteral("--device is given more than once."), program);
 #ifdef _WIN32
     // The driver library opens adapters by their index only: a description could not be kept.
     if (parser.isSet(options.device))
-        return UsageError(QStringLiteral("--device is not available on Windows."), parser, program);
+        return UsageError(QStringLiteral("--device is not available on Windows."), program);
 #endif
 
 #ifdef _WIN32
     // Autostart entries are the freedesktop.org desktops'.
     if (commandLine.autostart)
-        return UsageError(QStringLiteral("autostart is not available on Windows."), parser,
-                          program);
+        return UsageError(QStringLiteral("autostart is not available on Windows."), program);
 #endif
     if (commandLine.autostart == Autostart::Off &&
         (parser.isSet(options.fullscreen) || parser.isSet(options.device)))
-        return UsageError(QStringLiteral("'autostart off' takes no options."), parser, program);
+        return UsageError(QStringLiteral("'autostart off' takes no options."), program);
 
     commandLine.fullscreen = parser.isSet(options.fullscreen);
     if (parser.isSet(options.device)) {
@@ -152,7 +152,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
             commandLine.device =
                 ReadDeviceDescription(parser.value(options.device).toLocal8Bit().toStdString());
         } catch (const DeviceDescriptionError& error) {
-            return UsageError(QString::fromLocal8Bit(error.what()) + '.', parser, program);
+            return UsageError(QString::fromLocal8Bit(error.what()) + '.', program);
         }
     }
     return commandLine;

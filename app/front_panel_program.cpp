@@ -1,6 +1,7 @@
 #include "app/front_panel_program.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -8,12 +9,14 @@
 
 #include "app/autostart.h"
 #include "app/command_line.h"
+#include "app/panel_application.h"
 #include "app/radio_command_line.h"
 #include "app/termination_close.h"
 #include "app/termination_signals.h"
 #include "link/adapter_pin_port.h"
 #include "memory/station_memory.h"
 #include "panel/error_dialog.h"
+#include "panel/error_notice.h"
 #include "panel/form1.h"
 #include "panel/panel_fonts.h"
 #include "panel/panel_on_screen.h"
@@ -55,14 +58,16 @@ int RunFrontPanel(int argc, char** argv) {
         return RunRadioCommand(*commandLine.command,
                                [&]() -> std::unique_ptr<PinPort> { return Adapter(commandLine); });
     }
-    QApplication application(qtArgc, argv);
+    const QString program = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()
+                                     : QString::fromLatin1(ProgramTitle).toLower();
+    const std::unique_ptr<QApplication> application = OpenPanelApplication(qtArgc, argv, program);
     QApplication::setApplicationName(ProgramTitle);
     QApplication::setApplicationDisplayName(ProgramTitle);
     QApplication::setApplicationVersion(ProgramVersion);
     QApplication::setWindowIcon(ProgramIcon());
     // Names the installed menu entry, whose icon a Wayland desktop shows for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral("mirelkan"));
-    ErrorDialog errors;
+    PanelErrors errors;
     try {
         // Decided before the window counts the adapters and sends.
         const PanelClaim claim = ClaimPanelName();
@@ -82,12 +87,15 @@ int RunFrontPanel(int argc, char** argv) {
             StationMemoryLocationForCurrentUser()};
         TForm1 form(radio, remote ? remote->WindowErrors() : terminationClose, setting);
         if (remote) remote->Watch(form);
+        errors.Watch(form);
+        // Placed before it starts, so that an error of the start shows as it will while it runs.
+        PlacePanel(form, commandLine.fullscreen ? Showing::FullScreen : Showing::Windowed);
         terminationClose.Watch(form);
         form.FormCreate();
         int status = EXIT_SUCCESS;
         // Terminated while the window was starting: it has been closed already.
         if (!terminationClose.Requested()) {
-            ShowPanel(form, commandLine.fullscreen ? Showing::FullScreen : Showing::Windowed);
+            ShowPanel(form);
             status = QApplication::exec();
         }
         return terminationClose.FailedAfterRequest() ? EXIT_FAILURE : status;

@@ -1,16 +1,24 @@
-// Renders the front panel without a screen and writes it as a PNG:
+// Renders the front panel and writes it as a PNG:
 //   mirelkan-screenshot docs/screenshot.png
 //   mirelkan-screenshot --fullscreen --screen 800x480 docs/screenshot-fullscreen-800x480.png
+//   DISPLAY=:42 mirelkan-screenshot --x11 --fullscreen --tap 1 shot.png
 // The panel is shown as the program shows it, on a screen of the given size (1280x720 unless
-// told), windowed or filling the screen; the picture is the window's client area. The window runs
+// told), windowed or filling the screen; the picture is the window's client area. With --x11 it
+// is shown on the X display in DISPLAY instead (an Xvfb without a window manager, say) and the
+// picture is that whole screen as X shows it. --tap KEY taps a preset key first, full screen only
+// (windowed, an empty preset's dialog would wait for a click); --hold KEY holds one until it has
+// stored the station. The window runs
 // on a station memory in a temporary directory, tuned as on a first run with that station kept
 // under preset 3 (so the display window shows "P3" and the key's ring is lit), and on an adapter
 // that is counted but never opened, so nothing is sent to a tuner that happens to be attached.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -20,7 +28,7 @@
 
 #include "link/pin_port.h"
 #include "memory/file_station_memory.h"
-#include "panel/error_dialog.h"
+#include "panel/error_notice.h"
 #include "panel/form1.h"
 #include "panel/panel_fonts.h"
 #include "panel/panel_on_screen.h"
@@ -39,19 +47,38 @@ public:
 };
 
 int Usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--fullscreen] [--screen WIDTHxHEIGHT] OUTPUT.png\n", program);
+    std::fprintf(
+        stderr,
+        "usage: %s [--fullscreen] [--screen WIDTHxHEIGHT | --x11] [--tap KEY | --hold KEY] "
+        "OUTPUT.png\n",
+        program);
     return EXIT_FAILURE;
 }
+
+const char* const PresetKeyNames[] = {"BitBtn1", "BitBtn6",  "BitBtn7",  "BitBtn8",
+                                      "BitBtn9", "BitBtn10", "BitBtn11", "BitBtn12"};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bool fullscreen = false;
+    bool x11 = false;
     std::string screen = "1280x720";
+    int tap = 0;
+    int hold = 0;
     const char* output = nullptr;
+    const auto key = [](const char* text) {
+        return std::strlen(text) == 1 && text[0] >= '1' && text[0] <= '8' ? text[0] - '0' : 0;
+    };
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--fullscreen") == 0) {
             fullscreen = true;
+        } else if (std::strcmp(argv[i], "--x11") == 0) {
+            x11 = true;
+        } else if (std::strcmp(argv[i], "--tap") == 0 && i + 1 < argc && key(argv[i + 1])) {
+            tap = key(argv[++i]);
+        } else if (std::strcmp(argv[i], "--hold") == 0 && i + 1 < argc && key(argv[i + 1])) {
+            hold = key(argv[++i]);
         } else if (std::strcmp(argv[i], "--screen") == 0 && i + 1 < argc) {
             screen = argv[++i];
         } else if (output == nullptr && argv[i][0] != '-') {
@@ -62,18 +89,23 @@ int main(int argc, char** argv) {
     }
     const QRegularExpressionMatch size =
         QRegularExpression("^([0-9]{2,5})x([0-9]{2,5})$").match(QString::fromStdString(screen));
-    if (output == nullptr || !size.hasMatch()) return Usage(argv[0]);
+    if (output == nullptr || !size.hasMatch() || (tap != 0 && (hold != 0 || !fullscreen)))
+        return Usage(argv[0]);
 
     // The offscreen platform takes its screen from a configuration file.
     QTemporaryDir scratch;
-    const QString configuration = scratch.filePath("screen.json");
-    QFile file(configuration);
-    if (!file.open(QIODevice::WriteOnly)) return Usage(argv[0]);
-    file.write(QStringLiteral(R"({"screens": [{"name": "shot", "width": %1, "height": %2}]})")
-                   .arg(size.captured(1), size.captured(2))
-                   .toUtf8());
-    file.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + configuration).toLocal8Bit());
+    if (x11) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        const QString configuration = scratch.filePath("screen.json");
+        QFile file(configuration);
+        if (!file.open(QIODevice::WriteOnly)) return Usage(argv[0]);
+        file.write(QStringLiteral(R"({"screens": [{"name": "shot", "width": %1, "height": %2}]})")
+                       .arg(size.captured(1), size.captured(2))
+                       .toUtf8());
+        file.close();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + configuration).toLocal8Bit());
+    }
 
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
@@ -82,15 +114,33 @@ int main(int argc, char** argv) {
     ShownAdapter adapter;
     const mirelkan::FileStationMemory memory(store.path().toStdString());
     memory.SaveSlot(mirelkan::SlotOfPresetKey(3), std::to_string(mirelkan::InitialFrequency));
-    mirelkan::ErrorDialog errors;
+    mirelkan::PanelErrors errors;
     mirelkan::Radio radio(adapter, memory);
     mirelkan::TForm1 form(radio, errors,
                           {mirelkan::FirstFtdiAdapter, memory.KeyDirectory().string()});
+    errors.Watch(form);
+    mirelkan::PlacePanel(form,
+                         fullscreen ? mirelkan::Showing::FullScreen : mirelkan::Showing::Windowed);
     form.FormCreate();
-    mirelkan::ShowPanel(form,
-                        fullscreen ? mirelkan::Showing::FullScreen : mirelkan::Showing::Windowed);
+    mirelkan::ShowPanel(form);
     if (!QTest::qWaitForWindowExposed(&form)) return EXIT_FAILURE;
-    if (!form.grab().save(QString::fromLocal8Bit(output), "PNG")) {
+    const auto notice = [&] { return form.findChild<QLabel*>("Label8")->isVisible(); };
+    if (tap != 0) {
+        auto* key = form.findChild<QAbstractButton*>(PresetKeyNames[tap - 1]);
+        QTest::mouseClick(key, Qt::LeftButton);
+        if (!notice()) return EXIT_FAILURE;
+    }
+    if (hold != 0) {
+        // Away from preset 3's station first, so that the key held lights up with the store.
+        form.findChild<QAbstractButton*>("BitBtn4")->click();
+        auto* key = form.findChild<QAbstractButton*>(PresetKeyNames[hold - 1]);
+        QTest::mousePress(key, Qt::LeftButton);
+        if (!QTest::qWaitFor(notice, 5000)) return EXIT_FAILURE;
+    }
+    // Let the window settle on the X screen before its picture is taken.
+    if (x11) QTest::qWait(200);
+    const QPixmap picture = x11 ? form.screen()->grabWindow(0) : form.grab();
+    if (!picture.save(QString::fromLocal8Bit(output), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", output);
         return EXIT_FAILURE;
     }

@@ -4,14 +4,17 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QShortcut>
 #include <exception>
 
 #include "panel/error_dialog.h"
 #include "panel/faceplate.h"
 #include "panel/key_caps.h"
+#include "panel/key_hold.h"
 #include "panel/key_shortcuts.h"
 #include "panel/media_keys.h"
 #include "panel/panel_fonts.h"
+#include "panel/panel_on_screen.h"
 #include "panel/plate_layout.h"
 #include "panel/program_icon.h"
 #include "radio/program_title.h"
@@ -28,10 +31,13 @@ constexpr int LatchingKeyFontSize = 21;
 constexpr int FrequencyDisplayFontSize = 48;
 constexpr int IndicatorFontSize = 21;
 constexpr int PresetNumberFontSize = 40;
+constexpr int NoticeFontSize = 30;
 constexpr int WindowFontSize = 11;
 
 const QColor Grey(0x80, 0x80, 0x80);
 const QColor Silver(0xc0, 0xc0, 0xc0);
+// The frequency while the sound is off: still there, plainly not playing.
+const QColor DimmedSilver(0x50, 0x50, 0x50);
 
 template <typename Key>
 Key* AddKey(QWidget& form, const char* name, const QRect& geometry, const QString& caption,
@@ -73,8 +79,8 @@ void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
 
 }  // namespace
 
-TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting)
-    : radio_(radio), errors_(errors), setting_(std::move(setting)) {
+TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, PanelTimes times)
+    : radio_(radio), errors_(errors), setting_(std::move(setting)), times_(times) {
     setObjectName("Form1");
     setWindowTitle(ProgramTitle);
     setWindowIcon(ProgramIcon());
@@ -96,6 +102,18 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting)
                           .pause = [this] { Handle([this] { radio_.SetMuted(true); }); },
                           .next = [this] { Handle([this] { radio_.NextPreset(); }); },
                           .previous = [this] { Handle([this] { radio_.PreviousPreset(); }); }});
+    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this,
+            [this] { ToggleFullScreen(*this); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            [this] { LeaveFullScreen(*this); });
+
+    noticeTime_.setSingleShot(true);
+    noticeTime_.setInterval(times_.notice);
+    connect(&noticeTime_, &QTimer::timeout, this, &TForm1::EndNotice);
+    memoryDisarm_.setSingleShot(true);
+    memoryDisarm_.setInterval(times_.memoryDisarm);
+    connect(&memoryDisarm_, &QTimer::timeout, this,
+            [this] { Handle([this] { radio_.SetMemoryArmed(false); }); });
     radio_.AddObserver(*this);
 }
 
@@ -111,7 +129,9 @@ void TForm1::AddKeysAtTheRight() {
     auto* info =
         AddKey<FlatKey>(*this, "BitBtn13", RectOf(InformationKeyPlace), "i", LatchingKeyFontSize);
     info->setFocusPolicy(Qt::NoFocus);
-    connect(info, &QAbstractButton::clicked, this, &TForm1::BitBtn13Click);
+    // Holding it is how a finger leaves the full screen, where there is no keyboard.
+    new KeyHold(
+        *info, times_.hold, [this] { BitBtn13Click(); }, [this] { ToggleFullScreen(*this); });
     BindKeys(*info, "Information: version, adapters, station memory, licences",
              {QKeySequence(Qt::Key_I)});
 }
@@ -176,7 +196,9 @@ void TForm1::AddPresetKeys() {
         auto* button = AddKey<RoundKey>(*this, name, RectOf(PresetKeyPlaces[key - 1]), caption,
                                         PresetKeyFontSize);
         presetKeys_[key - 1] = button;
-        connect(button, &QAbstractButton::clicked, this, click);
+        new KeyHold(
+            *button, times_.hold, [this, tap = click] { (this->*tap)(); },
+            [this, key] { HoldPreset(key); });
         BindKeys(*button,
                  QStringLiteral("Tune to preset %1, or store the station there after MEMORY")
                      .arg(caption),
@@ -218,6 +240,10 @@ void TForm1::AddDisplayWindow() {
     muteIndicator_ = indicator("Label5", RectOf(MuteIndicatorPlace), IndicatorFontSize);
     memoryIndicator_ = indicator("Label6", RectOf(MemoryIndicatorPlace), IndicatorFontSize);
     presetIndicator_ = indicator("Label7", RectOf(PresetIndicatorPlace), PresetNumberFontSize);
+    notice_ = indicator("Label8", RectOf(NoticePlace), NoticeFontSize);
+    notice_->setAutoFillBackground(true);
+    Paint(*notice_, QPalette::Window, Qt::black);
+    notice_->hide();
 }
 
 TForm1::~TForm1() { radio_.RemoveObserver(*this); }
@@ -226,7 +252,9 @@ void TForm1::RadioChanged() {
     const auto show = [](QLabel& label, const std::optional<std::string>& text) {
         if (text) label.setText(QString::fromStdString(*text));
     };
+    EndNotice();
     show(*label2_, radio_.FrequencyDisplay());
+    Paint(*label2_, QPalette::WindowText, radio_.Muted() ? DimmedSilver : Silver);
     show(*label1_, radio_.WordReadout());
     show(*label4_, radio_.RawReadout());
     label3_->setText(QString::number(radio_.AdapterCount()));
@@ -237,6 +265,34 @@ void TForm1::RadioChanged() {
     const std::optional<int> lit = radio_.LitPresetKey();
     presetIndicator_->setText(lit ? QStringLiteral("P%1").arg(*lit) : QString());
     for (int key = 1; key <= PresetKeyCount; ++key) presetKeys_[key - 1]->SetLit(lit == key);
+    KeepMemoryTimer();
+}
+
+// Full screen, in a car, an armed MEMORY is seen by nobody: left armed, it would turn a recall
+// much later into a store over that preset. It comes up when no preset key follows in time;
+// windowed, it stays down until clicked again or used.
+void TForm1::KeepMemoryTimer() {
+    if (!radio_.MemoryArmed() || !isFullScreen())
+        memoryDisarm_.stop();
+    else if (!memoryDisarm_.isActive())
+        memoryDisarm_.start();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) KeepMemoryTimer();
+    QWidget::changeEvent(event);
+}
+
+void TForm1::ShowNotice(const QString& text) {
+    notice_->setText(text);
+    notice_->show();
+    notice_->raise();
+    noticeTime_.start();
+}
+
+void TForm1::EndNotice() {
+    noticeTime_.stop();
+    notice_->hide();
 }
 
 void TForm1::Handle(const std::function<void()>& steps) {
@@ -269,8 +325,19 @@ void TForm1::BitBtn3Click() { Step(2 * ChannelStep); }
 void TForm1::BitBtn4Click() { Step(20 * ChannelStep); }
 void TForm1::BitBtn5Click() { Step(-20 * ChannelStep); }
 
+// A preset key pressed while MEMORY is armed counts the time afresh, should MEMORY stay armed.
 void TForm1::Preset(int key) {
+    memoryDisarm_.stop();
     Handle([this, key] { radio_.PressPreset(key); });
+}
+
+// Held, a preset key stores the station, as a car radio's does, and the display says so.
+void TForm1::HoldPreset(int key) {
+    memoryDisarm_.stop();
+    Handle([this, key] {
+        radio_.StorePreset(key);
+        ShowNotice(QStringLiteral("P%1\nSTORED").arg(key));
+    });
 }
 
 void TForm1::BitBtn1Click() { Preset(1); }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -16,15 +18,28 @@ namespace mirelkan {
 class ErrorReporter;
 class RoundKey;
 
+// How long the panel waits on a finger and on the driver; tests shorten them.
+struct PanelTimes {
+    // A preset key held this long stores the station; "i" held this long leaves the full screen,
+    // or fills it.
+    std::chrono::milliseconds hold{1500};
+    // Full screen, MEMORY left armed this long without a preset key comes up again.
+    std::chrono::milliseconds memoryDisarm{10'000};
+    // A notice in the display window ("P3 STORED", "EMPTY") stays this long.
+    std::chrono::milliseconds notice{3000};
+};
+
 // The front panel: the faceplate with the radio's readouts and keys. Every control carries its
 // name ("BitBtn1", "Label2", ...) as its object name. Creating the window touches neither the
 // adapter nor the store: whoever creates it runs FormCreate once it is built. Closing it runs
 // OnClose. The handlers press the radio's keys; the window shows whatever the
 // radio then shows, however it was driven. Each handler reports the error that stops it and
-// lets the event loop go on.
+// lets the event loop go on. A preset key held down stores the station; F11 and holding "i"
+// move between the window and the full screen, Escape leaves it. Filling the screen, as in a
+// car, an armed MEMORY comes up again by itself when no preset key follows.
 class TForm1 final : public QWidget, private RadioObserver {
 public:
-    TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting);
+    TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, PanelTimes times = {});
     ~TForm1() override;
 
     // Counts the adapters, turns the sound on and tunes to the last frequency.
@@ -53,8 +68,13 @@ public:
     // "i": the information box, with the adapters counted afresh.
     void BitBtn13Click();
 
+    // Shows a short text in the display window above MUTE for a few seconds, over what it
+    // shows otherwise; the radio's next change ends it.
+    void ShowNotice(const QString& text);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void AddKeysAtTheRight();
@@ -66,10 +86,14 @@ private:
     void Handle(const std::function<void()>& steps);
     void Step(std::int32_t hertz);
     void Preset(int key);
+    void HoldPreset(int key);
+    void KeepMemoryTimer();
+    void EndNotice();
 
     Radio& radio_;
     ErrorReporter& errors_;
     const ProgramSetting setting_;
+    const PanelTimes times_;
     QLabel* label1_;  // the word readout
     QLabel* label2_;  // the frequency display
     QLabel* label3_;  // the adapter count
@@ -79,6 +103,10 @@ private:
     QLabel* muteIndicator_;
     QLabel* memoryIndicator_;
     QLabel* presetIndicator_;
+    // Over the whole display window: a notice, while there is one ("Label8").
+    QLabel* notice_;
+    QTimer noticeTime_;
+    QTimer memoryDisarm_;
     std::array<RoundKey*, PresetKeyCount> presetKeys_{};
     QAbstractButton* memoryKey_;
     QAbstractButton* muteKey_;

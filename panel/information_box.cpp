@@ -1,7 +1,12 @@
 #include "panel/information_box.h"
 
+#include <QEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTextEdit>
+#include <algorithm>
 
 #include "panel/error_dialog.h"
 #include "radio/program_title.h"
@@ -20,6 +25,47 @@ struct Face {
 const Face Faces[] = {
     {"OSP-DIN", "fonts-opendin", ":/licences/font-licence-OSP-DIN.txt"},
     {"Liberation Sans", "fonts-liberation2", ":/licences/font-licence-LiberationSans.txt"},
+};
+
+// Full screen, the box is read from the driver's seat: its text a twenty-fourth of the screen's
+// height, 20 px on an 800x480 car PC's screen, twice the desktop's.
+constexpr int ArmsLengthLinesPerScreen = 24;
+
+// Keeps the box wholly on its screen, however its details open: a car PC's 800x480 has no room
+// to spare, and the details' licences scroll within the height there is.
+class KeptOnScreen final : public QObject {
+public:
+    explicit KeptOnScreen(QMessageBox& box) : QObject(&box), box_(box) {
+        box.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Resize) Keep();
+        return false;
+    }
+
+private:
+    void Keep() {
+        const QRect room = box_.screen()->availableGeometry();
+        const int over = box_.frameGeometry().height() - room.height();
+        auto* details = box_.findChild<QTextEdit*>();
+        if (over > 0 && details != nullptr && details->isVisible()) {
+            const int least = 3 * details->fontMetrics().lineSpacing();
+            const int shorter = std::min(over, details->height() - least);
+            if (shorter > 0) {
+                details->setFixedHeight(details->height() - shorter);
+                box_.setFixedHeight(box_.height() - shorter);
+            }
+        }
+        const QRect frame = box_.frameGeometry();
+        const QPoint at(std::clamp(frame.left(), room.left(),
+                                   std::max(room.left(), room.right() + 1 - frame.width())),
+                        std::clamp(frame.top(), room.top(),
+                                   std::max(room.top(), room.bottom() + 1 - frame.height())));
+        if (at != frame.topLeft()) box_.move(box_.pos() + at - frame.topLeft());
+    }
+
+    QMessageBox& box_;
 };
 
 QString Outside(const std::string& text) {
@@ -62,6 +108,17 @@ void ShowInformationBox(QWidget& parent, std::uint32_t adaptersAttachedNow,
     box.setObjectName("InformationBox");
     box.setTextFormat(Qt::PlainText);
     box.setDetailedText(FaceLicences());
+    if (parent.window()->isFullScreen()) {
+        const QRect screen = parent.screen()->geometry();
+        QFont font = box.font();
+        font.setPixelSize(screen.height() / ArmsLengthLinesPerScreen);
+        box.setFont(font);
+        // As wide as two thirds of the screen, or the large text would wrap into a column taller
+        // than the screen.
+        if (auto* text = box.findChild<QLabel*>("qt_msgbox_label"))
+            text->setMinimumWidth(screen.width() * 2 / 3);
+    }
+    new KeptOnScreen(box);
     box.exec();
 }
 

@@ -28,7 +28,8 @@ QString InformationText(std::uint32_t adaptersAttachedNow, const ProgramSetting&
 QString FaceLicences();
 
 // The "i" key's box: modal, with the information icon, the text above as plain text and the
-// licences as its details.
+// licences as its details. It stays wholly on the screen with its details open, and over a panel
+// that fills the screen its text is large enough to read at arm's length.
 void ShowInformationBox(QWidget& parent, std::uint32_t adaptersAttachedNow,
                         const ProgramSetting& setting);
 

@@ -14,7 +14,9 @@ namespace mirelkan {
 namespace {
 
 const QColor Rim(0x26, 0x28, 0x2b);
-const QColor FocusAmber(0xe0, 0x9a, 0x3a);
+// Cold and square, so that the focus never passes for the warm round glow of a lit key.
+const QColor FocusBlue(0x4f, 0xb3, 0xff);
+constexpr int FocusFrameWidth = 2;
 const QColor LatchAmber(0xff, 0x9a, 0x1f);
 
 // A flat cap lies this far inside its key, so that neighbouring caps stand apart.
@@ -147,15 +149,23 @@ void RoundKey::paintEvent(QPaintEvent*) {
     const QRect cap((width() - diameter) / 2, (height() - diameter) / 2, diameter, diameter);
     if (lit_) PaintLitRing(painter, QRectF(rect()), diameter / 2.0);
     const bool down = isDown();
-    const int rim = hasFocus() ? 2 : 1;
-    const QString look = QStringLiteral("round-%1-%2").arg(down ? "down" : "up").arg(rim);
-    PaintCap(painter, cap, look, [down, rim](QPainter& onCap, const QRectF& face) {
-        onCap.setBrush(rim > 1 ? FocusAmber : Rim);
-        onCap.drawEllipse(face);
-        onCap.setBrush(RoundSilver(face, down));
-        onCap.drawEllipse(face.adjusted(rim, rim, -rim, -rim));
-    });
-    PaintCaption(painter, cap.adjusted(rim, rim, -rim, -rim), text());
+    PaintCap(painter, cap, down ? "round-down" : "round-up",
+             [down](QPainter& onCap, const QRectF& face) {
+                 onCap.setBrush(Rim);
+                 onCap.drawEllipse(face);
+                 onCap.setBrush(RoundSilver(face, down));
+                 onCap.drawEllipse(face.adjusted(1, 1, -1, -1));
+             });
+    PaintCaption(painter, cap.adjusted(1, 1, -1, -1), text());
+    // Only once the keyboard has moved the focus: the key focused as the window opens would
+    // otherwise look chosen to a driver who never touched a keyboard.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(FocusBlue, FocusFrameWidth));
+        painter.setBrush(Qt::NoBrush);
+        const int inset = FocusFrameWidth / 2;
+        painter.drawRect(cap.adjusted(-inset - 2, -inset - 2, inset + 1, inset + 1));
+    }
 }
 
 FlatKey::FlatKey(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}

@@ -12,7 +12,8 @@ namespace mirelkan {
 inline constexpr qreal KeyRingShare = 0.88;
 
 // A preset key: a round cap centred in the key's area, so that it sits in the faceplate's key
-// ring, with an amber rim while the key has the focus. While lit, the key ring around it glows.
+// ring. While lit, the key ring around it glows amber. Once the keyboard has moved the focus, the
+// focused key wears a thin blue square around its cap.
 class RoundKey final : public QPushButton {
 public:
     RoundKey(const QString& caption, QWidget* parent);

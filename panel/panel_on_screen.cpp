@@ -100,16 +100,61 @@ QScreen* ScreenOf(const QWidget& form) {
     return screen != nullptr ? screen : form.screen();
 }
 
-// Keeps the panel fitted to its screen. A window system may tell the window's frame only once the
-// window is shown, and may size a full-screen window more than once: the panel is fitted again
-// then.
+// Keeps the panel fitted to its screen, windowed or filling it. A window system may tell the
+// window's frame only once the window is shown, and may size a full-screen window more than once:
+// the panel is fitted again then.
 class PanelOnScreen final : public QObject {
 public:
-    PanelOnScreen(QWidget& form, Showing showing)
-        : QObject(&form), form_(form), showing_(showing), layout_(form) {
+    explicit PanelOnScreen(QWidget& form)
+        : QObject(&form), form_(form), layout_(form), windowed_(form.palette()) {
         form.installEventFilter(this);
     }
 
+    void Place(Showing showing) {
+        showing_ = showing;
+        const bool shown = form_.isVisible();
+        const bool full = showing == Showing::FullScreen;
+        QPalette palette = windowed_;
+        if (full) palette.setColor(QPalette::Window, Qt::black);
+        form_.setPalette(palette);
+        form_.setAutoFillBackground(full);
+        form_.setWindowFlag(Qt::FramelessWindowHint, full);
+        if (full) {
+            form_.setMinimumSize(0, 0);
+            form_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            form_.setGeometry(ScreenOf(form_)->geometry());
+            form_.setWindowState(form_.windowState() | Qt::WindowFullScreen);
+        } else {
+            form_.setWindowState(form_.windowState() & ~Qt::WindowFullScreen);
+        }
+        form_.winId();  // the window's frame is known once it exists, on some systems
+        Fit();
+        if (shown) Show();
+    }
+
+    void Show() {
+        form_.show();
+        form_.activateWindow();
+    }
+
+    Showing Now() const { return showing_; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &form_) return false;
+        const QEvent::Type type = event->type();
+        const bool full = form_.windowState() & Qt::WindowFullScreen;
+        if (type == QEvent::WindowStateChange && full != (showing_ == Showing::FullScreen))
+            Place(full ? Showing::FullScreen : Showing::Windowed);
+        else if (showing_ == Showing::FullScreen && type == QEvent::Resize)
+            Fit();
+        else if (showing_ == Showing::Windowed &&
+                 (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
+                 form_.windowHandle() != nullptr && form_.windowHandle()->frameMargins() != frame_)
+            Fit();
+        return false;
+    }
+
+private:
     void Fit() {
         if (showing_ == Showing::FullScreen) {
             layout_.Arrange(form_, FillScreen(form_.size()));
@@ -122,23 +167,18 @@ public:
         form_.move(fit.position);
     }
 
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &form_) return false;
-        const QEvent::Type type = event->type();
-        if (showing_ == Showing::FullScreen && type == QEvent::Resize) Fit();
-        if (showing_ == Showing::Windowed &&
-            (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
-            form_.windowHandle() != nullptr && form_.windowHandle()->frameMargins() != frame_)
-            Fit();
-        return false;
-    }
-
-private:
     QWidget& form_;
-    const Showing showing_;
+    Showing showing_ = Showing::Windowed;
     const PlateLayout layout_;
+    const QPalette windowed_;
     QMargins frame_;
 };
+
+PanelOnScreen& OnScreen(QWidget& form) {
+    for (QObject* child : form.children())
+        if (auto* onScreen = dynamic_cast<PanelOnScreen*>(child)) return *onScreen;
+    return *new PanelOnScreen(form);
+}
 
 }  // namespace
 
@@ -163,24 +203,18 @@ QRect FillScreen(const QSize& window) {
         plate);
 }
 
-void ShowPanel(QWidget& form, Showing showing) {
-    if (showing == Showing::FullScreen) {
-        form.setMinimumSize(0, 0);
-        form.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        QPalette palette = form.palette();
-        palette.setColor(QPalette::Window, Qt::black);
-        form.setPalette(palette);
-        form.setAutoFillBackground(true);
-        form.setWindowFlag(Qt::FramelessWindowHint);
-    }
-    form.winId();  // the window's frame is known once it exists, on some systems
-    auto* onScreen = new PanelOnScreen(form, showing);
-    if (showing == Showing::FullScreen) {
-        form.showFullScreen();
-    } else {
-        onScreen->Fit();
-        form.show();
-    }
+void PlacePanel(QWidget& form, Showing showing) { OnScreen(form).Place(showing); }
+
+void ShowPanel(QWidget& form) { OnScreen(form).Show(); }
+
+void ToggleFullScreen(QWidget& form) {
+    PanelOnScreen& onScreen = OnScreen(form);
+    onScreen.Place(onScreen.Now() == Showing::FullScreen ? Showing::Windowed : Showing::FullScreen);
+}
+
+void LeaveFullScreen(QWidget& form) {
+    PanelOnScreen& onScreen = OnScreen(form);
+    if (onScreen.Now() == Showing::FullScreen) onScreen.Place(Showing::Windowed);
 }
 
 }  // namespace mirelkan

@@ -30,10 +30,22 @@ QRect FillScreen(const QSize& window);
 
 enum class Showing { Windowed, FullScreen };
 
-// Shows the panel's window on its screen: windowed, fitted to the screen's available area; or
-// filling the screen without a frame, the plate centred on black and refitted whenever the
-// window's size changes. Positions, sizes and fonts of every control, and the faceplate, scale
-// together with the plate.
-void ShowPanel(QWidget& form, Showing showing);
+// Sets the panel's window up to be shown on its screen, and keeps it so: windowed, fitted to the
+// screen's available area; or filling the screen without a frame, the plate centred on black and
+// refitted whenever the window's size changes. Full screen, the window is given the screen's size
+// itself, since without a window manager (a car PC's bare X) nobody else does. Positions, sizes
+// and fonts of every control, and the faceplate, scale together with the plate. A window manager
+// that takes the window out of the full screen, or puts it there, is followed. Called again on a
+// shown window, it moves between the two at once.
+void PlacePanel(QWidget& form, Showing showing);
+
+// Shows the window as placed and gives it the keyboard, which without a window manager nothing
+// else would.
+void ShowPanel(QWidget& form);
+
+// From the window to the full screen and back (F11, or holding "i").
+void ToggleFullScreen(QWidget& form);
+// Back to the window from the full screen (Escape); windowed, nothing.
+void LeaveFullScreen(QWidget& form);
 
 }  // namespace mirelkan

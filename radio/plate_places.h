@@ -46,9 +46,11 @@ inline constexpr PlatePlace WordReadoutPlace{9, 103, 145, 15};      // Label1
 inline constexpr PlatePlace RawReadoutPlace{53, 121, 55, 12};       // Label4
 inline constexpr PlatePlace AdapterCountPlace{142, 9, 9, 13};       // Label3
 
-// The lines of the display window above MUTE: MUTE, MEMORY and the lit preset key.
+// The lines of the display window above MUTE: MUTE, MEMORY and the lit preset key; and a notice
+// ("P3 STORED", "EMPTY") over the whole of its glass.
 inline constexpr PlatePlace MuteIndicatorPlace{702, 24, 101, 24};    // Label5
 inline constexpr PlatePlace MemoryIndicatorPlace{702, 48, 101, 24};  // Label6
 inline constexpr PlatePlace PresetIndicatorPlace{702, 74, 101, 46};  // Label7
+inline constexpr PlatePlace NoticePlace{701, 23, 103, 98};           // Label8
 
 }  // namespace mirelkan

@@ -89,6 +89,7 @@ TEST(CommandLine, ProjectVersionIsAVersionNumber) {
         << ProgramVersion;
 }
 
+// A mistake is one line that says what is wrong and one that says where to look, not the help.
 TEST(CommandLine, MistakesAreUsageErrorsOnStandardErrorWithStatus2) {
     const std::pair<QStringList, QString> mistakes[] = {
         {{"--fulscreen"}, "mirelkan: Unknown option 'fulscreen'."},
@@ -116,8 +117,7 @@ TEST(CommandLine, MistakesAreUsageErrorsOnStandardErrorWithStatus2) {
         ASSERT_TRUE(commandLine.ending);
         EXPECT_EQ(commandLine.ending->exitStatus, UsageErrorStatus);
         EXPECT_TRUE(commandLine.ending->onStandardError);
-        EXPECT_EQ(commandLine.ending->text.section('\n', 0, 0), message);
-        EXPECT_TRUE(commandLine.ending->text.contains("Usage: mirelkan [options]"));
+        EXPECT_EQ(commandLine.ending->text, message + "\nTry 'mirelkan --help'.\n");
     }
 }
 

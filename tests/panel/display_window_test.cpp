@@ -56,6 +56,29 @@ TEST_F(DisplayWindow, ShowsMemoryWhileItIsDownAndThenThePresetStored) {
     EXPECT_EQ(Shown(), "MUTE|MEMORY|P3");
 }
 
+// The brightest grey of the frequency display's text.
+int Brightest(QLabel& display) {
+    const QImage image = display.grab().toImage();
+    int brightest = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            brightest = std::max(brightest, qGray(image.pixel(x, y)));
+    return brightest;
+}
+
+// Muted, the frequency dims: still there to read, plainly not playing.
+TEST_F(DisplayWindow, TheFrequencyDimsWhileMuted) {
+    auto& display = *form->findChild<QLabel*>("Label2");
+    const int playing = Brightest(display);
+    Key("SpeedButton2").click();
+    const int muted = Brightest(display);
+    EXPECT_LT(muted, playing / 2);
+    EXPECT_GT(muted, 50);
+    EXPECT_EQ(Text("Label2"), "FM 105.0");
+    Key("SpeedButton2").click();
+    EXPECT_EQ(Brightest(display), playing);
+}
+
 TEST_F(DisplayWindow, ThePresetGoesOutWhenTheFrequencyLeavesItAndLightsAgainOnReturn) {
     memory.SaveSlot(SlotOfPresetKey(6), "115800000");
     memory.SaveSlot(SlotOfPresetKey(8), "115700000");

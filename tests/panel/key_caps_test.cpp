@@ -86,14 +86,32 @@ TEST_F(KeyCaps, PressedCapsDarkenAtTheTop) {
     }
 }
 
-TEST_F(KeyCaps, PresetKeyWithTheFocusWearsAnAmberRing) {
+// Pixels of the cold blue of the focus square.
+int FocusBluePixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() > 200 && pixel.blue() > 200 && pixel.red() < 120) ++count;
+        }
+    return count;
+}
+
+// The key focused as the window opens looks like any other, never like the lit key's glow; once
+// the keyboard moves the focus, the focused key wears a blue square, still no amber.
+TEST_F(KeyCaps, TheFocusShowsOnlyOnceTheKeyboardMovesItAndNeverInAmber) {
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    Key("BitBtn6").setFocus();
-    ASSERT_TRUE(Key("BitBtn6").hasFocus());
+    ASSERT_TRUE(Key("BitBtn1").hasFocus());
+    EXPECT_EQ(AmberPixels(Look(Key("BitBtn1"))), 0);
+    EXPECT_EQ(FocusBluePixels(Look(Key("BitBtn1"))), 0);
 
-    EXPECT_GT(AmberPixels(Look(Key("BitBtn6"))), 100);
-    EXPECT_EQ(AmberPixels(Look(Key("BitBtn7"))), 0);
+    QTest::keyClick(form.get(), Qt::Key_Tab);
+    ASSERT_TRUE(Key("BitBtn6").hasFocus());
+    const QImage focused = Look(Key("BitBtn6"));
+    EXPECT_GT(FocusBluePixels(focused), 100);
+    EXPECT_EQ(AmberPixels(focused), 0);
+    EXPECT_EQ(FocusBluePixels(Look(Key("BitBtn7"))), 0);
 }
 
 // Every caption stays at least 2 px of the plate clear of its cap's rim on every side, on a screen

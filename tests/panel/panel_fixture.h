@@ -34,7 +34,7 @@ public:
 class PanelTest : public ::testing::Test {
 protected:
     void Open() {
-        form = std::make_unique<TForm1>(radio, errors, Setting());
+        form = std::make_unique<TForm1>(radio, errors, Setting(), times);
         form->FormCreate();
         form->show();
     }
@@ -52,6 +52,8 @@ protected:
     RecordingPinPort port;
     Radio radio{port, memory};
     RecordingReporter errors;
+    // The real times unless a test shortens them before opening the window.
+    PanelTimes times;
     std::unique_ptr<TForm1> form;
 };
 

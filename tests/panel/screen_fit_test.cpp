@@ -2,10 +2,14 @@
 // up by CTest through the offscreen platform's configuration; MIRELKAN_SCREEN_FIT says what the
 // window has to do on it: open "at-its-place", be "moved" inside, or be "scaled" down.
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QMessageBox>
 #include <QPointingDevice>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <map>
 #include <memory>
@@ -17,6 +21,8 @@
 namespace mirelkan::testing {
 namespace {
 
+using namespace std::chrono_literals;
+
 struct Place {
     QRect rect;  // in the window, at the plate's own size
     int pixelSize;
@@ -26,7 +32,7 @@ class PanelOnScreen : public PanelTest {
 protected:
     // The window, made but not yet shown, with its controls at the plate's own size noted.
     void Make() {
-        form = std::make_unique<TForm1>(radio, errors, Setting());
+        form = std::make_unique<TForm1>(radio, errors, Setting(), times);
         form->FormCreate();
         for (QWidget* control : Controls())
             plate[control] = {InWindow(*control), control->font().pixelSize()};
@@ -34,7 +40,8 @@ protected:
     }
 
     void Show(Showing showing) {
-        ShowPanel(*form, showing);
+        PlacePanel(*form, showing);
+        ShowPanel(*form);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
 
@@ -149,7 +156,7 @@ TEST_F(PanelOnScreen, CaptionsStayClearOfTheirRimsAtTheScaleShown) {
             EXPECT_GE(clear.Least(), 2.0) << "left " << clear.left << ", right " << clear.right
                                           << ", top " << clear.top << ", bottom " << clear.bottom;
         }
-        form = std::make_unique<TForm1>(radio, errors, Setting());
+        form = std::make_unique<TForm1>(radio, errors, Setting(), times);
         form->FormCreate();
     }
 }
@@ -165,9 +172,109 @@ TEST_F(PanelOnScreen, ReadoutsShowTheirWholeTextsAtTheScaleShown) {
                 << name << " \"" << label->text().toStdString() << "\" at "
                 << label->font().pixelSize() << " px";
         }
-        form = std::make_unique<TForm1>(radio, errors, Setting());
+        form = std::make_unique<TForm1>(radio, errors, Setting(), times);
         form->FormCreate();
     }
+}
+
+// Full screen the window covers the screen exactly, whether or not a window manager runs. (The
+// offscreen platform keeps a made-up frame on a window that was framed before: its client area
+// is what covers the screen.)
+void ExpectFillsTheScreen(const QWidget& form) {
+    EXPECT_TRUE(form.isFullScreen());
+    EXPECT_EQ(form.geometry(), form.screen()->geometry());
+    if (QGuiApplication::platformName() == "xcb") {
+        EXPECT_EQ(form.frameGeometry(), form.screen()->geometry());
+    }
+}
+
+// Windowed again: framed, wholly in the available area, at the plate's size or scaled down.
+void ExpectWindowed(const QWidget& form) {
+    EXPECT_FALSE(form.isFullScreen());
+    EXPECT_FALSE(form.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(form.screen()->availableGeometry().contains(form.frameGeometry()));
+    EXPECT_LE(form.width(), PlateSize.width());
+    EXPECT_NEAR(form.height(), form.width() * PlateSize.height() / PlateSize.width(), 1);
+}
+
+class KeysOnScreen : public PanelOnScreen {
+protected:
+    void Activate() {
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+};
+
+TEST_F(KeysOnScreen, F11FillsTheScreenAndLeavesItEscapeOnlyLeavesIt) {
+    Make();
+    Show(Showing::Windowed);
+    Activate();
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    ExpectWindowed(*form);
+
+    QTest::keyClick(form.get(), Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    Activate();
+    ExpectFillsTheScreen(*form);
+    ExpectControlsInProportion(Screen().geometry());
+
+    QTest::keyClick(form.get(), Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    Activate();
+    ExpectWindowed(*form);
+    ExpectControlsInProportion(Screen().availableGeometry());
+
+    QTest::keyClick(form.get(), Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    Activate();
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ExpectWindowed(*form);
+    EXPECT_TRUE(port.Events().empty());
+}
+
+// The "i" box with its licences open lies wholly on the screen, windowed or not; over a panel
+// filling the screen its text is a twenty-fourth of the screen's height, to be read from the
+// driver's seat.
+TEST_F(KeysOnScreen, TheInformationBoxWithItsDetailsFitsTheScreen) {
+    for (const Showing showing : {Showing::Windowed, Showing::FullScreen}) {
+        SCOPED_TRACE(showing == Showing::FullScreen ? "full screen" : "windowed");
+        Make();
+        Show(showing);
+        QRect box;
+        int pixelSize = 0;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (open == nullptr || !open->isVisible()) return;
+            for (QAbstractButton* button : open->buttons())
+                if (open->buttonRole(button) == QMessageBox::ActionRole && box.isEmpty()) {
+                    button->click();  // "Show Details..."
+                    box = QRect(0, 0, 1, 1);
+                    return;
+                }
+            box = open->frameGeometry();
+            pixelSize = QFontInfo(open->findChild<QLabel*>("qt_msgbox_label")->font()).pixelSize();
+            open->button(QMessageBox::Ok)->click();
+        });
+        poll.start();
+        Key("BitBtn13").click();
+        EXPECT_TRUE(Screen().availableGeometry().contains(box))
+            << box.x() << ',' << box.y() << ' ' << box.width() << 'x' << box.height();
+        if (showing == Showing::FullScreen) {
+            EXPECT_GE(pixelSize, Screen().geometry().height() / 24);
+        }
+    }
+}
+
+// Started full screen, the window has the keyboard without anyone clicking it first: a car PC
+// without a window manager has nobody else to give it.
+TEST_F(KeysOnScreen, FullScreenTheWindowHasTheKeyboardFromTheStart) {
+    Make();
+    Show(Showing::FullScreen);
+    ExpectFillsTheScreen(*form);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
 }
 
 // A touch screen's tap reaches a key as the mouse's click does, through Qt's mouse events made
@@ -175,6 +282,7 @@ TEST_F(PanelOnScreen, ReadoutsShowTheirWholeTextsAtTheScaleShown) {
 class TouchOnFullScreen : public PanelOnScreen {
 protected:
     void SetUp() override {
+        times.hold = 200ms;
         Make();
         Show(Showing::FullScreen);
     }
@@ -207,6 +315,27 @@ TEST_F(TouchOnFullScreen, HoldingAStepKeyRepeatsUntilTheFingerLifts) {
     QTest::qWait(2 * Key("BitBtn3").autoRepeatInterval());
     EXPECT_EQ(SentWords().size(), held);
     EXPECT_EQ(Text("Label4"), QString::number(115'700'000 + 100'000 * held));
+}
+
+// Without a keyboard in the car, holding "i" leaves the full screen; a tap still opens its box.
+TEST_F(TouchOnFullScreen, HoldingILeavesTheFullScreenAndFillsItAgain) {
+    for (const bool full : {false, true}) {
+        const QPoint at = CentreOf("BitBtn13");
+        QTest::touchEvent(form.get(), screen.get()).press(0, at);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->isFullScreen() == full; }, 10'000));
+        QTest::touchEvent(form.get(), screen.get()).release(0, at);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QTest::qWait(50);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_FALSE(Key("BitBtn13").isDown());
+        if (full) {
+            ExpectFillsTheScreen(*form);
+        } else {
+            ExpectWindowed(*form);
+        }
+    }
+    EXPECT_TRUE(port.Events().empty());
+    EXPECT_TRUE(errors.shown.empty());
 }
 
 }  // namespace
