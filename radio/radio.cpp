@@ -2,45 +2,39 @@
 
 #include <algorithm>
 #include <exception>
-#include <stdexcept>
 
 #include "link/bitbang_link.h"
 #include "memory/station_memory.h"
+#include "radio/stored_frequency.h"
 
 namespace mirelkan {
 
-int SlotOfPresetKey(int key) {
-    if (key < 1 || key > PresetKeyCount)
-        throw std::out_of_range("no preset key " + std::to_string(key));
-    return key % PresetKeyCount;
-}
-
 Radio::Radio(PinPort& port, const StationMemory& memory)
-    : port_(port), memory_(memory), tuner_(port, memory, *this) {}
+    : port_(port), memory_(memory), tuner_(port, memory, readouts_) {}
 
 void Radio::AddObserver(RadioObserver& observer) { observers_.push_back(&observer); }
 
 void Radio::RemoveObserver(RadioObserver& observer) { std::erase(observers_, &observer); }
 
 // Runs a command's steps; whatever they got done before a failure, the lit preset is read again
-// and the observers are told.
+// and the observers are told, once, before the failure goes on to the caller.
 template <typename Steps>
 void Radio::Command(Steps steps) {
-    struct AfterwardsEvenOnFailure {
-        Radio& radio;
-        ~AfterwardsEvenOnFailure() {
-            radio.litPresetKey_.reset();
-            for (int key = 1; key <= PresetKeyCount && !radio.litPresetKey_; ++key)
-                if (radio.PresetFrequency(key) == radio.CurrentFrequency())
-                    radio.litPresetKey_ = key;
-            radio.Notify();
-        }
-    } afterwards{*this};
-    steps();
+    std::exception_ptr failure;
+    try {
+        steps();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    litPresetKey_ = FindLitPresetKey();
+    for (RadioObserver* observer : observers_) observer->RadioChanged();
+    if (failure) std::rethrow_exception(failure);
 }
 
-void Radio::Notify() {
-    for (RadioObserver* observer : observers_) observer->RadioChanged();
+std::optional<int> Radio::FindLitPresetKey() const {
+    for (int key = 1; key <= PresetKeyCount; ++key)
+        if (PresetFrequency(key) == CurrentFrequency()) return key;
+    return std::nullopt;
 }
 
 void Radio::Start() {
@@ -62,11 +56,7 @@ void Radio::Close() {
 
 void Radio::ResumeSilently() {
     Command([this] {
-        try {
-            tuner_.SetFrequency(FrequencyFromText(memory_.LoadSlot(LastFrequencySlot)));
-        } catch (const std::exception&) {
-            tuner_.SetFrequency(InitialFrequency);
-        }
+        tuner_.SetFrequency(StoredFrequency(memory_, LastFrequencySlot).value_or(InitialFrequency));
     });
 }
 
@@ -135,26 +125,7 @@ void Radio::SetMuted(bool muted) {
 }
 
 std::optional<Frequency> Radio::PresetFrequency(int key) const {
-    try {
-        return FrequencyFromText(memory_.LoadSlot(SlotOfPresetKey(key)));
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-void Radio::ShowFrequencyDisplay(const std::string& text) {
-    display_ = text;
-    Notify();
-}
-
-void Radio::ShowControlWord(const std::string& word) {
-    word_ = word;
-    Notify();
-}
-
-void Radio::ShowRawText(const std::string& text) {
-    raw_ = text;
-    Notify();
+    return StoredFrequency(memory_, SlotOfPresetKey(key));
 }
 
 }  // namespace mirelkan

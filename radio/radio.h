@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "radio/preset_keys.h"
 #include "radio/readouts.h"
 #include "radio/tuner.h"
 #include "tuner/frequency.h"
@@ -14,13 +15,8 @@ namespace mirelkan {
 class PinPort;
 class StationMemory;
 
-inline constexpr int PresetKeyCount = 8;
-
-// The slot behind preset key 1 to 8. Key 8 uses slot 0: the faceplate's keys were numbered
-// after the slots had been.
-int SlotOfPresetKey(int key);
-
-// Told after every change to what the radio shows: a readout, MUTE, MEMORY or the lit preset.
+// Told once at the end of every command, whether it succeeded or failed, with the radio in the
+// state the command left it: readouts, MUTE, MEMORY and the lit preset all agree.
 class RadioObserver {
 public:
     virtual ~RadioObserver() = default;
@@ -31,7 +27,7 @@ public:
 // or the command line. Holds the tuner and the state that is not the tuner's (MEMORY armed, the
 // readouts, the preset key holding the current frequency). A failing step throws; the steps
 // before it stay done, and observers are told what changed either way.
-class Radio final : private Readouts {
+class Radio final {
 public:
     Radio(PinPort& port, const StationMemory& memory);
     Radio(const Radio&) = delete;
@@ -78,30 +74,25 @@ public:
     // The lowest key whose slot holds the current frequency, read after every retune and store.
     std::optional<int> LitPresetKey() const { return litPresetKey_; }
     // The readouts, empty until first shown.
-    const std::optional<std::string>& FrequencyDisplay() const { return display_; }
-    const std::optional<std::string>& WordReadout() const { return word_; }
-    const std::optional<std::string>& RawReadout() const { return raw_; }
+    const std::optional<std::string>& FrequencyDisplay() const { return readouts_.display; }
+    const std::optional<std::string>& WordReadout() const { return readouts_.word; }
+    const std::optional<std::string>& RawReadout() const { return readouts_.raw; }
 
 private:
-    void ShowFrequencyDisplay(const std::string& text) override;
-    void ShowControlWord(const std::string& word) override;
-    void ShowRawText(const std::string& text) override;
-
     template <typename Steps>
     void Command(Steps steps);
-    void Notify();
-    // The preset's frequency, or nothing when its slot is empty, unreadable or not a number.
+    std::optional<int> FindLitPresetKey() const;
     std::optional<Frequency> PresetFrequency(int key) const;
     void RecallNeighbour(int direction);
 
     PinPort& port_;
     const StationMemory& memory_;
+    KeptReadouts readouts_;
     Tuner tuner_;
     std::vector<RadioObserver*> observers_;
     bool memoryArmed_ = false;
     std::uint32_t adapterCount_ = 0;
     std::optional<int> litPresetKey_;
-    std::optional<std::string> display_, word_, raw_;
 };
 
 }  // namespace mirelkan

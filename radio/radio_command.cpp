@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "radio/channel_steps.h"
 #include "radio/megahertz.h"
-#include "radio/radio.h"
+#include "radio/preset_keys.h"
 #include "tuner/frequency.h"
 
 namespace mirelkan {
@@ -42,8 +43,8 @@ std::int32_t Within32Bits(std::int64_t value, const std::string& text) {
 }
 
 int PresetKey(const std::string& text) {
-    if (text.size() != 1 || text[0] < '1' || text[0] > '0' + PresetKeyCount)
-        throw RadioCommandError("'" + text + "' is not a preset key: the keys are 1 to 8");
+    if (text.size() != 1 || !IsPresetKey(text[0] - '0'))
+        throw RadioCommandError(NotAPresetKeyMessage(text));
     return text[0] - '0';
 }
 
@@ -53,8 +54,8 @@ std::int32_t Value(Word word, const std::string& text) {
             return Within32Bits(Megahertz(text) + IfOffset, text);
         case Word::Step: {
             const std::int32_t hertz = Within32Bits(Megahertz(text), text);
-            if (hertz % ChannelStep != 0)
-                throw RadioCommandError("'" + text + "' MHz is not a multiple of 0.05 MHz");
+            if (!IsWholeChannelSteps(hertz))
+                throw RadioCommandError(NotWholeChannelStepsMessage("'" + text + "' MHz"));
             return hertz;
         }
         case Word::Preset:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tuner/conversion_error.h"
+#include "tuner/decimal_digits.h"
 
 namespace mirelkan {
 
@@ -12,8 +13,6 @@ namespace {
 
 constexpr std::int64_t Int32Min = INT32_MIN;
 constexpr std::int64_t Int32Max = INT32_MAX;
-
-bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexDigitValue(char c) {
     if (IsDecimalDigit(c)) return c - '0';
@@ -39,19 +38,10 @@ bool ParseHex(std::string_view digits, Frequency& value) {
 }
 
 bool ParseDecimal(std::string_view text, Frequency& value) {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) return false;
-    std::int64_t magnitude = 0;
-    for (char c : text) {
-        if (!IsDecimalDigit(c)) return false;
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > Int32Max + 1) return false;
-    }
-    std::int64_t signedValue = negative ? -magnitude : magnitude;
+    const auto [negative, digits] = SplitSign(text);
+    const std::optional<std::int64_t> magnitude = DecimalValue(digits, Int32Max + 1);
+    if (!magnitude) return false;
+    const std::int64_t signedValue = negative ? -*magnitude : *magnitude;
     if (signedValue < Int32Min || signedValue > Int32Max) return false;
     value = static_cast<Frequency>(signedValue);
     return true;

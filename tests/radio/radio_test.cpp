@@ -28,11 +28,12 @@ public:
         std::optional<std::string> display;
         bool muted, memoryArmed;
         std::size_t portCalls;
+        std::optional<int> litPresetKey;
     };
     std::vector<Seen> seen;
     void RadioChanged() override {
         seen.push_back({radio_.FrequencyDisplay(), radio_.Muted(), radio_.MemoryArmed(),
-                        port_.Events().size()});
+                        port_.Events().size(), radio_.LitPresetKey()});
     }
 
 private:
@@ -72,15 +73,27 @@ TEST_F(RadioTest, StartCountsTurnsTheSoundOnAndTunesTheLastFrequency) {
     EXPECT_EQ(Sent()[0].SoundBit(), '1');
 }
 
-// Observers see the new readouts before the word goes out, and once more when the command ends.
-TEST_F(RadioTest, ObserversSeeTheReadoutsBeforeTheAdapterIsTouched) {
+// One notice per command, once it has ended, with everything it changed: also the lit preset,
+// and also when a late step failed.
+TEST_F(RadioTest, ObserversAreToldOncePerCommandWithTheStateItEndedIn) {
+    memory.SaveSlot(SlotOfPresetKey(2), "116700000");
     radio.Step(1'000'000);
-
-    ASSERT_GE(watcher.seen.size(), 2u);
-    EXPECT_EQ(watcher.seen.front().display, "FM 106.0");
-    EXPECT_EQ(watcher.seen.front().portCalls, 0u);
-    EXPECT_EQ(watcher.seen.back().portCalls, port.Events().size());
+    ASSERT_EQ(watcher.seen.size(), 1u);
+    EXPECT_EQ(watcher.seen[0].display, "FM 106.0");
+    EXPECT_EQ(watcher.seen[0].litPresetKey, 2);
+    EXPECT_EQ(watcher.seen[0].portCalls, port.Events().size());
     EXPECT_EQ(memory.LoadSlot(LastFrequencySlot), "116700000");
+
+    radio.SetMuted(true);
+    ASSERT_EQ(watcher.seen.size(), 2u);
+    EXPECT_TRUE(watcher.seen[1].muted);
+    EXPECT_EQ(watcher.seen[1].portCalls, port.Events().size());
+
+    store.RefuseSaving(LastFrequencySlot);
+    EXPECT_THROW(radio.Step(100'000), StoreError);
+    ASSERT_EQ(watcher.seen.size(), 3u);
+    EXPECT_EQ(watcher.seen[2].display, "FM 106.1");
+    EXPECT_EQ(watcher.seen[2].litPresetKey, std::nullopt);
 }
 
 TEST_F(RadioTest, MuteSendsTheMutedWordTwiceUnmuteOnceAndRepeatsDoNothing) {
@@ -147,7 +160,7 @@ TEST_F(RadioTest, FailedRecallStillTellsTheObservers) {
     EXPECT_ANY_THROW(radio.RecallPreset(4));
     EXPECT_EQ(radio.RawReadout(), "abc");
     EXPECT_EQ(radio.FrequencyDisplay(), "FM 105.0");
-    EXPECT_FALSE(watcher.seen.empty());
+    EXPECT_EQ(watcher.seen.size(), 1u);
     EXPECT_TRUE(port.Events().empty());
 }
 

@@ -19,7 +19,9 @@ const StationMemory& TemporaryStationMemory::Memory() const { return place_->mem
 
 // A directory in place of the value can be neither read nor replaced.
 void TemporaryStationMemory::SpoilSlot(int slot) {
-    std::filesystem::create_directories(place_->memory.KeyDirectory() / std::to_string(slot));
+    const std::filesystem::path value = place_->memory.KeyDirectory() / std::to_string(slot);
+    if (!std::filesystem::is_directory(value)) std::filesystem::remove(value);
+    std::filesystem::create_directories(value);
 }
 
 void TemporaryStationMemory::RefuseSaving(int slot) { SpoilSlot(slot); }

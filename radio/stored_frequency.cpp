@@ -1,0 +1,17 @@
+#include "radio/stored_frequency.h"
+
+#include <exception>
+
+#include "memory/station_memory.h"
+
+namespace mirelkan {
+
+std::optional<Frequency> StoredFrequency(const StationMemory& memory, int slot) {
+    try {
+        return FrequencyFromText(memory.LoadSlot(slot));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace mirelkan
