@@ -32,6 +32,8 @@ constexpr int WindowFontSize = 11;
 
 const QColor Grey(0x80, 0x80, 0x80);
 const QColor Silver(0xc0, 0xc0, 0xc0);
+// The amber the faceplate's lit keys glow in: the one warning the display gives.
+const QColor Amber(0xff, 0x9a, 0x1f);
 
 template <typename Key>
 Key* AddKey(QWidget& form, const char* name, const QRect& geometry, const char* caption,
@@ -207,6 +209,9 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting)
     label5_ = indicator("Label5", {702, 24, 101, 24}, IndicatorFontSize);
     label6_ = indicator("Label6", {702, 48, 101, 24}, IndicatorFontSize);
     label7_ = indicator("Label7", {702, 74, 101, 46}, PresetNumberFontSize);
+    // Where the preset stands, whose ring still glows: the missing board matters more.
+    label8_ = indicator("Label8", {702, 74, 101, 46}, IndicatorFontSize);
+    Paint(*label8_, QPalette::WindowText, Amber);
 
     radio_.AddObserver(*this);
     FormCreate();
@@ -227,7 +232,9 @@ void TForm1::RadioChanged() {
     label5_->setText(radio_.Muted() ? QStringLiteral("MUTE") : QString());
     label6_->setText(radio_.MemoryArmed() ? QStringLiteral("MEMORY") : QString());
     const std::optional<int> lit = radio_.LitPresetKey();
-    label7_->setText(lit ? QStringLiteral("P%1").arg(*lit) : QString());
+    const bool missing = radio_.BoardMissing();
+    label7_->setText(lit && !missing ? QStringLiteral("P%1").arg(*lit) : QString());
+    label8_->setText(missing ? QStringLiteral("NO TUNER") : QString());
     for (int key = 1; key <= PresetKeyCount; ++key) presetKeys_[key - 1]->SetLit(lit == key);
 }
 

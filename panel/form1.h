@@ -68,10 +68,12 @@ private:
     QLabel* label2_;
     QLabel* label3_;
     QLabel* label4_;
-    // The display window above MUTE: MUTE, MEMORY and the preset key holding the frequency.
+    // The display window above MUTE: MUTE, MEMORY, the preset key holding the frequency, and in
+    // its place "NO TUNER" while the tuner board is missing.
     QLabel* label5_;
     QLabel* label6_;
     QLabel* label7_;
+    QLabel* label8_;
     std::array<RoundKey*, PresetKeyCount> presetKeys_{};
     QAbstractButton* memoryKey_;
     QAbstractButton* muteKey_;

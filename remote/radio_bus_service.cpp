@@ -33,6 +33,9 @@ const char Introspection[] = R"(  <interface name="org.mirelkan.Radio">
       <arg name="muted" type="b" direction="out"/>
       <arg name="adapters" type="u" direction="out"/>
     </method>
+    <method name="BoardAttached">
+      <arg name="attached" type="b" direction="out"/>
+    </method>
   </interface>
 )";
 
@@ -91,6 +94,9 @@ QList<QVariant> RadioBusService::Answer(const QDBusMessage& call) {
         const RadioStatus status = StatusOf(radio_);
         return {QString::fromStdString(status.display), status.frequency, radio_.Muted(),
                 status.adapters};
+    } else if (Is(call, "BoardAttached")) {
+        RequireArguments(call, "");
+        return {!radio_.BoardMissing()};
     } else {
         throw BusCallError{QDBusError::UnknownMethod,
                            QStringLiteral("no method %1.%2").arg(call.interface(), call.member())};
