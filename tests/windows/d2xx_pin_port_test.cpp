@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,10 @@ struct FailingDriver {
     testing::StandInSetUp setUp;
     std::size_t callsBeforeClose;
 };
+
+void PrintTo(const FailingDriver& failing, std::ostream* out) {
+    *out << "status " << failing.setUp.status << ", failing write " << failing.setUp.failingWrite;
+}
 
 class D2xxFailing : public ::testing::TestWithParam<FailingDriver> {};
 
