@@ -103,8 +103,9 @@ int RunFrontPanel(int argc, char** argv) {
         TForm1 form(radio, remote ? remote->WindowErrors() : terminationClose, setting);
         if (remote) remote->Watch(form);
         terminationClose.Watch(form);
+        form.FormCreate();
         int status = EXIT_SUCCESS;
-        // Terminated while the window was being created: it has been closed already.
+        // Terminated while the window was starting: it has been closed already.
         if (!terminationClose.Requested()) {
             ShowPanel(form, commandLine.fullscreen ? Showing::FullScreen : Showing::Windowed);
             status = QApplication::exec();

@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
     mirelkan::Radio radio(adapter, memory);
     mirelkan::TForm1 form(radio, errors,
                           {mirelkan::FirstFtdiAdapter, memory.KeyDirectory().string()});
+    form.FormCreate();
     mirelkan::ShowPanel(form,
                         fullscreen ? mirelkan::Showing::FullScreen : mirelkan::Showing::Windowed);
     if (!QTest::qWaitForWindowExposed(&form)) return EXIT_FAILURE;

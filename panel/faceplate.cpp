@@ -8,11 +8,11 @@
 #include <QtMath>
 #include <algorithm>
 #include <limits>
-#include <vector>
+#include <span>
 
 #include "panel/key_caps.h"
 #include "panel/panel_fonts.h"
-#include "panel/plate_size.h"
+#include "panel/plate_layout.h"
 
 namespace mirelkan {
 
@@ -87,16 +87,16 @@ QPixmap KeyRing(qreal radius, qreal devicePixelRatio) {
 }
 
 // One ring around each key, all of the size that the smallest key holds.
-void DrawKeyRings(QPainter& painter, const QRectF& keys, const std::vector<QRectF>& each) {
+void DrawKeyRings(QPainter& painter, const QRectF& keys, std::span<const QRect> each) {
     DrawRecess(painter, keys, 8);
     qreal radius = std::numeric_limits<qreal>::max();
-    for (const QRectF& key : each)
+    for (const QRectF key : each)
         radius = std::min(radius, std::min(key.width(), key.height()) / 2 * KeyRingShare);
     // Drawn at no fewer pixels than the plate's own: a painter does not draw on a pixmap of a
     // ratio below 1 at that ratio, and the ring would be cut off.
     const QPixmap ring = KeyRing(
         radius, std::max(1.0, painter.device()->devicePixelRatioF() * painter.transform().m11()));
-    for (const QRectF& key : each)
+    for (const QRectF key : each)
         painter.drawPixmap(
             QRectF(key.center() - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)), ring,
             QRectF(ring.rect()));
@@ -133,20 +133,6 @@ FaceplatePicture::FaceplatePicture(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QRectF FaceplatePicture::OnPlate(const char* control) const {
-    const auto* widget = parentWidget()->findChild<const QWidget*>(control);
-    if (widget == nullptr) return {};
-    const qreal scale = width() / PlateWidth;
-    const QRectF at(widget->mapTo(parentWidget(), QPoint(0, 0)) - pos(), widget->size());
-    return {at.topLeft() / scale, at.size() / scale};
-}
-
-QRectF FaceplatePicture::OnPlate(std::initializer_list<const char*> controls) const {
-    QRectF all;
-    for (const char* control : controls) all |= OnPlate(control);
-    return all;
-}
-
 // The art lies where the form's controls lie, so that the two never part: the recesses are cut
 // around the keys, the rings centred on the preset keys, the display window set above MUTE. The
 // keys paint their own caps; under them the plate shows only its recess.
@@ -155,23 +141,18 @@ void FaceplatePicture::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(width() / PlateWidth, height() / PlateHeight);
     DrawPlate(painter);
-    DrawRecess(painter, OnPlate("Panel1"), 3);
-    DrawRecess(painter, OnPlate({"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5"}), 5);
+    DrawRecess(painter, ReadoutPanelPlace, 3);
+    DrawRecess(painter, DownOneMhzKeyPlace | UpOneMhzKeyPlace | DownTenthKeyPlace | UpTenthKeyPlace,
+               5);
 
-    const char* const presets[] = {"BitBtn1", "BitBtn6",  "BitBtn7",  "BitBtn8",
-                                   "BitBtn9", "BitBtn10", "BitBtn11", "BitBtn12"};
-    QRectF presetKeys;
-    std::vector<QRectF> each;
-    for (const char* preset : presets) {
-        each.push_back(OnPlate(preset));
-        presetKeys |= each.back();
-    }
-    DrawKeyRings(painter, presetKeys, each);
+    QRect presetKeys;
+    for (const QRect& key : PresetKeyPlaces) presetKeys |= key;
+    DrawKeyRings(painter, presetKeys, PresetKeyPlaces);
     DrawBrand(painter, QRectF(presetKeys.left(), 18, presetKeys.width(), presetKeys.top() - 25));
 
-    const QRectF mute = OnPlate("SpeedButton2");
-    DrawDisplayWindow(painter, QRectF(mute.left(), 20, mute.width(), mute.top() - 32));
-    DrawRecess(painter, OnPlate({"SpeedButton2", "SpeedButton1", "BitBtn13"}), 5);
+    DrawDisplayWindow(
+        painter, QRectF(MuteKeyPlace.left(), 20, MuteKeyPlace.width(), MuteKeyPlace.top() - 32));
+    DrawRecess(painter, MuteKeyPlace | MemoryKeyPlace | InformationKeyPlace, 5);
 }
 
 }  // namespace mirelkan

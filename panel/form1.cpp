@@ -12,7 +12,7 @@
 #include "panel/key_shortcuts.h"
 #include "panel/media_keys.h"
 #include "panel/panel_fonts.h"
-#include "panel/plate_size.h"
+#include "panel/plate_layout.h"
 #include "panel/program_icon.h"
 #include "radio/program_title.h"
 
@@ -36,7 +36,7 @@ const QColor Silver(0xc0, 0xc0, 0xc0);
 const QColor Amber(0xff, 0x9a, 0x1f);
 
 template <typename Key>
-Key* AddKey(QWidget& form, const char* name, const QRect& geometry, const char* caption,
+Key* AddKey(QWidget& form, const char* name, const QRect& geometry, const QString& caption,
             int fontSize) {
     auto* key = new Key(caption, &form);
     key->setObjectName(name);
@@ -85,32 +85,42 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting)
     setFont(ReadoutFont(WindowFontSize));
     Paint(*this, QPalette::WindowText, Grey);
 
+    // Created bottom to top: the picture lowest, then the keys, then the readouts.
     auto* image = new FaceplatePicture(this);
     image->setObjectName("Image1");
     image->setGeometry(QRect(QPoint(0, 0), PlateSize));
+    AddKeysAtTheRight();
+    AddStepKeys();
+    AddPresetKeys();
+    AddReadoutPanel();
+    AddDisplayWindow();
+    BindMediaKeys(*this, {.playPause = [this] { muteKey_->click(); },
+                          .pause = [this] { Handle([this] { radio_.SetMuted(true); }); },
+                          .next = [this] { Handle([this] { radio_.NextPreset(); }); },
+                          .previous = [this] { Handle([this] { radio_.PreviousPreset(); }); }});
+    radio_.AddObserver(*this);
+}
 
-    muteKey_ = AddLatchingKey(*this, "SpeedButton2", {698, 136, 109, 52}, "MUTE", 2);
-    memoryKey_ = AddLatchingKey(*this, "SpeedButton1", {698, 188, 109, 52}, "MEMORY", 1);
+void TForm1::AddKeysAtTheRight() {
+    muteKey_ = AddLatchingKey(*this, "SpeedButton2", MuteKeyPlace, "MUTE", 2);
+    memoryKey_ = AddLatchingKey(*this, "SpeedButton1", MemoryKeyPlace, "MEMORY", 1);
     connect(muteKey_, &QAbstractButton::clicked, this, &TForm1::SpeedButton2Click);
     connect(memoryKey_, &QAbstractButton::clicked, this, &TForm1::SpeedButton1Click);
     BindKeys(*muteKey_, "Sound off, or on again", {QKeySequence(Qt::Key_M)});
     BindKeys(*memoryKey_, "Store the station in the next preset key pressed",
              {QKeySequence(Qt::Key_S)});
-    BindMediaKeys(*this, {.playPause = [this] { muteKey_->click(); },
-                          .pause = [this] { Handle([this] { radio_.SetMuted(true); }); },
-                          .next = [this] { Handle([this] { radio_.NextPreset(); }); },
-                          .previous = [this] { Handle([this] { radio_.PreviousPreset(); }); }});
 
-    // The faceplate's lowest right-hand key, below MEMORY.
-    auto* info = AddKey<FlatKey>(*this, "BitBtn13", {698, 244, 109, 52}, "i", LatchingKeyFontSize);
+    auto* info = AddKey<FlatKey>(*this, "BitBtn13", InformationKeyPlace, "i", LatchingKeyFontSize);
     info->setFocusPolicy(Qt::NoFocus);
     connect(info, &QAbstractButton::clicked, this, &TForm1::BitBtn13Click);
     BindKeys(*info, "Information: version, adapters, station memory, licences",
              {QKeySequence(Qt::Key_I)});
+}
 
+void TForm1::AddStepKeys() {
     struct StepKey {
         const char* name;
-        QRect geometry;
+        QRect place;
         const char* caption;
         const char* does;
         void (TForm1::*click)();
@@ -118,103 +128,100 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting)
     };
     const StepKey stepKeys[] = {
         {"BitBtn5",
-         {19, 165, 75, 61},
+         DownOneMhzKeyPlace,
          "<< 1 MHz",
          "1 MHz down",
          &TForm1::BitBtn5Click,
          {QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Left)}},
         {"BitBtn4",
-         {94, 165, 75, 61},
+         UpOneMhzKeyPlace,
          "1 MHz >>",
          "1 MHz up",
          &TForm1::BitBtn4Click,
          {QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::CTRL | Qt::Key_Right)}},
         {"BitBtn2",
-         {19, 239, 75, 61},
+         DownTenthKeyPlace,
          "<< 0,5 MHz",
          "0,1 MHz down",
          &TForm1::BitBtn2Click,
          {QKeySequence(Qt::Key_Left)}},
         {"BitBtn3",
-         {94, 239, 75, 61},
+         UpTenthKeyPlace,
          "0,5 MHz >>",
          "0,1 MHz up",
          &TForm1::BitBtn3Click,
          {QKeySequence(Qt::Key_Right)}},
     };
     for (const StepKey& step : stepKeys) {
-        auto* key = AddKey<FlatKey>(*this, step.name, step.geometry, step.caption, StepKeyFontSize);
+        auto* key = AddKey<FlatKey>(*this, step.name, step.place, step.caption, StepKeyFontSize);
         key->setFocusPolicy(Qt::ClickFocus);
         // Tuning keys repeat while held, as a radio's do.
         key->setAutoRepeat(true);
         connect(key, &QAbstractButton::clicked, this, step.click);
         BindKeys(*key, step.does, step.keys);
     }
+}
 
-    struct PresetKey {
-        const char* name;
-        QRect geometry;
-        const char* caption;
-        void (TForm1::*click)();
-    };
-    const PresetKey presetKeys[] = {
-        {"BitBtn1", {195, 75, 125, 107}, "1", &TForm1::BitBtn1Click},
-        {"BitBtn6", {320, 75, 125, 107}, "2", &TForm1::BitBtn6Click},
-        {"BitBtn7", {445, 75, 126, 107}, "3", &TForm1::BitBtn7Click},
-        {"BitBtn8", {571, 75, 125, 107}, "4", &TForm1::BitBtn8Click},
-        {"BitBtn9", {195, 183, 125, 111}, "5", &TForm1::BitBtn9Click},
-        {"BitBtn10", {320, 183, 125, 111}, "6", &TForm1::BitBtn10Click},
-        {"BitBtn11", {445, 183, 126, 111}, "7", &TForm1::BitBtn11Click},
-        {"BitBtn12", {571, 183, 125, 111}, "8", &TForm1::BitBtn12Click},
+void TForm1::AddPresetKeys() {
+    // Keys "1" to "8", in the order Tab visits them.
+    const std::pair<const char*, void (TForm1::*)()> presetKeys[] = {
+        {"BitBtn1", &TForm1::BitBtn1Click},   {"BitBtn6", &TForm1::BitBtn6Click},
+        {"BitBtn7", &TForm1::BitBtn7Click},   {"BitBtn8", &TForm1::BitBtn8Click},
+        {"BitBtn9", &TForm1::BitBtn9Click},   {"BitBtn10", &TForm1::BitBtn10Click},
+        {"BitBtn11", &TForm1::BitBtn11Click}, {"BitBtn12", &TForm1::BitBtn12Click},
     };
     QWidget* previous = nullptr;
-    for (const PresetKey& preset : presetKeys) {
-        auto* key = AddKey<RoundKey>(*this, preset.name, preset.geometry, preset.caption,
-                                     PresetKeyFontSize);
-        presetKeys_[&preset - presetKeys] = key;
-        connect(key, &QAbstractButton::clicked, this, preset.click);
-        BindKeys(*key,
+    for (int key = 1; key <= PresetKeyCount; ++key) {
+        const auto& [name, click] = presetKeys[key - 1];
+        const QString caption = QString::number(key);
+        auto* button =
+            AddKey<RoundKey>(*this, name, PresetKeyPlaces[key - 1], caption, PresetKeyFontSize);
+        presetKeys_[key - 1] = button;
+        connect(button, &QAbstractButton::clicked, this, click);
+        BindKeys(*button,
                  QStringLiteral("Tune to preset %1, or store the station there after MEMORY")
-                     .arg(preset.caption),
-                 {QKeySequence(preset.caption)});
-        if (previous != nullptr) setTabOrder(previous, key);
-        previous = key;
+                     .arg(caption),
+                 {QKeySequence(caption)});
+        if (previous != nullptr) setTabOrder(previous, button);
+        previous = button;
     }
+}
 
+void TForm1::AddReadoutPanel() {
     auto* panel = new QFrame(this);
     panel->setObjectName("Panel1");
-    panel->setGeometry(15, 16, 162, 139);
+    panel->setGeometry(ReadoutPanelPlace);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     panel->setAutoFillBackground(true);
     Paint(*panel, QPalette::Window, Qt::black);
 
-    label2_ = AddLabel(*panel, "Label2", {2, 27, 158, 50}, DisplayFont(FrequencyDisplayFontSize));
+    label2_ =
+        AddLabel(*panel, "Label2", FrequencyDisplayPlace, DisplayFont(FrequencyDisplayFontSize));
     label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label2_->setAutoFillBackground(true);
     Paint(*label2_, QPalette::WindowText, Silver);
-    label1_ = AddLabel(*panel, "Label1", {9, 103, 145, 15}, ReadoutFont(WindowFontSize));
-    label4_ = AddLabel(*panel, "Label4", {53, 121, 55, 12}, ReadoutFont(WindowFontSize));
-    label3_ = AddLabel(*panel, "Label3", {142, 9, 9, 13}, font());
+    label1_ = AddLabel(*panel, "Label1", WordReadoutPlace, ReadoutFont(WindowFontSize));
+    label4_ = AddLabel(*panel, "Label4", RawReadoutPlace, ReadoutFont(WindowFontSize));
+    label3_ = AddLabel(*panel, "Label3", AdapterCountPlace, font());
     label3_->setAutoFillBackground(true);
+}
 
-    // The faceplate's display window, above MUTE, shows what a car radio shows there.
-    const auto indicator = [this](const char* name, const QRect& geometry, int fontSize) {
-        QLabel* label = AddLabel(*this, name, geometry, DisplayFont(fontSize));
+// The faceplate's display window, above MUTE, shows what a car radio shows there.
+void TForm1::AddDisplayWindow() {
+    const auto indicator = [this](const char* name, const QRect& place, int fontSize) {
+        QLabel* label = AddLabel(*this, name, place, DisplayFont(fontSize));
         label->setText(QString());
         label->setAlignment(Qt::AlignCenter);
         Paint(*label, QPalette::WindowText, Silver);
         return label;
     };
-    label5_ = indicator("Label5", {702, 24, 101, 24}, IndicatorFontSize);
-    label6_ = indicator("Label6", {702, 48, 101, 24}, IndicatorFontSize);
-    label7_ = indicator("Label7", {702, 74, 101, 46}, PresetNumberFontSize);
+    muteIndicator_ = indicator("Label5", MuteIndicatorPlace, IndicatorFontSize);
+    memoryIndicator_ = indicator("Label6", MemoryIndicatorPlace, IndicatorFontSize);
+    presetIndicator_ = indicator("Label7", PresetIndicatorPlace, PresetNumberFontSize);
     // Where the preset stands, whose ring still glows: the missing board matters more.
-    label8_ = indicator("Label8", {702, 74, 101, 46}, IndicatorFontSize);
-    Paint(*label8_, QPalette::WindowText, Amber);
-
-    radio_.AddObserver(*this);
-    FormCreate();
+    boardMissingIndicator_ = indicator("Label8", PresetIndicatorPlace, IndicatorFontSize);
+    Paint(*boardMissingIndicator_, QPalette::WindowText, Amber);
 }
 
 TForm1::~TForm1() { radio_.RemoveObserver(*this); }
@@ -229,12 +236,12 @@ void TForm1::RadioChanged() {
     label3_->setText(QString::number(radio_.AdapterCount()));
     muteKey_->setChecked(radio_.Muted());
     memoryKey_->setChecked(radio_.MemoryArmed());
-    label5_->setText(radio_.Muted() ? QStringLiteral("MUTE") : QString());
-    label6_->setText(radio_.MemoryArmed() ? QStringLiteral("MEMORY") : QString());
+    muteIndicator_->setText(radio_.Muted() ? QStringLiteral("MUTE") : QString());
+    memoryIndicator_->setText(radio_.MemoryArmed() ? QStringLiteral("MEMORY") : QString());
     const std::optional<int> lit = radio_.LitPresetKey();
     const bool missing = radio_.BoardMissing();
-    label7_->setText(lit && !missing ? QStringLiteral("P%1").arg(*lit) : QString());
-    label8_->setText(missing ? QStringLiteral("NO TUNER") : QString());
+    presetIndicator_->setText(lit && !missing ? QStringLiteral("P%1").arg(*lit) : QString());
+    boardMissingIndicator_->setText(missing ? QStringLiteral("NO TUNER") : QString());
     for (int key = 1; key <= PresetKeyCount; ++key) presetKeys_[key - 1]->SetLit(lit == key);
 }
 

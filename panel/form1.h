@@ -17,8 +17,9 @@ class ErrorReporter;
 class RoundKey;
 
 // The front panel: the faceplate with the radio's readouts and keys. Every control carries its
-// name ("BitBtn1", "Label2", ...) as its object name. Creating the window runs FormCreate;
-// closing it runs OnClose. The handlers press the radio's keys; the window shows whatever the
+// name ("BitBtn1", "Label2", ...) as its object name. Creating the window touches neither the
+// adapter nor the store: whoever creates it runs FormCreate once it is built. Closing it runs
+// OnClose. The handlers press the radio's keys; the window shows whatever the
 // radio then shows, however it was driven. Each handler reports the error that stops it and
 // lets the event loop go on.
 class TForm1 final : public QWidget, private RadioObserver {
@@ -56,6 +57,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void AddKeysAtTheRight();
+    void AddStepKeys();
+    void AddPresetKeys();
+    void AddReadoutPanel();
+    void AddDisplayWindow();
     void RadioChanged() override;
     void Handle(const std::function<void()>& steps);
     void Step(std::int32_t hertz);
@@ -64,16 +70,16 @@ private:
     Radio& radio_;
     ErrorReporter& errors_;
     const ProgramSetting setting_;
-    QLabel* label1_;
-    QLabel* label2_;
-    QLabel* label3_;
-    QLabel* label4_;
+    QLabel* label1_;  // the word readout
+    QLabel* label2_;  // the frequency display
+    QLabel* label3_;  // the adapter count
+    QLabel* label4_;  // the raw readout
     // The display window above MUTE: MUTE, MEMORY, the preset key holding the frequency, and in
-    // its place "NO TUNER" while the tuner board is missing.
-    QLabel* label5_;
-    QLabel* label6_;
-    QLabel* label7_;
-    QLabel* label8_;
+    // its place "NO TUNER" while the tuner board is missing (objects "Label5" to "Label8").
+    QLabel* muteIndicator_;
+    QLabel* memoryIndicator_;
+    QLabel* presetIndicator_;
+    QLabel* boardMissingIndicator_;
     std::array<RoundKey*, PresetKeyCount> presetKeys_{};
     QAbstractButton* memoryKey_;
     QAbstractButton* muteKey_;

@@ -20,10 +20,10 @@ namespace {
 
 // Rounded down, so that it fits where the exact size would; the slack keeps a scale taken from a
 // width from losing a pixel of that very width.
-int Down(qreal length) { return static_cast<int>(std::floor(length + 1e-6)); }
+int FloorPixels(qreal length) { return static_cast<int>(std::floor(length + 1e-6)); }
 
 QSize Scaled(qreal scale) {
-    return {Down(PlateSize.width() * scale), Down(PlateSize.height() * scale)};
+    return {FloorPixels(PlateSize.width() * scale), FloorPixels(PlateSize.height() * scale)};
 }
 
 // The largest scale, at most the largest given, at which the plate fits into room.
@@ -85,7 +85,7 @@ private:
         // A quarter pixel over is the metrics' own rounding of 1/64 px a glyph, not a wider text.
         const qreal room = QFontMetricsF(font).horizontalAdvance(text) * scale + 0.25;
         const auto fits = [&] { return QFontMetricsF(font).horizontalAdvance(text) <= room; };
-        font.setPixelSize(std::max(1, Down(font.pixelSize() * scale)));
+        font.setPixelSize(std::max(1, FloorPixels(font.pixelSize() * scale)));
         if (!fits()) font.setHintingPreference(QFont::PreferNoHinting);
         while (font.pixelSize() > 1 && !fits()) font.setPixelSize(font.pixelSize() - 1);
         return font;

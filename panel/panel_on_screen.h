@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "panel/plate_size.h"
+#include "panel/plate_layout.h"
 
 class QWidget;
 

@@ -155,6 +155,7 @@ void Measure(int rounds) {
         Radio radio(port, memory);
         PrintedErrors errors;
         TForm1 form(radio, errors, {FirstFtdiAdapter, memory.KeyDirectory().string()});
+        form.FormCreate();
         form.show();
         for (int round = 0; round < rounds; ++round) {
             auto* key = form.findChild<QAbstractButton*>(PresetKeys[round % PresetKeyCount]);

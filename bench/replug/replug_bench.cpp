@@ -87,6 +87,7 @@ void Measure(int cycles) {
     BoardFollower follower(radio, std::nullopt);
     PrintedErrors errors;
     TForm1 form(radio, errors, {FirstFtdiAdapter, memory.KeyDirectory().string()});
+    form.FormCreate();
     form.show();
     auto* step = form.findChild<QAbstractButton*>("BitBtn3");
 

@@ -65,6 +65,7 @@ protected:
     // The window as the program runs it: errors go through the termination close.
     void OpenWatched() {
         form = std::make_unique<TForm1>(radio, terminationClose, Setting());
+        form->FormCreate();
         terminationClose.Watch(*form);
         form->show();
     }
@@ -185,6 +186,7 @@ TEST_F(Termination, TermWhileTheStartUpErrorIsOpenClosesTheWindowOnceBuilt) {
     WhenADialogIsUp raise([](QMessageBox&) { std::raise(SIGTERM); });
     ::testing::internal::CaptureStderr();
     form = std::make_unique<TForm1>(radio, terminationClose, Setting());
+    form->FormCreate();
     ASSERT_TRUE(raise.acted);
     EXPECT_FALSE(raise.clickedAway);
     ASSERT_TRUE(terminationClose.Requested());

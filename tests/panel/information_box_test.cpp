@@ -110,6 +110,7 @@ TEST_F(InformationKey, TheBoxShowsEverythingAsPlainText) {
     form.reset();
     form = std::make_unique<TForm1>(radio, errors,
                                     ProgramSetting{"s:0x0403:0x6001:<i>X</i>", "<b>folder</b>"});
+    form->FormCreate();
     const std::optional<SeenBox> box = BoxOpenedBy([&] { Key("BitBtn13").click(); });
     ASSERT_TRUE(box);
     EXPECT_EQ(box->format, Qt::PlainText);

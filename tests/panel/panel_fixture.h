@@ -35,6 +35,7 @@ class PanelTest : public ::testing::Test {
 protected:
     void Open() {
         form = std::make_unique<TForm1>(radio, errors, Setting());
+        form->FormCreate();
         form->show();
     }
 

@@ -27,6 +27,7 @@ protected:
     // The window, made but not yet shown, with its controls at the plate's own size noted.
     void Make() {
         form = std::make_unique<TForm1>(radio, errors, Setting());
+        form->FormCreate();
         for (QWidget* control : Controls())
             plate[control] = {InWindow(*control), control->font().pixelSize()};
         port.Clear();
@@ -149,6 +150,7 @@ TEST_F(PanelOnScreen, CaptionsStayClearOfTheirRimsAtTheScaleShown) {
                                           << ", top " << clear.top << ", bottom " << clear.bottom;
         }
         form = std::make_unique<TForm1>(radio, errors, Setting());
+        form->FormCreate();
     }
 }
 
@@ -164,6 +166,7 @@ TEST_F(PanelOnScreen, ReadoutsShowTheirWholeTextsAtTheScaleShown) {
                 << label->font().pixelSize() << " px";
         }
         form = std::make_unique<TForm1>(radio, errors, Setting());
+        form->FormCreate();
     }
 }
 

@@ -53,6 +53,7 @@ protected:
         ASSERT_TRUE(panelBus.registerService(PanelBusName));
         remote = std::make_unique<RemoteControl>(panelBus, radio, errors);
         form = std::make_unique<TForm1>(radio, remote->WindowErrors(), Setting());
+        form->FormCreate();
         form->show();
         remote->Watch(*form);
         ASSERT_TRUE(caller.connect(PanelBusName, MprisPath, Properties, "PropertiesChanged",
