@@ -14,6 +14,8 @@ namespace mirelkan {
 
 namespace {
 
+constexpr QLatin1String AutostartWord("autostart");
+
 struct Options {
     QCommandLineOption help{{"h", "help"}, "Shows this help and ends."};
     QCommandLineOption version{{"v", "version"}, "Shows the program's version and ends."};
@@ -77,7 +79,10 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         QString::fromStdString("Without a command, opens the panel or raises the one running. A "
                                "command goes to the running panel, or without one straight to "
                                "the tuner:\n" +
-                               RadioCommandList()),
+                               RadioCommandList() +
+                               "\nautostart on   start the panel with the session, with "
+                               "--fullscreen and --device as given here\n"
+                               "autostart off  no longer start it with the session\n"),
         "[command]");
 
     if (!parser.parse(EndOptionsAtTheCommand(arguments)))
@@ -93,10 +98,14 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
             0, QStringLiteral("%1 %2\n").arg(ProgramTitle, ProgramVersion), false};
         return commandLine;
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    const QStringList positional = parser.positionalArguments();
+    if (!positional.isEmpty() && positional.first() == AutostartWord) {
+        if (positional.size() != 2 || (positional[1] != "on" && positional[1] != "off"))
+            return UsageError(QStringLiteral("'autostart' takes 'on' or 'off'."), parser, program);
+        commandLine.autostart = positional[1] == "on" ? Autostart::On : Autostart::Off;
+    } else if (!positional.isEmpty()) {
         std::vector<std::string> words;
-        for (const QString& word : parser.positionalArguments())
-            words.push_back(word.toLocal8Bit().toStdString());
+        for (const QString& word : positional) words.push_back(word.toLocal8Bit().toStdString());
         try {
             commandLine.command = ParseRadioCommand(words);
         } catch (const RadioCommandError& error) {
@@ -110,6 +119,16 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     if (parser.isSet(options.device))
         return UsageError(QStringLiteral("--device is not available on Windows."), parser, program);
 #endif
+
+#ifdef _WIN32
+    // Autostart entries are the freedesktop.org desktops'.
+    if (commandLine.autostart)
+        return UsageError(QStringLiteral("autostart is not available on Windows."), parser,
+                          program);
+#endif
+    if (commandLine.autostart == Autostart::Off &&
+        (parser.isSet(options.fullscreen) || parser.isSet(options.device)))
+        return UsageError(QStringLiteral("'autostart off' takes no options."), parser, program);
 
     commandLine.fullscreen = parser.isSet(options.fullscreen);
     if (parser.isSet(options.device)) {

@@ -9,6 +9,9 @@
 
 namespace mirelkan {
 
+// "autostart on" and "autostart off": whether the panel starts with the user's session.
+enum class Autostart { On, Off };
+
 // What the program is asked to do by its command line.
 struct CommandLine {
     // The program ends at once with this status after printing the text: --help and --version
@@ -22,6 +25,8 @@ struct CommandLine {
 
     // A command for the radio instead of the panel: "tune 87.5", "status".
     std::optional<RadioCommand> command;
+    // Instead of the panel, its autostart entry is written, with the options below, or removed.
+    std::optional<Autostart> autostart;
 
     // The panel fills the screen, without a frame.
     bool fullscreen = false;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/autostart.h"
 #include "app/command_line.h"
 #include "app/radio_command_line.h"
 #include "app/termination_close.h"
@@ -60,6 +61,9 @@ int RunFrontPanel(int argc, char** argv) {
     HoldTerminationSignals();
     const CommandLine commandLine = ReadCommandLine(ArgumentsOf(argc, argv));
     if (commandLine.ending) return Finish(*commandLine.ending);
+#ifndef _WIN32
+    if (commandLine.autostart) return SwitchAutostart(*commandLine.autostart, commandLine);
+#endif
     // The command line above is the whole of it: Qt is given only the program's name, so that
     // none of its own options can slip past the parser.
     int qtArgc = 1;

@@ -1,15 +1,14 @@
 #include "memory/file_station_memory.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <string>
 #include <system_error>
 
+#include "memory/config_home.h"
 #include "memory/file_descriptor.h"
 #include "memory/slot_text.h"
 #include "memory/store_error.h"
@@ -20,19 +19,6 @@ namespace mirelkan {
 namespace {
 
 const char* const KeyPath = "Software/Mirelkan";
-
-std::filesystem::path HomeDirectory() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-    if (const passwd* entry = getpwuid(getuid()); entry != nullptr) return entry->pw_dir;
-    return "/";
-}
-
-// Relative values of XDG_CONFIG_HOME are invalid and ignored, as the base directory rules say.
-std::filesystem::path ConfigHome() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg != nullptr && *xdg == '/') return xdg;
-    return HomeDirectory() / ".config";
-}
 
 std::string ValueName(int slot) { return std::to_string(slot); }
 

@@ -8,6 +8,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <limits>
+#include <ranges>
 #include <span>
 
 #include "panel/key_caps.h"
@@ -19,31 +20,31 @@ namespace mirelkan {
 namespace {
 
 // The picture is drawn on the plate at its own size and scaled to the widget.
-constexpr qreal PlateWidth = PlateSize.width();
-constexpr qreal PlateHeight = PlateSize.height();
+constexpr qreal PlateWide = PlateSize.width();
+constexpr qreal PlateHigh = PlateSize.height();
 
 void DrawPlate(QPainter& painter) {
-    QLinearGradient body(0, 0, 0, PlateHeight);
+    QLinearGradient body(0, 0, 0, PlateHigh);
     body.setColorAt(0, QColor(0x3a, 0x3c, 0x40));
     body.setColorAt(0.08, QColor(0x26, 0x28, 0x2b));
     body.setColorAt(0.9, QColor(0x18, 0x19, 0x1b));
     body.setColorAt(1, QColor(0x0c, 0x0c, 0x0d));
-    painter.fillRect(QRectF(0, 0, PlateWidth, PlateHeight), body);
+    painter.fillRect(QRectF(0, 0, PlateWide, PlateHigh), body);
 
     // Brushed grain: rows of a fixed pseudo-random brightness, the same on every run.
     unsigned seed = 0x2545F491u;
-    for (int y = 0; y < PlateHeight; ++y) {
+    for (int y = 0; y < PlateHigh; ++y) {
         seed = seed * 1103515245u + 12345u;
         const int alpha = 4 + static_cast<int>((seed >> 16) % 14);
         const bool light = (seed >> 8) & 1;
-        painter.fillRect(QRectF(0, y, PlateWidth, 1),
+        painter.fillRect(QRectF(0, y, PlateWide, 1),
                          light ? QColor(255, 255, 255, alpha) : QColor(0, 0, 0, alpha * 2));
     }
 
     painter.setPen(QPen(QColor(255, 255, 255, 60), 1));
-    painter.drawLine(QPointF(1, 0.5), QPointF(PlateWidth - 1, 0.5));
+    painter.drawLine(QPointF(1, 0.5), QPointF(PlateWide - 1, 0.5));
     painter.setPen(QPen(QColor(0, 0, 0, 160), 1));
-    painter.drawLine(QPointF(1, PlateHeight - 0.5), QPointF(PlateWidth - 1, PlateHeight - 0.5));
+    painter.drawLine(QPointF(1, PlateHigh - 0.5), QPointF(PlateWide - 1, PlateHigh - 0.5));
 }
 
 void DrawRecess(QPainter& painter, const QRectF& area, qreal radius) {
@@ -87,16 +88,16 @@ QPixmap KeyRing(qreal radius, qreal devicePixelRatio) {
 }
 
 // One ring around each key, all of the size that the smallest key holds.
-void DrawKeyRings(QPainter& painter, const QRectF& keys, std::span<const QRect> each) {
+void DrawKeyRings(QPainter& painter, const QRectF& keys, std::span<const PlatePlace> each) {
     DrawRecess(painter, keys, 8);
     qreal radius = std::numeric_limits<qreal>::max();
-    for (const QRectF key : each)
+    for (const QRectF key : each | std::views::transform(RectOf))
         radius = std::min(radius, std::min(key.width(), key.height()) / 2 * KeyRingShare);
     // Drawn at no fewer pixels than the plate's own: a painter does not draw on a pixmap of a
     // ratio below 1 at that ratio, and the ring would be cut off.
     const QPixmap ring = KeyRing(
         radius, std::max(1.0, painter.device()->devicePixelRatioF() * painter.transform().m11()));
-    for (const QRectF key : each)
+    for (const QRectF key : each | std::views::transform(RectOf))
         painter.drawPixmap(
             QRectF(key.center() - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)), ring,
             QRectF(ring.rect()));
@@ -139,20 +140,23 @@ FaceplatePicture::FaceplatePicture(QWidget* parent) : QWidget(parent) {
 void FaceplatePicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(width() / PlateWidth, height() / PlateHeight);
+    painter.scale(width() / PlateWide, height() / PlateHigh);
     DrawPlate(painter);
-    DrawRecess(painter, ReadoutPanelPlace, 3);
-    DrawRecess(painter, DownOneMhzKeyPlace | UpOneMhzKeyPlace | DownTenthKeyPlace | UpTenthKeyPlace,
+    DrawRecess(painter, RectOf(ReadoutPanelPlace), 3);
+    DrawRecess(painter,
+               RectOf(DownOneMhzKeyPlace) | RectOf(UpOneMhzKeyPlace) | RectOf(DownTenthKeyPlace) |
+                   RectOf(UpTenthKeyPlace),
                5);
 
     QRect presetKeys;
-    for (const QRect& key : PresetKeyPlaces) presetKeys |= key;
+    for (const PlatePlace& key : PresetKeyPlaces) presetKeys |= RectOf(key);
     DrawKeyRings(painter, presetKeys, PresetKeyPlaces);
     DrawBrand(painter, QRectF(presetKeys.left(), 18, presetKeys.width(), presetKeys.top() - 25));
 
-    DrawDisplayWindow(
-        painter, QRectF(MuteKeyPlace.left(), 20, MuteKeyPlace.width(), MuteKeyPlace.top() - 32));
-    DrawRecess(painter, MuteKeyPlace | MemoryKeyPlace | InformationKeyPlace, 5);
+    const QRect mute = RectOf(MuteKeyPlace);
+    DrawDisplayWindow(painter, QRectF(mute.left(), 20, mute.width(), mute.top() - 32));
+    DrawRecess(painter, RectOf(MuteKeyPlace) | RectOf(MemoryKeyPlace) | RectOf(InformationKeyPlace),
+               5);
 }
 
 }  // namespace mirelkan

@@ -102,15 +102,16 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting)
 }
 
 void TForm1::AddKeysAtTheRight() {
-    muteKey_ = AddLatchingKey(*this, "SpeedButton2", MuteKeyPlace, "MUTE", 2);
-    memoryKey_ = AddLatchingKey(*this, "SpeedButton1", MemoryKeyPlace, "MEMORY", 1);
+    muteKey_ = AddLatchingKey(*this, "SpeedButton2", RectOf(MuteKeyPlace), "MUTE", 2);
+    memoryKey_ = AddLatchingKey(*this, "SpeedButton1", RectOf(MemoryKeyPlace), "MEMORY", 1);
     connect(muteKey_, &QAbstractButton::clicked, this, &TForm1::SpeedButton2Click);
     connect(memoryKey_, &QAbstractButton::clicked, this, &TForm1::SpeedButton1Click);
     BindKeys(*muteKey_, "Sound off, or on again", {QKeySequence(Qt::Key_M)});
     BindKeys(*memoryKey_, "Store the station in the next preset key pressed",
              {QKeySequence(Qt::Key_S)});
 
-    auto* info = AddKey<FlatKey>(*this, "BitBtn13", InformationKeyPlace, "i", LatchingKeyFontSize);
+    auto* info =
+        AddKey<FlatKey>(*this, "BitBtn13", RectOf(InformationKeyPlace), "i", LatchingKeyFontSize);
     info->setFocusPolicy(Qt::NoFocus);
     connect(info, &QAbstractButton::clicked, this, &TForm1::BitBtn13Click);
     BindKeys(*info, "Information: version, adapters, station memory, licences",
@@ -128,25 +129,25 @@ void TForm1::AddStepKeys() {
     };
     const StepKey stepKeys[] = {
         {"BitBtn5",
-         DownOneMhzKeyPlace,
+         RectOf(DownOneMhzKeyPlace),
          "<< 1 MHz",
          "1 MHz down",
          &TForm1::BitBtn5Click,
          {QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Left)}},
         {"BitBtn4",
-         UpOneMhzKeyPlace,
+         RectOf(UpOneMhzKeyPlace),
          "1 MHz >>",
          "1 MHz up",
          &TForm1::BitBtn4Click,
          {QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::CTRL | Qt::Key_Right)}},
         {"BitBtn2",
-         DownTenthKeyPlace,
+         RectOf(DownTenthKeyPlace),
          "<< 0,5 MHz",
          "0,1 MHz down",
          &TForm1::BitBtn2Click,
          {QKeySequence(Qt::Key_Left)}},
         {"BitBtn3",
-         UpTenthKeyPlace,
+         RectOf(UpTenthKeyPlace),
          "0,5 MHz >>",
          "0,1 MHz up",
          &TForm1::BitBtn3Click,
@@ -174,8 +175,8 @@ void TForm1::AddPresetKeys() {
     for (int key = 1; key <= PresetKeyCount; ++key) {
         const auto& [name, click] = presetKeys[key - 1];
         const QString caption = QString::number(key);
-        auto* button =
-            AddKey<RoundKey>(*this, name, PresetKeyPlaces[key - 1], caption, PresetKeyFontSize);
+        auto* button = AddKey<RoundKey>(*this, name, RectOf(PresetKeyPlaces[key - 1]), caption,
+                                        PresetKeyFontSize);
         presetKeys_[key - 1] = button;
         connect(button, &QAbstractButton::clicked, this, click);
         BindKeys(*button,
@@ -190,20 +191,20 @@ void TForm1::AddPresetKeys() {
 void TForm1::AddReadoutPanel() {
     auto* panel = new QFrame(this);
     panel->setObjectName("Panel1");
-    panel->setGeometry(ReadoutPanelPlace);
+    panel->setGeometry(RectOf(ReadoutPanelPlace));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     panel->setAutoFillBackground(true);
     Paint(*panel, QPalette::Window, Qt::black);
 
-    label2_ =
-        AddLabel(*panel, "Label2", FrequencyDisplayPlace, DisplayFont(FrequencyDisplayFontSize));
+    label2_ = AddLabel(*panel, "Label2", RectOf(FrequencyDisplayPlace),
+                       DisplayFont(FrequencyDisplayFontSize));
     label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label2_->setAutoFillBackground(true);
     Paint(*label2_, QPalette::WindowText, Silver);
-    label1_ = AddLabel(*panel, "Label1", WordReadoutPlace, ReadoutFont(WindowFontSize));
-    label4_ = AddLabel(*panel, "Label4", RawReadoutPlace, ReadoutFont(WindowFontSize));
-    label3_ = AddLabel(*panel, "Label3", AdapterCountPlace, font());
+    label1_ = AddLabel(*panel, "Label1", RectOf(WordReadoutPlace), ReadoutFont(WindowFontSize));
+    label4_ = AddLabel(*panel, "Label4", RectOf(RawReadoutPlace), ReadoutFont(WindowFontSize));
+    label3_ = AddLabel(*panel, "Label3", RectOf(AdapterCountPlace), font());
     label3_->setAutoFillBackground(true);
 }
 
@@ -216,11 +217,11 @@ void TForm1::AddDisplayWindow() {
         Paint(*label, QPalette::WindowText, Silver);
         return label;
     };
-    muteIndicator_ = indicator("Label5", MuteIndicatorPlace, IndicatorFontSize);
-    memoryIndicator_ = indicator("Label6", MemoryIndicatorPlace, IndicatorFontSize);
-    presetIndicator_ = indicator("Label7", PresetIndicatorPlace, PresetNumberFontSize);
+    muteIndicator_ = indicator("Label5", RectOf(MuteIndicatorPlace), IndicatorFontSize);
+    memoryIndicator_ = indicator("Label6", RectOf(MemoryIndicatorPlace), IndicatorFontSize);
+    presetIndicator_ = indicator("Label7", RectOf(PresetIndicatorPlace), PresetNumberFontSize);
     // Where the preset stands, whose ring still glows: the missing board matters more.
-    boardMissingIndicator_ = indicator("Label8", PresetIndicatorPlace, IndicatorFontSize);
+    boardMissingIndicator_ = indicator("Label8", RectOf(PresetIndicatorPlace), IndicatorFontSize);
     Paint(*boardMissingIndicator_, QPalette::WindowText, Amber);
 }
 

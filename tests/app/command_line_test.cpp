@@ -117,5 +117,52 @@ TEST(CommandLine, MistakesAreUsageErrorsOnStandardErrorWithStatus2) {
     }
 }
 
+// The panel's own options go into the autostart entry with "on"; "off" takes none.
+TEST(CommandLine, AutostartIsSwitchedOnWithThePanelsOptionsAndOffAlone) {
+    struct Case {
+        QStringList arguments;
+        Autostart autostart;
+        bool fullscreen;
+        std::optional<std::string> device;
+    };
+    const Case cases[] = {
+        {{"autostart", "on"}, Autostart::On, false, std::nullopt},
+        {{"autostart", "on", "--fullscreen", "--device", "d:1/2"}, Autostart::On, true, "d:1/2"},
+        {{"--fullscreen", "autostart", "on"}, Autostart::On, true, std::nullopt},
+        {{"autostart", "off"}, Autostart::Off, false, std::nullopt},
+    };
+    for (const Case& run : cases) {
+        SCOPED_TRACE(run.arguments.join(' ').toStdString());
+        const CommandLine commandLine = Read(run.arguments);
+        ASSERT_FALSE(commandLine.ending) << commandLine.ending->text.toStdString();
+        EXPECT_EQ(commandLine.autostart, run.autostart);
+        EXPECT_FALSE(commandLine.command);
+        EXPECT_EQ(commandLine.fullscreen, run.fullscreen);
+        EXPECT_EQ(commandLine.device ? std::optional(commandLine.device->text) : std::nullopt,
+                  run.device);
+    }
+    EXPECT_TRUE(Read({"--help"}).ending->text.contains("autostart on"));
+
+    const std::pair<QStringList, QString> mistakes[] = {
+        {{"autostart"}, "mirelkan: 'autostart' takes 'on' or 'off'."},
+        {{"autostart", "yes"}, "mirelkan: 'autostart' takes 'on' or 'off'."},
+        {{"autostart", "on", "off"}, "mirelkan: 'autostart' takes 'on' or 'off'."},
+        {{"autostart", "on", "tune", "87.5"}, "mirelkan: 'autostart' takes 'on' or 'off'."},
+        {{"autostart", "off", "--fullscreen"}, "mirelkan: 'autostart off' takes no options."},
+        {{"autostart", "on", "--device", "0403:6001"},
+         "mirelkan: '0403:6001' is not a device description libftdi can read: d:<bus>/<device>, "
+         "i:<vendor>:<product>[:<index>] or s:<vendor>:<product>:<serial>, as in "
+         "s:0x0403:0x6001:A50285BI."},
+    };
+    for (const auto& [arguments, message] : mistakes) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CommandLine commandLine = Read(arguments);
+        ASSERT_TRUE(commandLine.ending);
+        EXPECT_EQ(commandLine.ending->exitStatus, UsageErrorStatus);
+        EXPECT_TRUE(commandLine.ending->onStandardError);
+        EXPECT_EQ(commandLine.ending->text.section('\n', 0, 0), message);
+    }
+}
+
 }  // namespace
 }  // namespace mirelkan::testing

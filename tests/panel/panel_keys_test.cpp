@@ -177,7 +177,9 @@ TEST_F(PanelKeys, ClosingWithAStoreThatCannotBeWrittenReportsItAndStillCloses) {
 TEST_F(PanelKeys, StepKeysRepeatWhileHeld) {
     QAbstractButton& up = Key("BitBtn3");
     QTest::mousePress(&up, Qt::LeftButton);
-    QTest::qWait(up.autoRepeatDelay() + 5 * up.autoRepeatInterval());
+    // Held until the third word, however slowly the machine runs (under qemu-user on arm64,
+    // a step takes longer than the repeat interval).
+    QTest::qWaitFor([&] { return SentWords().size() >= 3; }, 10'000);
     QTest::mouseRelease(&up, Qt::LeftButton);
 
     EXPECT_GE(SentWords().size(), 3u);

@@ -39,8 +39,8 @@ auto StartAndMutedClose(int divider) {
 TEST_F(MirelkanProgram, SendsTheLastFrequencyAtStartAndMutesTheTunerWhenTerminated) {
     memory.SaveSlot(10, "98200000");
 
-    ChildProgram program(MIRELKAN_EXECUTABLE, Start());
-    ASSERT_TRUE(program.Started()) << MIRELKAN_EXECUTABLE;
+    ChildProgram program(ProgramPath(), Start());
+    ASSERT_TRUE(program.Started()) << ProgramPath();
     ASSERT_TRUE(WaitFor([&] { return WordsLatched(chip, 1) || !program.Running(); }));
     ASSERT_TRUE(program.Running()) << "the program ended at start-up";
     EXPECT_EQ(memory.LoadSlot(10), "98200000");
@@ -64,8 +64,8 @@ TEST_F(MirelkanProgram, FailedSaveInATerminationCloseEndsWithAFailure) {
     ChildStart start = Start();
     start.standardError = output.Path() / "stderr";
 
-    ChildProgram program(MIRELKAN_EXECUTABLE, start);
-    ASSERT_TRUE(program.Started()) << MIRELKAN_EXECUTABLE;
+    ChildProgram program(ProgramPath(), start);
+    ASSERT_TRUE(program.Started()) << ProgramPath();
     ASSERT_TRUE(WaitFor([&] { return WordsLatched(chip, 1) || !program.Running(); }));
     ASSERT_TRUE(program.Running()) << "the program ended at start-up";
     // The program may still be saving slot 10 after its first word: replace it until the
@@ -94,8 +94,8 @@ TEST_F(MirelkanProgram, SignalBeforeTheHandlersAreInstalledEndsTheProgramAsAClos
     ChildStart start = Start();
     start.blockedSignals = {SIGTERM};
 
-    ChildProgram program(MIRELKAN_EXECUTABLE, start);
-    ASSERT_TRUE(program.Started()) << MIRELKAN_EXECUTABLE;
+    ChildProgram program(ProgramPath(), start);
+    ASSERT_TRUE(program.Started()) << ProgramPath();
     program.Signal(SIGTERM);
     ASSERT_TRUE(WaitFor([&] { return !program.Running(); })) << "SIGTERM did not end the program";
     ASSERT_TRUE(WIFEXITED(*program.Status())) << "ended by signal " << WTERMSIG(*program.Status());
@@ -121,12 +121,12 @@ TEST(MirelkanProgramDevice, DrivesOnlyTheAdapterItsDeviceOptionNames) {
         board.Clear();
         gpsCable.Clear();
         TemporaryDirectory output;
-        ChildProgram program(MIRELKAN_EXECUTABLE, {{{"QT_QPA_PLATFORM", "offscreen"},
-                                                    {"XDG_CONFIG_HOME", config.Path().string()},
-                                                    {"XDG_RUNTIME_DIR", runtime.Path().string()}},
-                                                   {"--device", device},
-                                                   {},
-                                                   output.Path() / "stderr"});
+        ChildProgram program(ProgramPath(), {{{"QT_QPA_PLATFORM", "offscreen"},
+                                              {"XDG_CONFIG_HOME", config.Path().string()},
+                                              {"XDG_RUNTIME_DIR", runtime.Path().string()}},
+                                             {"--device", device},
+                                             {},
+                                             output.Path() / "stderr"});
         ASSERT_TRUE(WaitFor([&] { return WordsLatched(board, 1) || !program.Running(); }));
         ASSERT_TRUE(program.Running()) << FileText(output.Path() / "stderr");
         program.Signal(SIGTERM);
@@ -168,8 +168,8 @@ TEST_P(MirelkanCommandLine, EndsBeforeAWindowOrTheChipIsReached) {
     start.standardOutput = output.Path() / "stdout";
     start.standardError = output.Path() / "stderr";
 
-    ChildProgram program(MIRELKAN_EXECUTABLE, start);
-    ASSERT_TRUE(program.Started()) << MIRELKAN_EXECUTABLE;
+    ChildProgram program(ProgramPath(), start);
+    ASSERT_TRUE(program.Started()) << ProgramPath();
     ASSERT_TRUE(WaitFor([&] { return !program.Running(); })) << "the program did not end";
     ASSERT_TRUE(WIFEXITED(*program.Status())) << "ended by signal " << WTERMSIG(*program.Status());
     EXPECT_EQ(WEXITSTATUS(*program.Status()), GetParam().exitStatus);

@@ -12,6 +12,7 @@
 #include "tests/support/temporary_directory.h"
 #include "tests/usb/child_program.h"
 #include "tests/usb/emulated_usb_bus.h"
+#include "tests/usb/program_path.h"
 
 namespace mirelkan::testing {
 

@@ -14,6 +14,7 @@
 
 #include "tests/support/private_session_bus.h"
 #include "tests/usb/program_fixture.h"
+#include "tests/usb/program_run.h"
 
 namespace mirelkan::testing {
 namespace {
@@ -24,28 +25,6 @@ std::string FileText(const std::filesystem::path& path) {
     std::ostringstream text;
     text << std::ifstream(path).rdbuf();
     return text.str();
-}
-
-// What a program that ends by itself did: its exit status (none when it did not end in time or
-// was killed) and what it wrote.
-struct Finished {
-    std::optional<int> exitStatus;
-    std::string output;
-    std::string errors;
-};
-
-Finished RunToEnd(const std::string& path, ChildStart start) {
-    TemporaryDirectory output;
-    start.standardOutput = output.Path() / "stdout";
-    start.standardError = output.Path() / "stderr";
-    ChildProgram program(path, start);
-    if (!program.Started()) return {std::nullopt, "", "cannot start " + path};
-    Finished finished;
-    if (WaitFor([&] { return !program.Running(); }) && WIFEXITED(*program.Status()))
-        finished.exitStatus = WEXITSTATUS(*program.Status());
-    finished.output = FileText(start.standardOutput);
-    finished.errors = FileText(start.standardError);
-    return finished;
 }
 
 struct Word {
@@ -73,7 +52,7 @@ protected:
         return start;
     }
     Finished Mirelkan(const std::vector<std::string>& arguments) const {
-        return RunToEnd(MIRELKAN_EXECUTABLE, OnTheBus(arguments));
+        return RunToEnd(ProgramPath(), OnTheBus(arguments));
     }
     Finished Playerctl(std::vector<std::string> arguments) const {
         arguments.insert(arguments.begin(), "--player=mirelkan");
@@ -101,7 +80,7 @@ protected:
 };
 
 TEST_F(RemoteProgram, PanelIsDrivenByPlayerctlAndTheCommandLineAndStaysTheOnlyOne) {
-    ChildProgram panel(MIRELKAN_EXECUTABLE, OnTheBus());
+    ChildProgram panel(ProgramPath(), OnTheBus());
     ASSERT_TRUE(panel.Started());
     ASSERT_EQ(NewWords(1), (std::vector<Word>{{1964, '1'}}));
     ASSERT_TRUE(panel.Running());
@@ -212,7 +191,7 @@ TEST_F(RemoteProgram, CommandLineWithoutAPanelRunsOnTheTunerFromTheLastFrequency
 TEST_F(RemoteProgram, WithoutASessionBusTheCommandStillRunsOnTheTuner) {
     ChildStart start = Start();
     start.arguments = {"tune", "105"};
-    const Finished run = RunToEnd(MIRELKAN_EXECUTABLE, start);
+    const Finished run = RunToEnd(ProgramPath(), start);
     EXPECT_EQ(run.exitStatus, 0) << run.errors;
     EXPECT_EQ(NewWords(1), (std::vector<Word>{{2314, '1'}}));
     EXPECT_EQ(memory.LoadSlot(10), "115700000");

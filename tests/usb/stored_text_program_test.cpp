@@ -51,8 +51,8 @@ protected:
     // `watch` is asked while the program runs and ends the run early when it says so.
     Run StartAndTerminate(const std::function<bool()>& watch = [] { return false; }) {
         Run run;
-        ChildProgram program(MIRELKAN_EXECUTABLE, Start());
-        EXPECT_TRUE(program.Started()) << MIRELKAN_EXECUTABLE;
+        ChildProgram program(ProgramPath(), Start());
+        EXPECT_TRUE(program.Started()) << ProgramPath();
         const auto started = std::chrono::steady_clock::now();
         if (!WaitUntilIdle(program) || watch()) return run;
         const auto idle = std::chrono::steady_clock::now();

@@ -1,0 +1,37 @@
+#include "tests/usb/program_run.h"
+
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/temporary_directory.h"
+#include "tests/usb/program_fixture.h"
+
+namespace mirelkan::testing {
+
+namespace {
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+Finished RunToEnd(const std::string& path, ChildStart start) {
+    TemporaryDirectory output;
+    start.standardOutput = output.Path() / "stdout";
+    start.standardError = output.Path() / "stderr";
+    ChildProgram program(path, start);
+    if (!program.Started()) return {std::nullopt, "", "cannot start " + path};
+    Finished finished;
+    if (WaitFor([&] { return !program.Running(); }) && WIFEXITED(*program.Status()))
+        finished.exitStatus = WEXITSTATUS(*program.Status());
+    finished.output = FileText(start.standardOutput);
+    finished.errors = FileText(start.standardError);
+    return finished;
+}
+
+}  // namespace mirelkan::testing

@@ -1,0 +1,62 @@
+#include "win32/program_command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace mirelkan::win32 {
+namespace {
+
+ProgramCommandLine Read(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "C:\\Program Files\\Mirelkan\\mirelkan.exe");
+    return ReadProgramCommandLine(arguments);
+}
+
+// What follows a command's word is the command's, even what looks like an option.
+TEST(ProgramCommandLine, CommandsAreReadWithTheirWords) {
+    using Word = RadioCommand::Word;
+    const std::pair<std::vector<std::string>, RadioCommand> commands[] = {
+        {{"tune", "87.5"}, {Word::Tune, 98'200'000}},
+        {{"step", "-0.1"}, {Word::Step, -100'000}},
+        {{"--", "step", "-1"}, {Word::Step, -1'000'000}},
+        {{"preset", "8"}, {Word::Preset, 8}},
+        {{"status"}, {Word::Status}},
+    };
+    for (const auto& [arguments, command] : commands) {
+        const ProgramCommandLine commandLine = Read(arguments);
+        ASSERT_FALSE(commandLine.ending) << commandLine.ending->text;
+        EXPECT_EQ(commandLine.command, command) << arguments[0];
+    }
+    const ProgramCommandLine none = Read({});
+    EXPECT_FALSE(none.ending);
+    EXPECT_FALSE(none.command);
+}
+
+TEST(ProgramCommandLine, MistakesAreUsageErrorsNamingTheProgramAsStarted) {
+    const std::pair<std::vector<std::string>, std::string> mistakes[] = {
+        {{"--fullscreen"}, "mirelkan.exe: Unknown option 'fullscreen'."},
+        {{"---"}, "mirelkan.exe: Unknown option ''."},
+        {{"-"}, "mirelkan.exe: Unknown command '-'."},
+        {{"--help=yes"}, "mirelkan.exe: Unexpected value after '--help'."},
+        {{"mute", "--help"}, "mirelkan.exe: Unexpected '--help'."},
+        {{"tune", "1e3"}, "mirelkan.exe: '1e3' is not a number of MHz."},
+    };
+    for (const auto& [arguments, message] : mistakes) {
+        const ProgramCommandLine commandLine = Read(arguments);
+        ASSERT_TRUE(commandLine.ending) << message;
+        EXPECT_EQ(commandLine.ending->exitStatus, UsageErrorStatus);
+        EXPECT_TRUE(commandLine.ending->onStandardError);
+        EXPECT_EQ(commandLine.ending->text.substr(0, commandLine.ending->text.find('\n')), message);
+        EXPECT_NE(commandLine.ending->text.find("Usage: mirelkan.exe [options]"),
+                  std::string::npos);
+    }
+}
+
+TEST(ProgramCommandLine, HelpWinsOverACommandAndEndsOnStandardOutput) {
+    const ProgramCommandLine help = Read({"-h", "tune", "87.5"});
+    ASSERT_TRUE(help.ending);
+    EXPECT_EQ(help.ending->exitStatus, 0);
+    EXPECT_FALSE(help.ending->onStandardError);
+    EXPECT_NE(help.ending->text.find("tune MHZ"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mirelkan::win32

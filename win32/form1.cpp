@@ -1,0 +1,585 @@
+#include "win32/form1.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "radio/radio_status.h"
+#include "win32/console_output.h"
+#include "win32/control_ids.h"
+#include "win32/error_box.h"
+#include "win32/faceplate.h"
+#include "win32/form_layout.h"
+#include "win32/information_box.h"
+#include "win32/key_bindings.h"
+#include "win32/media_keys.h"
+#include "win32/single_panel.h"
+#include "win32/wide_text.h"
+#include "win32/window_fit.h"
+
+namespace mirelkan::win32 {
+
+namespace {
+
+constexpr DWORD FormStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr COLORREF FocusAmber = RGB(0xE0, 0x9A, 0x3A);
+// The amber bar along a latched key's lower edge, which its caption stays above.
+constexpr int LatchBarHeight = 4;
+// A command's sender waits for the answer; one that hangs is not waited for long.
+constexpr UINT AnswerPatienceMs = 5000;
+
+// Room kept between a key's caption and each of its sides.
+constexpr int CaptionClearance = 6;
+
+// The preset keys' BitBtn numbers, key "1" first.
+constexpr int PresetBitBtns[] = {1, 6, 7, 8, 9, 10, 11, 12};
+
+void RegisterFormClass() {
+    static const ATOM registered = [] {
+        WNDCLASSEXW description{};
+        description.cbSize = sizeof description;
+        description.lpfnWndProc = &DefWindowProcW;
+        description.hInstance = GetModuleHandleW(nullptr);
+        description.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        description.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+        description.lpszClassName = FormClassName;
+        return RegisterClassExW(&description);
+    }();
+    (void)registered;
+}
+
+bool IsKey(const FormControl& control) {
+    return control.kind == ControlKind::StepKey || control.kind == ControlKind::PresetKey ||
+           control.kind == ControlKind::InfoKey || control.kind == ControlKind::LatchingKey;
+}
+
+RECT Scaled(const RECT& at, double scale) {
+    // Both edges are scaled, so that neighbours stay neighbours.
+    return {std::lround(at.left * scale), std::lround(at.top * scale),
+            std::lround(at.right * scale), std::lround(at.bottom * scale)};
+}
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+}  // namespace
+
+TForm1::TForm1(Radio& radio, const Faceplate& faceplate) : radio_(radio), faceplate_(faceplate) {
+    RegisterFormClass();
+    const HINSTANCE program = GetModuleHandleW(nullptr);
+    window_ = CreateWindowExW(0, FormClassName, FormTitle, FormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                              PlateSize.cx, PlateSize.cy, nullptr, nullptr, program, nullptr);
+    if (window_ == nullptr) throw std::runtime_error("Cannot create the window");
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm1::WindowProc));
+
+    HWND panel = nullptr;
+    for (const FormControl& control : FormControls()) {
+        const HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id));
+        const DWORD child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+        switch (control.kind) {
+            case ControlKind::StepKey:
+            case ControlKind::InfoKey:
+            case ControlKind::PresetKey: {
+                const DWORD tabStop = control.kind == ControlKind::PresetKey ? WS_TABSTOP : 0;
+                CreateWindowExW(0, WC_BUTTONW, control.caption, child | tabStop | BS_OWNERDRAW, 0,
+                                0, 0, 0, window_, id, program, nullptr);
+                break;
+            }
+            case ControlKind::LatchingKey: {
+                const HWND key = CreateWindowExW(0, WC_BUTTONW, control.caption,
+                                                 child | BS_AUTOCHECKBOX | BS_PUSHLIKE, 0, 0, 0, 0,
+                                                 window_, id, program, nullptr);
+                SetWindowSubclass(key, &TForm1::LatchingKeyProc, 0,
+                                  reinterpret_cast<DWORD_PTR>(this));
+                break;
+            }
+            case ControlKind::Panel:
+                panel = CreateWindowExW(0, WC_STATICW, control.caption,
+                                        child | WS_CLIPCHILDREN | SS_OWNERDRAW, 0, 0, 0, 0, window_,
+                                        id, program, nullptr);
+                SetWindowSubclass(panel, &TForm1::PanelProc, 0, reinterpret_cast<DWORD_PTR>(this));
+                break;
+            case ControlKind::Readout:
+            case ControlKind::Indicator:
+                CreateWindowExW(0, WC_STATICW, control.caption, child | SS_OWNERDRAW, 0, 0, 0, 0,
+                                control.kind == ControlKind::Readout ? panel : window_, id, program,
+                                nullptr);
+                break;
+        }
+    }
+    Arrange(1);
+    radio_.AddObserver(*this);
+}
+
+TForm1::~TForm1() {
+    radio_.RemoveObserver(*this);
+    if (IsWindow(window_)) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+    for (const auto& [face, font] : fonts_) DeleteObject(font);
+}
+
+void TForm1::Show(int showCommand) {
+    // The frame as this window has it, each edge's width around the client area.
+    RECT outside;
+    RECT client;
+    GetWindowRect(window_, &outside);
+    GetClientRect(window_, &client);
+    POINT clientOrigin{0, 0};
+    ClientToScreen(window_, &clientOrigin);
+    const RECT frame{clientOrigin.x - outside.left, clientOrigin.y - outside.top,
+                     outside.right - clientOrigin.x - client.right,
+                     outside.bottom - clientOrigin.y - client.bottom};
+    const double monitorScale = GetDpiForWindow(window_) / 96.0;
+    const POINT wanted{std::lround(WindowPosition.x * monitorScale),
+                       std::lround(WindowPosition.y * monitorScale)};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromPoint(wanted, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const WindowFit fit = FitWindow(monitor.rcWork, frame, monitorScale);
+    Arrange(fit.scale);
+    SetWindowPos(window_, nullptr, fit.position.x, fit.position.y,
+                 fit.clientSize.cx + frame.left + frame.right,
+                 fit.clientSize.cy + frame.top + frame.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    RegisterMediaHotKeys(window_);
+    ShowWindow(window_, showCommand);
+    UpdateWindow(window_);
+}
+
+void TForm1::Arrange(double scale) {
+    scale_ = scale;
+    for (const auto& [face, font] : fonts_) DeleteObject(font);
+    fonts_.clear();
+    for (const FormControl& control : FormControls()) {
+        const RECT at = Scaled(control.at, scale);
+        const HWND parent =
+            control.kind == ControlKind::Readout ? GetDlgItem(window_, Panel1Id) : window_;
+        SetWindowPos(GetDlgItem(parent, control.id), nullptr, at.left, at.top, at.right - at.left,
+                     at.bottom - at.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        const std::pair<Face, int> key{control.face, control.pixelHeight};
+        if (!fonts_.contains(key))
+            fonts_[key] = PanelFonts::Create(
+                control.face, std::max(1, static_cast<int>(control.pixelHeight * scale)));
+    }
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+HFONT TForm1::Font(const FormControl& control) const {
+    return fonts_.at({control.face, control.pixelHeight});
+}
+
+bool TForm1::PressShortcut(const MSG& message) {
+    if (message.message != WM_KEYDOWN ||
+        (message.hwnd != window_ && !IsChild(window_, message.hwnd)))
+        return false;
+    if (message.wParam == VK_TAB) {
+        const HWND next =
+            GetNextDlgTabItem(window_, GetFocus(), GetKeyState(VK_SHIFT) < 0 ? TRUE : FALSE);
+        if (next != nullptr) SetFocus(next);
+        return true;
+    }
+    const std::optional<int> id =
+        ControlOfKey(static_cast<UINT>(message.wParam), GetKeyState(VK_CONTROL) < 0);
+    if (!id) return false;
+    const bool repeated = (message.lParam & (1 << 30)) != 0;
+    if (!repeated || RepeatsWhileHeld(*id)) Press(*id);
+    return true;
+}
+
+LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    return form->Message(message, wParam, lParam);
+}
+
+LRESULT TForm1::Message(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case WM_DRAWITEM:
+            DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            return TRUE;
+        case WM_COMMAND:
+            if (HIWORD(wParam) == BN_CLICKED) Click(LOWORD(wParam));
+            return 0;
+        case WM_APPCOMMAND:
+            if (const std::optional<MediaAction> action =
+                    ActionOfAppCommand(GET_APPCOMMAND_LPARAM(lParam))) {
+                Media(*action);
+                return TRUE;
+            }
+            break;
+        case WM_HOTKEY:
+            if (const std::optional<MediaAction> action = ActionOfHotKey(wParam)) Media(*action);
+            return 0;
+        case WM_COPYDATA:
+            return AnswerCommand(reinterpret_cast<HWND>(wParam),
+                                 *reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+        case WM_DPICHANGED: {
+            const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+            Arrange(HIWORD(wParam) / 96.0);
+            SetWindowPos(window_, nullptr, suggested.left, suggested.top,
+                         suggested.right - suggested.left, suggested.bottom - suggested.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        }
+        case WM_CLOSE:
+            // A box of the panel's own is open: it is answered first.
+            if (!IsWindowEnabled(window_)) return 0;
+            OnClose();
+            DestroyWindow(window_);
+            return 0;
+        case WM_QUERYENDSESSION:
+            return TRUE;
+        case WM_ENDSESSION:
+            if (wParam) {
+                endingSession_ = true;
+                OnClose();
+                // Windows ends the program once this returns; ending it here also ends any box
+                // that is still open, with nobody left to answer it.
+                ExitProcess(static_cast<UINT>(exitStatus_));
+            }
+            return 0;
+        case WM_DESTROY:
+            UnregisterMediaHotKeys(window_);
+            PostQuitMessage(exitStatus_);
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void TForm1::Paint() {
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(window_, &paint);
+    RECT client;
+    GetClientRect(window_, &client);
+    faceplate_.Draw(dc, client, {0, 0, PlateSize.cx, PlateSize.cy}, Sheet::Up);
+    EndPaint(window_, &paint);
+}
+
+void TForm1::DrawArt(HDC dc, const RECT& to, const FormControl& control, Sheet sheet) const {
+    faceplate_.Draw(dc, to, OnPlate(control), sheet);
+}
+
+void TForm1::DrawCaption(HDC dc, RECT area, const FormControl& control,
+                         const std::wstring& text) const {
+    const HGDIOBJ previous = SelectObject(dc, Font(control));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, control.colour);
+    // A key's caption stays clear of its rims: GDI emboldens the display face wider than its
+    // own bold, and "<< 0,5 MHz" would run over them at its size. Keys of a kind keep one size,
+    // the one their widest caption fits at.
+    HFONT fitted = nullptr;
+    if (IsKey(control)) {
+        const LONG room = area.right - area.left - 2 * std::lround(CaptionClearance * scale_);
+        const auto fits = [&] {
+            for (const FormControl& other : FormControls()) {
+                SIZE extent{};
+                if (other.kind == control.kind &&
+                    GetTextExtentPoint32W(dc, other.caption, lstrlenW(other.caption), &extent) &&
+                    extent.cx > room)
+                    return false;
+            }
+            return true;
+        };
+        for (int height = static_cast<int>(control.pixelHeight * scale_); height > 1 && !fits();) {
+            if (fitted != nullptr) DeleteObject(fitted);
+            fitted = PanelFonts::Create(control.face, --height);
+            SelectObject(dc, fitted);
+        }
+    }
+    // Plain text, on one line, cut off where it leaves the control.
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
+              control.alignment | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, previous);
+    if (fitted != nullptr) DeleteObject(fitted);
+}
+
+void TForm1::DrawItem(const DRAWITEMSTRUCT& item) {
+    const FormControl* control = FindFormControl(static_cast<int>(item.CtlID));
+    if (control == nullptr) return;
+    Sheet sheet = Sheet::Up;
+    if (item.CtlType == ODT_BUTTON && (item.itemState & ODS_SELECTED) != 0)
+        sheet = Sheet::Down;
+    else if (control->kind == ControlKind::PresetKey && litKey_ &&
+             BitBtnId(PresetBitBtns[*litKey_ - 1]) == control->id)
+        sheet = Sheet::Latched;
+    DrawArt(item.hDC, item.rcItem, *control, sheet);
+    DrawCaption(item.hDC, item.rcItem, *control, WindowText(item.hwndItem));
+    if (control->kind == ControlKind::PresetKey && (item.itemState & ODS_FOCUS) != 0) {
+        // The key's round cap, three quarters of its shorter side, gets an amber rim.
+        const RECT& area = item.rcItem;
+        const int diameter = std::min(area.right - area.left, area.bottom - area.top) * 3 / 4;
+        const int left = (area.left + area.right - diameter) / 2;
+        const int top = (area.top + area.bottom - diameter) / 2;
+        const HPEN pen = CreatePen(PS_SOLID, std::max(2, static_cast<int>(2 * scale_)), FocusAmber);
+        const HGDIOBJ previousPen = SelectObject(item.hDC, pen);
+        const HGDIOBJ previousBrush = SelectObject(item.hDC, GetStockObject(NULL_BRUSH));
+        Ellipse(item.hDC, left + 1, top + 1, left + diameter, top + diameter);
+        SelectObject(item.hDC, previousBrush);
+        SelectObject(item.hDC, previousPen);
+        DeleteObject(pen);
+    }
+}
+
+void TForm1::PaintLatchingKey(HWND key) {
+    const FormControl* control = FindFormControl(GetDlgCtrlID(key));
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(key, &paint);
+    RECT area;
+    GetClientRect(key, &area);
+    const LRESULT state = SendMessageW(key, BM_GETSTATE, 0, 0);
+    const bool latched = (state & BST_CHECKED) != 0;
+    DrawArt(dc, area, *control,
+            (state & BST_PUSHED) != 0 ? Sheet::Down
+            : latched                 ? Sheet::Latched
+                                      : Sheet::Up);
+    if (latched) area.bottom -= std::lround(LatchBarHeight * scale_);
+    DrawCaption(dc, area, *control, WindowText(key));
+    EndPaint(key, &paint);
+}
+
+LRESULT CALLBACK TForm1::LatchingKeyProc(HWND key, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR, DWORD_PTR form) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            reinterpret_cast<TForm1*>(form)->PaintLatchingKey(key);
+            return 0;
+        default:
+            break;
+    }
+    // The button paints its own look straight away when its state changes: the cap is painted
+    // over it again.
+    const LRESULT result = DefSubclassProc(key, message, wParam, lParam);
+    switch (message) {
+        case BM_SETCHECK:
+        case BM_SETSTATE:
+        case BM_CLICK:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_MOUSEMOVE:
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+        case WM_CAPTURECHANGED:
+        case WM_ENABLE:
+        case WM_SETTEXT:
+            InvalidateRect(key, nullptr, FALSE);
+            break;
+        default:
+            break;
+    }
+    return result;
+}
+
+// The readouts are the panel's children: the panel hands their drawing to the form.
+LRESULT CALLBACK TForm1::PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                   DWORD_PTR form) {
+    if (message == WM_DRAWITEM) {
+        reinterpret_cast<TForm1*>(form)->DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    }
+    return DefSubclassProc(panel, message, wParam, lParam);
+}
+
+void TForm1::SetText(int id, const std::wstring& text) {
+    const FormControl* control = FindFormControl(id);
+    const HWND parent =
+        control->kind == ControlKind::Readout ? GetDlgItem(window_, Panel1Id) : window_;
+    const HWND label = GetDlgItem(parent, id);
+    if (WindowText(label) == text) return;
+    SetWindowTextW(label, text.c_str());
+    InvalidateRect(label, nullptr, FALSE);
+}
+
+void TForm1::RadioChanged() {
+    const auto show = [this](int id, const std::optional<std::string>& text) {
+        if (text) SetText(id, WideText(*text));
+    };
+    show(LabelId(2), radio_.FrequencyDisplay());
+    show(LabelId(1), radio_.WordReadout());
+    show(LabelId(4), radio_.RawReadout());
+    SetText(LabelId(3), std::to_wstring(radio_.AdapterCount()));
+    for (const auto& [id, down] : {std::pair{SpeedButtonId(2), radio_.Muted()},
+                                   std::pair{SpeedButtonId(1), radio_.MemoryArmed()}})
+        if (Checked(id) != down)
+            SendDlgItemMessageW(window_, id, BM_SETCHECK, down ? BST_CHECKED : BST_UNCHECKED, 0);
+    SetText(LabelId(5), radio_.Muted() ? L"MUTE" : L"");
+    SetText(LabelId(6), radio_.MemoryArmed() ? L"MEMORY" : L"");
+    const std::optional<int> lit = radio_.LitPresetKey();
+    SetText(LabelId(7), lit ? L"P" + std::to_wstring(*lit) : L"");
+    if (lit != litKey_) {
+        litKey_ = lit;
+        for (const int number : PresetBitBtns)
+            InvalidateRect(GetDlgItem(window_, BitBtnId(number)), nullptr, FALSE);
+    }
+}
+
+bool TForm1::Checked(int id) const {
+    return SendDlgItemMessageW(window_, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void TForm1::Handle(const std::function<void()>& steps) {
+    try {
+        steps();
+    } catch (const std::exception& error) {
+        Report(ErrorBoxText(error.what()));
+    } catch (...) {
+        Report(std::wstring());
+    }
+}
+
+void TForm1::Report(const std::wstring& text) {
+    if (!endingSession_) return ShowErrorBox(window_, text);
+    Print(Stream::Error, Utf8Text(text) + "\n");
+    exitStatus_ = 1;
+}
+
+void TForm1::FormCreate() {
+    Handle([this] { radio_.Start(); });
+}
+
+void TForm1::OnClose() {
+    Handle([this] { radio_.Close(); });
+}
+
+void TForm1::Step(std::int32_t hertz) {
+    Handle([this, hertz] { radio_.Step(hertz); });
+}
+
+void TForm1::BitBtn2Click() { Step(-2 * ChannelStep); }
+void TForm1::BitBtn3Click() { Step(2 * ChannelStep); }
+void TForm1::BitBtn4Click() { Step(20 * ChannelStep); }
+void TForm1::BitBtn5Click() { Step(-20 * ChannelStep); }
+
+void TForm1::Preset(int key) {
+    Handle([this, key] { radio_.PressPreset(key); });
+}
+
+void TForm1::BitBtn1Click() { Preset(1); }
+void TForm1::BitBtn6Click() { Preset(2); }
+void TForm1::BitBtn7Click() { Preset(3); }
+void TForm1::BitBtn8Click() { Preset(4); }
+void TForm1::BitBtn9Click() { Preset(5); }
+void TForm1::BitBtn10Click() { Preset(6); }
+void TForm1::BitBtn11Click() { Preset(7); }
+void TForm1::BitBtn12Click() { Preset(8); }
+
+void TForm1::SpeedButton2Click() {
+    Handle([this] { radio_.SetMuted(Checked(SpeedButtonId(2))); });
+}
+
+void TForm1::SpeedButton1Click() {
+    Handle([this] { radio_.SetMemoryArmed(Checked(SpeedButtonId(1))); });
+}
+
+void TForm1::BitBtn13Click() {
+    Handle([this] { ShowInformationBox(window_, radio_.CountAdaptersNow()); });
+}
+
+void TForm1::Click(int id) {
+    static constexpr std::pair<int, void (TForm1::*)()> Handlers[] = {
+        {BitBtnId(1), &TForm1::BitBtn1Click},
+        {BitBtnId(2), &TForm1::BitBtn2Click},
+        {BitBtnId(3), &TForm1::BitBtn3Click},
+        {BitBtnId(4), &TForm1::BitBtn4Click},
+        {BitBtnId(5), &TForm1::BitBtn5Click},
+        {BitBtnId(6), &TForm1::BitBtn6Click},
+        {BitBtnId(7), &TForm1::BitBtn7Click},
+        {BitBtnId(8), &TForm1::BitBtn8Click},
+        {BitBtnId(9), &TForm1::BitBtn9Click},
+        {BitBtnId(10), &TForm1::BitBtn10Click},
+        {BitBtnId(11), &TForm1::BitBtn11Click},
+        {BitBtnId(12), &TForm1::BitBtn12Click},
+        {BitBtnId(13), &TForm1::BitBtn13Click},
+        {SpeedButtonId(1), &TForm1::SpeedButton1Click},
+        {SpeedButtonId(2), &TForm1::SpeedButton2Click},
+    };
+    for (const auto& [handled, handler] : Handlers)
+        if (handled == id) return (this->*handler)();
+}
+
+// A keyboard key presses the control as a click would: a latching key changes its state first.
+void TForm1::Press(int id) {
+    const FormControl* control = FindFormControl(id);
+    if (control != nullptr && control->kind == ControlKind::LatchingKey)
+        SendDlgItemMessageW(window_, id, BM_SETCHECK, Checked(id) ? BST_UNCHECKED : BST_CHECKED, 0);
+    Click(id);
+}
+
+void TForm1::Media(MediaAction action) {
+    switch (action) {
+        case MediaAction::PlayPause:
+            return Press(SpeedButtonId(2));
+        case MediaAction::Pause:
+            return Handle([this] { radio_.SetMuted(true); });
+        case MediaAction::Next:
+            return Handle([this] { radio_.NextPreset(); });
+        case MediaAction::Previous:
+            return Handle([this] { radio_.PreviousPreset(); });
+    }
+}
+
+LRESULT TForm1::AnswerCommand(HWND sender, const COPYDATASTRUCT& data) {
+    const std::optional<RadioCommand> command = CommandFrom(data);
+    if (!command || !IsWindow(sender)) return FALSE;
+    // A failure goes back to the command line; no box opens on the screen.
+    PanelAnswer answer{0, {}};
+    try {
+        answer.text = Run(*command);
+    } catch (const std::exception& error) {
+        answer = {1, Utf8Text(ErrorBoxText(error.what())) + "\n"};
+    }
+    const MessageData reply = AnswerData(answer);
+    COPYDATASTRUCT message = reply.Message();
+    SendMessageTimeoutW(sender, WM_COPYDATA, reinterpret_cast<WPARAM>(window_),
+                        reinterpret_cast<LPARAM>(&message), SMTO_ABORTIFHUNG, AnswerPatienceMs,
+                        nullptr);
+    return TRUE;
+}
+
+std::string TForm1::Run(const RadioCommand& command) {
+    using Word = RadioCommand::Word;
+    switch (command.word) {
+        case Word::Tune:
+            radio_.Tune(command.value);
+            break;
+        case Word::Step:
+            radio_.Step(command.value);
+            break;
+        case Word::Preset:
+            radio_.RecallPreset(command.value);
+            break;
+        case Word::Store:
+            radio_.StorePreset(command.value);
+            break;
+        case Word::Mute:
+            radio_.SetMuted(true);
+            break;
+        case Word::Unmute:
+            radio_.SetMuted(false);
+            break;
+        case Word::Status:
+            return StatusText(StatusOf(radio_));
+    }
+    return {};
+}
+
+}  // namespace mirelkan::win32

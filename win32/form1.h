@@ -1,0 +1,113 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "radio/radio.h"
+#include "win32/panel_fonts.h"
+#include "win32/panel_messages.h"
+
+namespace mirelkan::win32 {
+
+class Faceplate;
+enum class MediaAction;
+enum class Sheet;
+struct FormControl;
+
+// The front panel on Windows: a window of class TForm1 over the faceplate picture, with native
+// controls for the radio's keys and readouts. The handlers press the radio's keys; the window
+// shows whatever the radio then shows, however it was driven. Each handler shows the error that
+// stops it in the error box and lets the message loop go on.
+class TForm1 final : private RadioObserver {
+public:
+    // Makes the window, hidden, and its controls. Touches neither the adapter nor the store:
+    // whoever makes it runs FormCreate once it is built.
+    TForm1(Radio& radio, const Faceplate& faceplate);
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    HWND Handle() const { return window_; }
+    // Fits the window to its monitor's work area and shows it.
+    void Show(int showCommand);
+    // Asked by the message loop before it dispatches a message: true when the message was a
+    // keyboard key that pressed a key of the panel.
+    bool PressShortcut(const MSG& message);
+    // The program's exit status once the window is closed: 1 when closing at the end of the
+    // session failed, 0 otherwise.
+    int ExitStatus() const { return exitStatus_; }
+
+    // Counts the adapters, turns the sound on and tunes to the last frequency.
+    void FormCreate();
+    // Mutes the tuner and remembers the frequency. The window closes even when that fails.
+    void OnClose();
+
+    // Step keys.
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    // Preset keys "1" to "8": recall their slot, or store it while MEMORY is down.
+    void BitBtn1Click();
+    void BitBtn6Click();
+    void BitBtn7Click();
+    void BitBtn8Click();
+    void BitBtn9Click();
+    void BitBtn10Click();
+    void BitBtn11Click();
+    void BitBtn12Click();
+    // MUTE, seeing the state its click has just given it.
+    void SpeedButton2Click();
+    // MEMORY: arms or disarms the next preset key to store.
+    void SpeedButton1Click();
+    // "i": the information box, with the adapters counted afresh.
+    void BitBtn13Click();
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK LatchingKeyProc(HWND key, UINT message, WPARAM wParam, LPARAM lParam,
+                                            UINT_PTR, DWORD_PTR form);
+    static LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR, DWORD_PTR form);
+    LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void RadioChanged() override;
+    void SetText(int id, const std::wstring& text);
+    void Handle(const std::function<void()>& steps);
+    void Report(const std::wstring& text);
+    void Step(std::int32_t hertz);
+    void Preset(int key);
+    void Click(int id);
+    void Press(int id);
+    void Media(MediaAction action);
+    bool Checked(int id) const;
+    LRESULT AnswerCommand(HWND sender, const COPYDATASTRUCT& data);
+    std::string Run(const RadioCommand& command);
+
+    // Lays the controls out and makes the fonts for the plate at this scale.
+    void Arrange(double scale);
+    HFONT Font(const FormControl& control) const;
+    void Paint();
+    void DrawItem(const DRAWITEMSTRUCT& item);
+    void PaintLatchingKey(HWND key);
+    void DrawArt(HDC dc, const RECT& to, const FormControl& control, Sheet sheet) const;
+    void DrawCaption(HDC dc, RECT area, const FormControl& control, const std::wstring& text) const;
+
+    Radio& radio_;
+    const Faceplate& faceplate_;
+    HWND window_ = nullptr;
+    double scale_ = 1;
+    std::map<std::pair<Face, int>, HFONT> fonts_;
+    std::optional<int> litKey_;
+    // Closing at the end of the session: no box may wait for a user who has gone.
+    bool endingSession_ = false;
+    int exitStatus_ = 0;
+};
+
+}  // namespace mirelkan::win32

@@ -1,0 +1,103 @@
+#include "win32/front_panel_program.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "link/adapter_pin_port.h"
+#include "memory/station_memory.h"
+#include "radio/command_without_panel.h"
+#include "radio/radio.h"
+#include "win32/console_output.h"
+#include "win32/error_box.h"
+#include "win32/faceplate.h"
+#include "win32/form1.h"
+#include "win32/panel_client.h"
+#include "win32/panel_fonts.h"
+#include "win32/program_command_line.h"
+#include "win32/single_panel.h"
+#include "win32/wide_text.h"
+
+namespace mirelkan::win32 {
+
+namespace {
+
+std::vector<std::string> Arguments() {
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> words;
+    for (int i = 0; arguments != nullptr && i < count; ++i) words.push_back(Utf8Text(arguments[i]));
+    LocalFree(arguments);
+    return words;
+}
+
+int Failed(const std::wstring& text) {
+    Print(Stream::Error, Utf8Text(text) + "\n");
+    return 1;
+}
+
+// On the running panel, whose display then follows; without one, straight on the tuner.
+int RunCommand(const RadioCommand& command) {
+    if (const std::optional<PanelAnswer> answer = AskRunningPanel(command)) {
+        Print(answer->exitStatus == 0 ? Stream::Output : Stream::Error, answer->text);
+        return answer->exitStatus;
+    }
+    try {
+        AdapterPinPort adapter;
+        const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
+        Print(Stream::Output, RunWithoutPanel(command, adapter, *memory));
+        return 0;
+    } catch (const std::exception& error) {
+        return Failed(ErrorBoxText(error.what()));
+    } catch (...) {
+        return Failed(std::wstring());
+    }
+}
+
+int RunPanel(int showCommand) {
+    // Decided before the adapter is counted or sent to.
+    const PanelClaim claim;
+    if (!claim.Ours()) return BringRunningPanelToFront() ? 0 : 1;
+    try {
+        const PanelFonts fonts;
+        const Faceplate faceplate;
+        AdapterPinPort adapter;
+        const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
+        Radio radio(adapter, *memory);
+        TForm1 form(radio, faceplate);
+        form.FormCreate();
+        form.Show(showCommand);
+        MSG message;
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            if (form.PressShortcut(message)) continue;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        return form.ExitStatus();
+    } catch (const std::exception& error) {
+        ShowErrorBox(nullptr, ErrorBoxText(error.what()));
+    } catch (...) {
+        ShowErrorBox(nullptr, std::wstring());
+    }
+    return 1;
+}
+
+}  // namespace
+
+int RunFrontPanel(int showCommand) {
+    const ProgramCommandLine commandLine = ReadProgramCommandLine(Arguments());
+    if (commandLine.ending) {
+        Print(commandLine.ending->onStandardError ? Stream::Error : Stream::Output,
+              commandLine.ending->text);
+        return commandLine.ending->exitStatus;
+    }
+    if (commandLine.command) return RunCommand(*commandLine.command);
+    return RunPanel(showCommand);
+}
+
+}  // namespace mirelkan::win32

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+
+#include "radio/radio_command.h"
+#include "win32/panel_messages.h"
+
+namespace mirelkan::win32 {
+
+// Sends a command to the running panel and returns its answer; nothing when no panel runs. A panel
+// that does not answer, or answers with something else, answers a failure.
+std::optional<PanelAnswer> AskRunningPanel(const RadioCommand& command);
+
+}  // namespace mirelkan::win32

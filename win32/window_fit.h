@@ -1,0 +1,28 @@
+#pragma once
+
+#include <windows.h>
+
+#include "radio/plate_places.h"
+
+namespace mirelkan::win32 {
+
+// The panel at 96 dpi: its plate, which is the window's client area, and where its window's
+// frame opens on the screen. Both scale with the monitor's resolution.
+inline constexpr SIZE PlateSize{PlateWidth, PlateHeight};
+inline constexpr POINT WindowPosition{WindowLeft, WindowTop};
+
+// Where the panel's window goes: its frame's top-left corner, the size of its client area, and
+// the scale of the plate in it (the monitor's, or less where that does not fit).
+struct WindowFit {
+    POINT position;
+    SIZE clientSize;
+    double scale;
+};
+
+// At its own place and size, scaled to the monitor's resolution, where the framed window fits in
+// the work area; moved the least that puts it wholly inside where only its size fits; and scaled
+// down further, as large as fits, where even its size does not. The frame is the width of each
+// edge of the window around its client area.
+WindowFit FitWindow(const RECT& workArea, const RECT& frame, double monitorScale);
+
+}  // namespace mirelkan::win32
