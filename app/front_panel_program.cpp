@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -26,9 +27,27 @@
 #include "remote/remote_control.h"
 #include "remote/single_panel.h"
 
+#ifndef _WIN32
+#include "app/resume_watch.h"
+#include "panel/board_follower.h"
+#endif
+
 namespace mirelkan {
 
 namespace {
+
+#ifndef _WIN32
+// The board followed while the panel runs; without udev the panel runs as before, its count that
+// of the start.
+std::unique_ptr<BoardFollower> FollowedBoard(Radio& radio, const CommandLine& commandLine) {
+    try {
+        return std::make_unique<BoardFollower>(radio, commandLine.device);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "mirelkan: the tuner board is not followed: %s\n", error.what());
+        return nullptr;
+    }
+}
+#endif
 
 std::unique_ptr<AdapterPinPort> Adapter([[maybe_unused]] const CommandLine& commandLine) {
 #ifdef _WIN32
@@ -78,6 +97,12 @@ int RunFrontPanel(int argc, char** argv) {
         const std::unique_ptr<AdapterPinPort> port = Adapter(commandLine);
         const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
         Radio radio(*port, *memory);
+#ifndef _WIN32
+        // Watching before the window counts the adapters, so that no arrival falls between.
+        const std::unique_ptr<BoardFollower> follower = FollowedBoard(radio, commandLine);
+        std::optional<ResumeWatch> resume;
+        if (follower) resume.emplace([&follower] { follower->Resumed(); });
+#endif
         std::optional<RemoteControl> remote;
         if (claim == PanelClaim::Ours)
             remote.emplace(QDBusConnection::sessionBus(), radio, terminationClose,

@@ -59,8 +59,10 @@ std::optional<int> SendToPanel(const RadioCommand& command) {
         if (reply.signature() != "sibu")
             return Failed(QStringLiteral("The running panel answered the status with (%1).")
                               .arg(reply.signature()));
-        const RadioStatus status{answer[0].toString().toStdString(), answer[1].toInt(),
-                                 answer[2].toBool(), answer[3].toUInt()};
+        RadioStatus status{answer[0].toString().toStdString(), answer[1].toInt(),
+                           answer[2].toBool(), answer[3].toUInt()};
+        const QDBusMessage board = CallPanel(RadioPath, RadioInterface, "BoardAttached");
+        status.boardMissing = board.signature() == "b" && !board.arguments()[0].toBool();
         std::fputs(StatusText(status).c_str(), stdout);
     }
     return 0;

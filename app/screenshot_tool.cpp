@@ -10,7 +10,8 @@
 // stored the station. The window runs
 // on a station memory in a temporary directory, tuned as on a first run with that station kept
 // under preset 3 (so the display window shows "P3" and the key's ring is lit), and on an adapter
-// that is counted but never opened, so nothing is sent to a tuner that happens to be attached.
+// that is counted and takes every word but is no device, so the board shows as attached and
+// nothing is sent to a tuner that happens to be attached.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,11 +39,11 @@ namespace {
 class ShownAdapter final : public mirelkan::PinPort {
 public:
     std::uint32_t Count() override { return 1; }
-    bool Open() override { return false; }
-    void SetBitMode(std::uint8_t, std::uint8_t) override {}
-    void Reset() override {}
-    void PurgeTransmit() override {}
-    void Write(std::uint8_t) override {}
+    bool Open() override { return true; }
+    bool SetBitMode(std::uint8_t, std::uint8_t) override { return true; }
+    bool Reset() override { return true; }
+    bool PurgeTransmit() override { return true; }
+    bool Write(std::uint8_t) override { return true; }
     void Close() override {}
 };
 

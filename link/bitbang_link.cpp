@@ -17,13 +17,19 @@ std::vector<std::uint8_t> PinStatesFor(const ControlWord& word) {
 
 std::uint32_t CountDevices(PinPort& port) { return port.Count(); }
 
-void TransmitWord(PinPort& port, const ControlWord& word) {
-    if (!port.Open()) return;
-    port.SetBitMode(AllPinsOutput, AsyncBitBangMode);
-    port.Reset();
-    port.PurgeTransmit();
-    for (std::uint8_t pins : PinStatesFor(word)) port.Write(pins);
+Delivery TransmitWord(PinPort& port, const ControlWord& word) {
+    if (!port.Open()) return Delivery::NoAdapter;
+    const auto writeAll = [&] {
+        if (!port.SetBitMode(AllPinsOutput, AsyncBitBangMode) || !port.Reset() ||
+            !port.PurgeTransmit())
+            return false;
+        for (std::uint8_t pins : PinStatesFor(word))
+            if (!port.Write(pins)) return false;
+        return true;
+    };
+    const bool written = writeAll();
     port.Close();
+    return written ? Delivery::Delivered : Delivery::CutOff;
 }
 
 }  // namespace mirelkan

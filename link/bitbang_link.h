@@ -26,8 +26,16 @@ std::vector<std::uint8_t> PinStatesFor(const ControlWord& word);
 
 std::uint32_t CountDevices(PinPort& port);
 
-// One cycle from open to close on the first adapter. Statuses are not examined; when the
-// adapter cannot be opened nothing more is done and nothing is reported.
-void TransmitWord(PinPort& port, const ControlWord& word);
+// How far a word got to the synthesiser.
+enum class Delivery {
+    Delivered,  // every pin state was written
+    NoAdapter,  // no adapter could be opened: nothing was written
+    CutOff,     // the adapter failed once open, as when pulled out: the word is incomplete
+};
+
+// One cycle from open to close on the adapter the port drives. The first call the adapter fails
+// ends the transmission: nothing more is written into a device that has gone, and it is closed
+// if it was opened.
+Delivery TransmitWord(PinPort& port, const ControlWord& word);
 
 }  // namespace mirelkan

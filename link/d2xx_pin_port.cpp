@@ -75,17 +75,18 @@ bool D2xxPinPort::Open() {
     return true;
 }
 
-void D2xxPinPort::SetBitMode(std::uint8_t mask, std::uint8_t mode) {
-    library_->setBitMode(device_, mask, mode);
+bool D2xxPinPort::SetBitMode(std::uint8_t mask, std::uint8_t mode) {
+    return library_->setBitMode(device_, mask, mode) == FtOk;
 }
 
-void D2xxPinPort::Reset() { library_->resetDevice(device_); }
+bool D2xxPinPort::Reset() { return library_->resetDevice(device_) == FtOk; }
 
-void D2xxPinPort::PurgeTransmit() { library_->purge(device_, PurgeTx); }
+bool D2xxPinPort::PurgeTransmit() { return library_->purge(device_, PurgeTx) == FtOk; }
 
-void D2xxPinPort::Write(std::uint8_t pins) {
+// A write the driver calls done but that moved no byte did not set the pins either.
+bool D2xxPinPort::Write(std::uint8_t pins) {
     DWORD written = 0;
-    library_->write(device_, &pins, 1, &written);
+    return library_->write(device_, &pins, 1, &written) == FtOk && written == 1;
 }
 
 void D2xxPinPort::Close() {

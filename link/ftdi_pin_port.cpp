@@ -112,17 +112,18 @@ bool FtdiPinPort::Open() {
     return true;
 }
 
-void FtdiPinPort::SetBitMode(std::uint8_t mask, std::uint8_t mode) {
-    ftdi_set_bitmode(open_.get(), mask, mode);
+bool FtdiPinPort::SetBitMode(std::uint8_t mask, std::uint8_t mode) {
+    return ftdi_set_bitmode(open_.get(), mask, mode) == 0;
 }
 
-void FtdiPinPort::Reset() { ftdi_usb_reset(open_.get()); }
+bool FtdiPinPort::Reset() { return ftdi_usb_reset(open_.get()) == 0; }
 
 // ftdi_tcoflush clears the chip's transmit buffer; the older ftdi_usb_purge_tx_buffer, despite
 // its name, clears the receive buffer.
-void FtdiPinPort::PurgeTransmit() { ftdi_tcoflush(open_.get()); }
+bool FtdiPinPort::PurgeTransmit() { return ftdi_tcoflush(open_.get()) == 0; }
 
-void FtdiPinPort::Write(std::uint8_t pins) { ftdi_write_data(open_.get(), &pins, 1); }
+// libftdi answers the number of bytes written, or a negative error.
+bool FtdiPinPort::Write(std::uint8_t pins) { return ftdi_write_data(open_.get(), &pins, 1) == 1; }
 
 void FtdiPinPort::Close() {
     ftdi_usb_close(open_.get());

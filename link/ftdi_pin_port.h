@@ -25,10 +25,10 @@ public:
 
     std::uint32_t Count() override;
     bool Open() override;
-    void SetBitMode(std::uint8_t mask, std::uint8_t mode) override;
-    void Reset() override;
-    void PurgeTransmit() override;
-    void Write(std::uint8_t pins) override;
+    bool SetBitMode(std::uint8_t mask, std::uint8_t mode) override;
+    bool Reset() override;
+    bool PurgeTransmit() override;
+    bool Write(std::uint8_t pins) override;
     void Close() override;
 
 private:

@@ -5,7 +5,8 @@
 namespace mirelkan {
 
 // The calls a transmission makes on the adapter's eight data pins. The byte sequence is built
-// once, in the bit-bang link; each backend only carries these calls to its own device.
+// once, in the bit-bang link; each backend only carries these calls to its own device and says
+// whether the device took each one.
 class PinPort {
 public:
     virtual ~PinPort() = default;
@@ -14,12 +15,13 @@ public:
     virtual std::uint32_t Count() = 0;
     // Opens the adapter to drive; false when there is none to open.
     virtual bool Open() = 0;
-    virtual void SetBitMode(std::uint8_t mask, std::uint8_t mode) = 0;
-    virtual void Reset() = 0;
+    // These answer false when the adapter failed the call, as when it has been pulled out.
+    virtual bool SetBitMode(std::uint8_t mask, std::uint8_t mode) = 0;
+    virtual bool Reset() = 0;
     // Discards data waiting in the adapter's transmit buffer.
-    virtual void PurgeTransmit() = 0;
+    virtual bool PurgeTransmit() = 0;
     // Sets all eight pins at once, bit 0 driving D0.
-    virtual void Write(std::uint8_t pins) = 0;
+    virtual bool Write(std::uint8_t pins) = 0;
     virtual void Close() = 0;
 };
 

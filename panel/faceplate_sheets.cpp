@@ -20,10 +20,10 @@ class NoAdapter final : public PinPort {
 public:
     std::uint32_t Count() override { return 0; }
     bool Open() override { return false; }
-    void SetBitMode(std::uint8_t, std::uint8_t) override {}
-    void Reset() override {}
-    void PurgeTransmit() override {}
-    void Write(std::uint8_t) override {}
+    bool SetBitMode(std::uint8_t, std::uint8_t) override { return false; }
+    bool Reset() override { return false; }
+    bool PurgeTransmit() override { return false; }
+    bool Write(std::uint8_t) override { return false; }
     void Close() override {}
 };
 

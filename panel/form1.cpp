@@ -38,6 +38,8 @@ const QColor Grey(0x80, 0x80, 0x80);
 const QColor Silver(0xc0, 0xc0, 0xc0);
 // The frequency while the sound is off: still there, plainly not playing.
 const QColor DimmedSilver(0x50, 0x50, 0x50);
+// The amber the faceplate's lit keys glow in: the one warning the display gives.
+const QColor Amber(0xff, 0x9a, 0x1f);
 
 template <typename Key>
 Key* AddKey(QWidget& form, const char* name, const QRect& geometry, const QString& caption,
@@ -240,6 +242,9 @@ void TForm1::AddDisplayWindow() {
     muteIndicator_ = indicator("Label5", RectOf(MuteIndicatorPlace), IndicatorFontSize);
     memoryIndicator_ = indicator("Label6", RectOf(MemoryIndicatorPlace), IndicatorFontSize);
     presetIndicator_ = indicator("Label7", RectOf(PresetIndicatorPlace), PresetNumberFontSize);
+    // Where the preset stands, whose ring still glows: the missing board matters more.
+    boardMissingIndicator_ = indicator("Label9", RectOf(PresetIndicatorPlace), IndicatorFontSize);
+    Paint(*boardMissingIndicator_, QPalette::WindowText, Amber);
     notice_ = indicator("Label8", RectOf(NoticePlace), NoticeFontSize);
     notice_->setAutoFillBackground(true);
     Paint(*notice_, QPalette::Window, Qt::black);
@@ -263,7 +268,9 @@ void TForm1::RadioChanged() {
     muteIndicator_->setText(radio_.Muted() ? QStringLiteral("MUTE") : QString());
     memoryIndicator_->setText(radio_.MemoryArmed() ? QStringLiteral("MEMORY") : QString());
     const std::optional<int> lit = radio_.LitPresetKey();
-    presetIndicator_->setText(lit ? QStringLiteral("P%1").arg(*lit) : QString());
+    const bool missing = radio_.BoardMissing();
+    presetIndicator_->setText(lit && !missing ? QStringLiteral("P%1").arg(*lit) : QString());
+    boardMissingIndicator_->setText(missing ? QStringLiteral("NO TUNER") : QString());
     for (int key = 1; key <= PresetKeyCount; ++key) presetKeys_[key - 1]->SetLit(lit == key);
     KeepMemoryTimer();
 }

@@ -98,11 +98,12 @@ private:
     QLabel* label2_;  // the frequency display
     QLabel* label3_;  // the adapter count
     QLabel* label4_;  // the raw readout
-    // The display window above MUTE: MUTE, MEMORY and the preset key holding the frequency
-    // (objects "Label5" to "Label7").
+    // The display window above MUTE: MUTE, MEMORY, the preset key holding the frequency, and in
+    // its place "NO TUNER" while the tuner board is missing (objects "Label5" to "Label7" and "Label9").
     QLabel* muteIndicator_;
     QLabel* memoryIndicator_;
     QLabel* presetIndicator_;
+    QLabel* boardMissingIndicator_;
     // Over the whole display window: a notice, while there is one ("Label8").
     QLabel* notice_;
     QTimer noticeTime_;

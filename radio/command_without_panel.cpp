@@ -1,16 +1,27 @@
 #include "radio/command_without_panel.h"
 
+#include <stdexcept>
+
 #include "link/bitbang_link.h"
 #include "radio/radio.h"
 #include "radio/radio_status.h"
 
 namespace mirelkan {
 
-std::string RunWithoutPanel(const RadioCommand& command, PinPort& port,
-                            const StationMemory& memory) {
+namespace {
+
+// One attempt: without a panel there is nobody to send the word again when the board is back.
+void RequireDelivered(const Radio& radio) {
+    const std::optional<Delivery> delivery = radio.LastDelivery();
+    if (!delivery || *delivery == Delivery::Delivered) return;
+    const std::string station = DisplayText(radio.CurrentFrequency());
+    if (*delivery == Delivery::NoAdapter)
+        throw std::runtime_error("No tuner board is attached: " + station + " was not sent");
+    throw std::runtime_error("The tuner board went away while " + station + " was sent");
+}
+
+std::string Run(const RadioCommand& command, Radio& radio, PinPort& port) {
     using Word = RadioCommand::Word;
-    Radio radio(port, memory);
-    radio.ResumeSilently();
     switch (command.word) {
         case Word::Tune:
             radio.Tune(command.value);
@@ -36,10 +47,22 @@ std::string RunWithoutPanel(const RadioCommand& command, PinPort& port,
             RadioStatus status = StatusOf(radio);
             status.muted.reset();
             status.adapters = CountDevices(port);
+            status.boardMissing = status.adapters == 0;
             return StatusText(status);
         }
     }
     return {};
+}
+
+}  // namespace
+
+std::string RunWithoutPanel(const RadioCommand& command, PinPort& port,
+                            const StationMemory& memory) {
+    Radio radio(port, memory);
+    radio.ResumeSilently();
+    std::string printed = Run(command, radio, port);
+    RequireDelivered(radio);
+    return printed;
 }
 
 }  // namespace mirelkan

@@ -124,6 +124,17 @@ void Radio::SetMuted(bool muted) {
     });
 }
 
+void Radio::FollowBoard(bool sendWord) {
+    Command([this, sendWord] {
+        adapterCount_ = CountDevices(port_);
+        if (sendWord && adapterCount_ > 0) tuner_.SendAgain();
+    });
+}
+
+bool Radio::BoardMissing() const {
+    return adapterCount_ == 0 || LastDelivery() == Delivery::NoAdapter;
+}
+
 std::optional<Frequency> Radio::PresetFrequency(int key) const {
     return StoredFrequency(memory_, SlotOfPresetKey(key));
 }

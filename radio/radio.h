@@ -63,14 +63,23 @@ public:
     // MUTE: muting sends the muted word twice, the sound coming on sends the word once; asking
     // for the state the radio is already in does nothing.
     void SetMuted(bool muted);
+    // The board arrived or left, or the system resumed: counts the adapters again and, when the
+    // board may have lost its word (it arrived, or the system slept), sends it the current word,
+    // muted if the radio is. The frequency is not remembered anew: it has not changed.
+    void FollowBoard(bool sendWord);
 
     Frequency CurrentFrequency() const { return tuner_.CurrentFrequency(); }
     bool Muted() const { return tuner_.CurrentSoundBit() == SoundOff; }
     bool MemoryArmed() const { return memoryArmed_; }
-    // Adapters counted at start-up.
+    // Adapters counted at start-up, and again whenever the board was followed.
     std::uint32_t AdapterCount() const { return adapterCount_; }
-    // Adapters attached now, counted afresh; AdapterCount stays the count of the start.
+    // Adapters attached now, counted afresh; AdapterCount stays the count last taken.
     std::uint32_t CountAdaptersNow();
+    // How far the last word sent got; none before the first.
+    std::optional<Delivery> LastDelivery() const { return tuner_.LastDelivery(); }
+    // No board to send to: none was counted, or the last word found none to open. Keys still
+    // tune and remember meanwhile.
+    bool BoardMissing() const;
     // The lowest key whose slot holds the current frequency, read after every retune and store.
     std::optional<int> LitPresetKey() const { return litPresetKey_; }
     // The readouts, empty until first shown.

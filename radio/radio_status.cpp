@@ -6,13 +6,14 @@ namespace mirelkan {
 
 RadioStatus StatusOf(const Radio& radio) {
     return {radio.FrequencyDisplay().value_or(DisplayText(radio.CurrentFrequency())),
-            radio.CurrentFrequency(), radio.Muted(), radio.AdapterCount()};
+            radio.CurrentFrequency(), radio.Muted(), radio.AdapterCount(), radio.BoardMissing()};
 }
 
 std::string StatusText(const RadioStatus& status) {
     std::string text = "display: " + status.display + "\nfrequency: " + RawText(status.frequency);
     if (status.muted) text += *status.muted ? "\nsound: muted" : "\nsound: on";
-    return text + "\nadapters: " + std::to_string(status.adapters) + "\n";
+    text += "\nadapters: " + std::to_string(status.adapters) + "\n";
+    return status.boardMissing ? text + "board: missing\n" : text;
 }
 
 }  // namespace mirelkan

@@ -17,6 +17,8 @@ struct RadioStatus {
     // Unknown without a panel: the tuner keeps whatever word it was sent last, by whoever.
     std::optional<bool> muted;
     std::uint32_t adapters;
+    // No board to send to: the panel keeps the frequency and sends it when the board is back.
+    bool boardMissing = false;
 
     bool operator==(const RadioStatus&) const = default;
 };
@@ -25,7 +27,7 @@ struct RadioStatus {
 RadioStatus StatusOf(const Radio& radio);
 
 // One line each: "display: FM 87.5", "frequency: 98200000", "sound: on" or "sound: muted"
-// (none when unknown), "adapters: 1".
+// (none when unknown), "adapters: 1", and "board: missing" while it is.
 std::string StatusText(const RadioStatus& status);
 
 }  // namespace mirelkan

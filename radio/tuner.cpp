@@ -1,21 +1,17 @@
 #include "radio/tuner.h"
 
-#include "link/bitbang_link.h"
 #include "memory/station_memory.h"
 #include "radio/readouts.h"
 #include "tuner/control_word.h"
 
 namespace mirelkan {
 
-std::string ShowAndSend(Frequency frequency, SoundBit soundBit, Readouts& readouts, PinPort& port) {
-    const std::string display = DisplayText(frequency);
-    const std::string raw = RawText(frequency);
+Delivery ShowAndSend(Frequency frequency, SoundBit soundBit, Readouts& readouts, PinPort& port) {
     const ControlWord word = BuildControlWord(frequency, soundBit);
-    readouts.ShowFrequencyDisplay(display);
+    readouts.ShowFrequencyDisplay(DisplayText(frequency));
     readouts.ShowControlWord(word);
-    readouts.ShowRawText(raw);
-    TransmitWord(port, word);
-    return raw;
+    readouts.ShowRawText(RawText(frequency));
+    return TransmitWord(port, word);
 }
 
 Tuner::Tuner(PinPort& port, const StationMemory& memory, Readouts& readouts)
@@ -28,7 +24,12 @@ void Tuner::SetSoundBit(SoundBit soundBit) {
 }
 
 void Tuner::Retune() {
-    memory_.SaveSlot(LastFrequencySlot, ShowAndSend(frequency_, soundBit_, readouts_, port_));
+    lastDelivery_ = ShowAndSend(frequency_, soundBit_, readouts_, port_);
+    memory_.SaveSlot(LastFrequencySlot, RawText(frequency_));
+}
+
+void Tuner::SendAgain() {
+    lastDelivery_ = TransmitWord(port_, BuildControlWord(frequency_, soundBit_));
 }
 
 void Tuner::RecallSlot(int slot) { TuneToText(memory_.LoadSlot(slot)); }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "link/bitbang_link.h"
 #include "tuner/frequency.h"
 
 namespace mirelkan {
@@ -15,8 +17,8 @@ class StationMemory;
 inline constexpr int LastFrequencySlot = 10;
 
 // What a retune does before it remembers: shows the tuning on the readouts, then sends its
-// control word. Returns the raw frequency text shown.
-std::string ShowAndSend(Frequency frequency, SoundBit soundBit, Readouts& readouts, PinPort& port);
+// control word. Returns how far the word got.
+Delivery ShowAndSend(Frequency frequency, SoundBit soundBit, Readouts& readouts, PinPort& port);
 
 // The tuning state and the sequences every command ends in. A failing step throws; the steps
 // before it stay done.
@@ -26,6 +28,8 @@ public:
 
     Frequency CurrentFrequency() const { return frequency_; }
     SoundBit CurrentSoundBit() const { return soundBit_; }
+    // How far the last word sent got; none before the first.
+    std::optional<Delivery> LastDelivery() const { return lastDelivery_; }
 
     // Moves the frequency by hertz, wrapping around at the ends of 32 bits. Sends nothing.
     void StepBy(std::int32_t hertz);
@@ -34,8 +38,12 @@ public:
     // 0 mutes, anything else turns the sound on. Sends nothing.
     void SetSoundBit(SoundBit soundBit);
 
-    // Shows the tuning, sends its control word, then remembers it in LastFrequencySlot.
+    // Shows the tuning, sends its control word, then remembers it in LastFrequencySlot, whether
+    // or not the word reached the board.
     void Retune();
+    // Sends the current word again, for a board that may have lost it; shows and remembers
+    // nothing, as nothing has changed.
+    void SendAgain();
     // Shows the slot's text as read, tunes to it and retunes. Throws ConversionError when the
     // text is not a frequency, leaving the frequency as it was and sending nothing.
     void RecallSlot(int slot);
@@ -54,6 +62,7 @@ private:
     Readouts& readouts_;
     Frequency frequency_ = InitialFrequency;
     SoundBit soundBit_ = SoundOn;
+    std::optional<Delivery> lastDelivery_;
 };
 
 }  // namespace mirelkan

@@ -54,6 +54,12 @@ void RadioBusService::Status(const QDBusMessage& call) {
                                         radio_.Muted(), status.adapters}));
 }
 
+void RadioBusService::BoardAttached(const QDBusMessage& call) {
+    if (ArgumentsRefused(*this, "")) return;
+    setDelayedReply(true);
+    connection().send(call.createReply(QVariantList{!radio_.BoardMissing()}));
+}
+
 bool RadioBusService::PresetKeyRefused(int key) const {
     if (IsPresetKey(key)) return false;
     sendErrorReply(QDBusError::InvalidArgs,

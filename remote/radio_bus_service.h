@@ -40,6 +40,9 @@ class RadioBusService final : public QObject, public QDBusContext {
                 "      <arg name=\"muted\" type=\"b\" direction=\"out\"/>\n"
                 "      <arg name=\"adapters\" type=\"u\" direction=\"out\"/>\n"
                 "    </method>\n"
+                "    <method name=\"BoardAttached\">\n"
+                "      <arg name=\"attached\" type=\"b\" direction=\"out\"/>\n"
+                "    </method>\n"
                 "  </interface>\n")
 
 public:
@@ -59,6 +62,8 @@ public slots:
     // Takes the call, to refuse arguments, and answers it itself: a slot that takes the call
     // and gives its four answers as out-arguments is not handed calls with wrong arguments.
     void Status(const QDBusMessage& call);
+    // Whether the tuner board is there now; the radio goes on without it.
+    void BoardAttached(const QDBusMessage& call);
 
 private:
     // Refuses the call unless the key is one of the panel's; true when refused.

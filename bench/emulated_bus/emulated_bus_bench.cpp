@@ -41,17 +41,17 @@ public:
     bool Open() override {
         return Timed(otherCalls_, [&] { return port_.Open(); });
     }
-    void SetBitMode(std::uint8_t mask, std::uint8_t mode) override {
-        Timed(otherCalls_, [&] { port_.SetBitMode(mask, mode); });
+    bool SetBitMode(std::uint8_t mask, std::uint8_t mode) override {
+        return Timed(otherCalls_, [&] { return port_.SetBitMode(mask, mode); });
     }
-    void Reset() override {
-        Timed(otherCalls_, [&] { port_.Reset(); });
+    bool Reset() override {
+        return Timed(otherCalls_, [&] { return port_.Reset(); });
     }
-    void PurgeTransmit() override {
-        Timed(otherCalls_, [&] { port_.PurgeTransmit(); });
+    bool PurgeTransmit() override {
+        return Timed(otherCalls_, [&] { return port_.PurgeTransmit(); });
     }
-    void Write(std::uint8_t pins) override {
-        Timed(writes_, [&] { port_.Write(pins); });
+    bool Write(std::uint8_t pins) override {
+        return Timed(writes_, [&] { return port_.Write(pins); });
     }
     void Close() override {
         Timed(otherCalls_, [&] { port_.Close(); });

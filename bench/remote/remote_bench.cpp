@@ -64,10 +64,12 @@ public:
         opened = Clock::now();
         return open;
     }
-    void SetBitMode(std::uint8_t mask, std::uint8_t mode) override { port_.SetBitMode(mask, mode); }
-    void Reset() override { port_.Reset(); }
-    void PurgeTransmit() override { port_.PurgeTransmit(); }
-    void Write(std::uint8_t pins) override { port_.Write(pins); }
+    bool SetBitMode(std::uint8_t mask, std::uint8_t mode) override {
+        return port_.SetBitMode(mask, mode);
+    }
+    bool Reset() override { return port_.Reset(); }
+    bool PurgeTransmit() override { return port_.PurgeTransmit(); }
+    bool Write(std::uint8_t pins) override { return port_.Write(pins); }
     void Close() override {
         port_.Close();
         closed = Clock::now();

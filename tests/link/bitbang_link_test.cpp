@@ -24,7 +24,7 @@ Bytes Slice(const Bytes& bytes, std::size_t from, std::size_t count) {
 
 TEST(TransmitWord, OneCycleFromOpenToCloseWithNinetySevenSingleByteWrites) {
     RecordingPinPort port;
-    TransmitWord(port, "010100001001000010000011");
+    EXPECT_EQ(TransmitWord(port, "010100001001000010000011"), Delivery::Delivered);
 
     const auto& events = port.Events();
     ASSERT_EQ(events.size(), 4u + 97u + 1u);
@@ -53,9 +53,54 @@ TEST(TransmitWord, AllZeroWordCyclesTheZeroBitThenEndsTheWord) {
 TEST(TransmitWord, WithoutAnAdapterStopsAfterTheFailedOpen) {
     RecordingPinPort port;
     port.devices = 0;
-    TransmitWord(port, "010100001001000010000011");
+    EXPECT_EQ(TransmitWord(port, "010100001001000010000011"), Delivery::NoAdapter);
     EXPECT_EQ(port.Events(), std::vector<RecordingPinPort::Event>{{Call::Open}});
 }
+
+// The adapter fails one call of a transmission, as a board pulled out at that moment does.
+struct FailingCall {
+    RecordingPinPort::Failure failure;
+    Delivery delivery;
+    std::size_t callsMade;  // up to the failing one, which is made; the close comes after
+};
+
+void PrintTo(const FailingCall& failing, std::ostream* out) {
+    *out << "call " << static_cast<int>(failing.failure.call) << " #" << failing.failure.nth;
+}
+
+class AdapterFailing : public ::testing::TestWithParam<FailingCall> {};
+
+TEST_P(AdapterFailing, EndsTheTransmissionThereClosesWhatWasOpenedAndTheNextOneIsWhole) {
+    const ControlWord word = "010100001001000010000011";
+    RecordingPinPort port;
+    port.failure = GetParam().failure;
+
+    EXPECT_EQ(TransmitWord(port, word), GetParam().delivery);
+    const auto& events = port.Events();
+    const bool opened = GetParam().delivery != Delivery::NoAdapter;
+    ASSERT_EQ(events.size(), GetParam().callsMade + (opened ? 1 : 0));
+    EXPECT_EQ(events[GetParam().callsMade - 1].call, GetParam().failure.call);
+    EXPECT_EQ(port.OpenCloseCycles(), opened ? 1 : 0);
+    if (opened) {
+        EXPECT_EQ(events.back(), RecordingPinPort::Event{Call::Close});
+    }
+    EXPECT_TRUE(DecodeLm7001(port.Written()).empty());
+
+    port.Clear();
+    EXPECT_EQ(TransmitWord(port, word), Delivery::Delivered);
+    const auto latched = DecodeLm7001(port.Written());
+    ASSERT_EQ(latched.size(), 1u);
+    EXPECT_EQ(latched[0].bits, word);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, AdapterFailing,
+                         ::testing::Values(FailingCall{{Call::Open}, Delivery::NoAdapter, 1},
+                                           FailingCall{{Call::SetBitMode}, Delivery::CutOff, 2},
+                                           FailingCall{{Call::Reset}, Delivery::CutOff, 3},
+                                           FailingCall{{Call::PurgeTransmit}, Delivery::CutOff, 4},
+                                           FailingCall{{Call::Write, 1}, Delivery::CutOff, 5},
+                                           FailingCall{{Call::Write, 48}, Delivery::CutOff, 52},
+                                           FailingCall{{Call::Write, 97}, Delivery::CutOff, 101}));
 
 struct Station {
     Frequency frequency;

@@ -4,32 +4,36 @@
 
 namespace mirelkan::testing {
 
+bool RecordingPinPort::Take(Event event) {
+    event.failed = failure && failure->call == event.call && --failure->nth == 0;
+    if (event.failed) failure.reset();
+    events_.push_back(event);
+    return !event.failed;
+}
+
 std::uint32_t RecordingPinPort::Count() {
     events_.push_back({Call::Count});
     return devices;
 }
 
-bool RecordingPinPort::Open() {
-    events_.push_back({Call::Open});
-    return devices > 0;
+bool RecordingPinPort::Open() { return Take({Call::Open}) && devices > 0; }
+
+bool RecordingPinPort::SetBitMode(std::uint8_t mask, std::uint8_t mode) {
+    return Take({Call::SetBitMode, mask, mode});
 }
 
-void RecordingPinPort::SetBitMode(std::uint8_t mask, std::uint8_t mode) {
-    events_.push_back({Call::SetBitMode, mask, mode});
-}
+bool RecordingPinPort::Reset() { return Take({Call::Reset}); }
 
-void RecordingPinPort::Reset() { events_.push_back({Call::Reset}); }
+bool RecordingPinPort::PurgeTransmit() { return Take({Call::PurgeTransmit}); }
 
-void RecordingPinPort::PurgeTransmit() { events_.push_back({Call::PurgeTransmit}); }
-
-void RecordingPinPort::Write(std::uint8_t pins) { events_.push_back({Call::Write, pins}); }
+bool RecordingPinPort::Write(std::uint8_t pins) { return Take({Call::Write, pins}); }
 
 void RecordingPinPort::Close() { events_.push_back({Call::Close}); }
 
 std::vector<std::uint8_t> RecordingPinPort::Written() const {
     std::vector<std::uint8_t> bytes;
     for (const Event& event : events_)
-        if (event.call == Call::Write) bytes.push_back(event.first);
+        if (event.call == Call::Write && !event.failed) bytes.push_back(event.first);
     return bytes;
 }
 

@@ -101,6 +101,11 @@ std::vector<WireEvent> EmulatedFt245::Events() const {
     return events_;
 }
 
+std::size_t EmulatedFt245::RefusedTransfers() const {
+    std::lock_guard lock(mutex_);
+    return refusedTransfers_;
+}
+
 std::vector<std::uint8_t> EmulatedFt245::PinStates() const {
     std::lock_guard lock(mutex_);
     return pinStates_;
@@ -110,6 +115,7 @@ void EmulatedFt245::Clear() {
     std::lock_guard lock(mutex_);
     events_.clear();
     pinStates_.clear();
+    refusedTransfers_ = 0;
 }
 
 void EmulatedFt245::FailAfterBytes(std::size_t bytes) {
@@ -143,7 +149,10 @@ EmulatedFt245::Reply EmulatedFt245::Answer(unsigned long request, UMockdevIoctlD
     // A disconnected chip still hands back what completed before, as usbdevfs does for a
     // client that announced it can reap after a disconnect.
     if (request == USBDEVFS_REAPURB || request == USBDEVFS_REAPURBNDELAY) return ReapUrb(argument);
-    if (!connected_) return {-1, ENODEV};
+    if (!connected_) {
+        if (request == USBDEVFS_SUBMITURB) ++refusedTransfers_;
+        return {-1, ENODEV};
+    }
     switch (request) {
         case USBDEVFS_GET_CAPABILITIES: {
             DataRef capabilities(Resolve(argument, 0, sizeof(std::uint32_t)));
@@ -199,6 +208,7 @@ EmulatedFt245::Reply EmulatedFt245::SubmitUrb(UMockdevIoctlData* argument) {
         if (bytesBeforeFailure_) {
             if (*bytesBeforeFailure_ < length) {
                 connected_ = false;
+                ++refusedTransfers_;
                 return {-1, ENODEV};
             }
             *bytesBeforeFailure_ -= length;

@@ -54,6 +54,8 @@ public:
     const std::string& SerialNumber() const { return serialNumber_; }
 
     std::vector<WireEvent> Events() const;
+    // Transfers the host submitted that the chip refused, having dropped off the wire.
+    std::size_t RefusedTransfers() const;
     // One entry per bulk-OUT byte received in bit-bang mode: the pins it set.
     std::vector<std::uint8_t> PinStates() const;
     void Clear();
@@ -89,6 +91,7 @@ private:
     std::uint8_t bitMask_ = 0;
     std::uint8_t bitMode_ = 0;
     bool connected_ = true;
+    std::size_t refusedTransfers_ = 0;
     std::optional<std::size_t> bytesBeforeFailure_;
 };
 

@@ -20,9 +20,11 @@ constexpr const char* Ft245Descriptors =
     "07050202400000";
 
 // Every line is needed: without the node libusb cannot open the chip, without DEVTYPE and
-// DEVNAME it does not list it, and without bConfigurationValue libftdi's open fails. Attribute
+// DEVNAME it does not list it, and without bConfigurationValue libftdi's open fails; a udev
+// monitor reads the ids and the serial number as the kernel gives them in sysfs. Attribute
 // values end in a newline, as sysfs gives them.
-std::string DeviceRecord(const std::string& sysPath, const std::string& deviceNode, int address) {
+std::string DeviceRecord(const std::string& sysPath, const std::string& deviceNode, int address,
+                         const std::string& serialNumber) {
     const std::string devnum = std::to_string(address);
     return "P: " + sysPath + "\n" + "N: " + deviceNode + "\n" +
            "E: SUBSYSTEM=usb\n"
@@ -34,8 +36,10 @@ std::string DeviceRecord(const std::string& sysPath, const std::string& deviceNo
            devnum + "\\n\n" +
            "A: speed=12\\n\n"
            "A: bConfigurationValue=1\\n\n"
-           "H: descriptors=" +
-           Ft245Descriptors + "\n";
+           "A: idVendor=0403\\n\n"
+           "A: idProduct=6001\\n\n"
+           "A: serial=" +
+           serialNumber + "\\n\n" + "H: descriptors=" + Ft245Descriptors + "\n";
 }
 
 // The node usbdevfs gives a device on bus 1, as bus/usb/001/007.
@@ -128,8 +132,8 @@ EmulatedFt245* EmulatedUsbBus::ChipAt(int address) const {
 
 void EmulatedUsbBus::Plug(Socket& socket) {
     GError* error = nullptr;
-    const std::string record =
-        DeviceRecord(socket.sysPath.substr(4), socket.deviceNode, socket.chip.Address());
+    const std::string record = DeviceRecord(socket.sysPath.substr(4), socket.deviceNode,
+                                            socket.chip.Address(), socket.chip.SerialNumber());
     umockdev_testbed_add_from_string(testbed_, record.c_str(), &error);
     ThrowIf(error, "adding an FT245 to the testbed");
 

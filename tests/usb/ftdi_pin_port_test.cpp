@@ -66,16 +66,26 @@ FileDescriptors OpenFileDescriptors() {
     return open;
 }
 
-// The emulator's end of a device connection lives in this process too, on umockdev's worker
-// thread, which closes it only once it has seen the hang-up: give it a moment. A descriptor that
-// the transmission really left open stays, and the comparison fails.
-FileDescriptors OpenFileDescriptorsSettlingTo(const FileDescriptors& expected) {
-    FileDescriptors open = OpenFileDescriptors();
-    for (int wait = 0; wait < 300 && open != expected; ++wait) {
+// Those open now that were not open before: a transmission must leave none. The emulator's end
+// of a device connection lives in this process too, on umockdev's worker thread, which closes it
+// only once it has seen the hang-up: give it a moment. One that was open before and closes
+// meanwhile, such as the end of an earlier connection, is no concern; one that the transmission
+// really left open stays, and the result is not empty.
+FileDescriptors LeftOpenSince(const FileDescriptors& before) {
+    const auto added = [&] {
+        FileDescriptors fresh;
+        for (const auto& [number, target] : OpenFileDescriptors()) {
+            const auto was = before.find(number);
+            if (was == before.end() || was->second != target) fresh[number] = target;
+        }
+        return fresh;
+    };
+    FileDescriptors fresh = added();
+    for (int wait = 0; wait < 300 && !fresh.empty(); ++wait) {
         std::this_thread::sleep_for(10ms);
-        open = OpenFileDescriptors();
+        fresh = added();
     }
-    return open;
+    return fresh;
 }
 
 std::vector<std::string> WordsLatched(const EmulatedFt245& chip) {
@@ -108,7 +118,7 @@ TEST_F(FtdiOnEmulatedBus, OneTransmissionPutsExactlyTheWordsTransfersOnTheWire) 
     for (const ControlWord& word : {Tuned98200000, BuildControlWord(115'700'000, SoundOff)}) {
         SCOPED_TRACE(word);
         chip.Clear();
-        TransmitWord(port, word);
+        EXPECT_EQ(TransmitWord(port, word), Delivery::Delivered);
 
         std::vector<WireEvent> expected = {VendorOut(0x0B, 0x01FF), VendorOut(0x00, 0),
                                            VendorOut(0x00, 1)};
@@ -124,7 +134,7 @@ TEST_F(FtdiOnEmulatedBus, OneTransmissionPutsExactlyTheWordsTransfersOnTheWire) 
         EXPECT_THAT(openTraffic, Each(Field(&WireEvent::kind, Ne(WireEvent::Kind::BulkOut))));
 
         EXPECT_THAT(WordsLatched(chip), ElementsAre(word));
-        EXPECT_EQ(OpenFileDescriptorsSettlingTo(openBefore), openBefore);
+        EXPECT_THAT(LeftOpenSince(openBefore), IsEmpty());
     }
 }
 
@@ -149,8 +159,10 @@ TEST_F(FtdiOnEmulatedBus, OnlyTheFirstChipOfTheLibrarysEnumerationIsDriven) {
 TEST_F(FtdiOnEmulatedBus, WithNoChipATransmissionDoesNothingAndLeavesNothingOpen) {
     CountDevices(port);
     const auto openBefore = OpenFileDescriptors();
-    EXPECT_LT(TimeOf([&] { TransmitWord(port, Tuned98200000); }), TransmissionBound);
-    EXPECT_EQ(OpenFileDescriptorsSettlingTo(openBefore), openBefore);
+    Delivery delivery = Delivery::Delivered;
+    EXPECT_LT(TimeOf([&] { delivery = TransmitWord(port, Tuned98200000); }), TransmissionBound);
+    EXPECT_EQ(delivery, Delivery::NoAdapter);
+    EXPECT_THAT(LeftOpenSince(openBefore), IsEmpty());
 }
 
 TEST_F(FtdiOnEmulatedBus, AChipPulledBetweenTransmissionsIsMissedSilentlyAndDrivenWhenBack) {
@@ -160,35 +172,39 @@ TEST_F(FtdiOnEmulatedBus, AChipPulledBetweenTransmissionsIsMissedSilentlyAndDriv
     chip.Clear();
     EXPECT_EQ(CountDevices(port), 0u);
 
-    EXPECT_LT(TimeOf([&] { EXPECT_NO_THROW(TransmitWord(port, Tuned98200000)); }),
-              TransmissionBound);
+    Delivery delivery = Delivery::Delivered;
+    EXPECT_LT(TimeOf([&] { delivery = TransmitWord(port, Tuned98200000); }), TransmissionBound);
+    EXPECT_EQ(delivery, Delivery::NoAdapter);
     EXPECT_THAT(chip.Events(), IsEmpty());
 
     bus.Replug(chip);
     EXPECT_EQ(CountDevices(port), 1u);
-    TransmitWord(port, Tuned98200000);
+    EXPECT_EQ(TransmitWord(port, Tuned98200000), Delivery::Delivered);
     EXPECT_THAT(WordsLatched(chip), ElementsAre(Tuned98200000));
 }
 
 class PulledMidWord : public FtdiOnEmulatedBus, public ::testing::WithParamInterface<int> {};
 
-TEST_P(PulledMidWord, TheTransmissionReturnsAtOnceAndTheNextOneAfterReplugWorks) {
+// The failed write ends the transmission: nothing more is written into the dead handle.
+TEST_P(PulledMidWord, TheTransmissionEndsAtTheFailedWriteAndTheNextOneAfterReplugWorks) {
     const int bytesTaken = GetParam();
     EmulatedFt245& chip = bus.AddFt245();
     CountDevices(port);
     const auto openBefore = OpenFileDescriptors();
     chip.FailAfterBytes(bytesTaken);
 
-    EXPECT_LT(TimeOf([&] { EXPECT_NO_THROW(TransmitWord(port, Tuned98200000)); }),
-              TransmissionBound);
+    Delivery delivery = Delivery::Delivered;
+    EXPECT_LT(TimeOf([&] { delivery = TransmitWord(port, Tuned98200000); }), TransmissionBound);
+    EXPECT_EQ(delivery, Delivery::CutOff);
     EXPECT_THAT(chip.PinStates(), SizeIs(bytesTaken));
+    EXPECT_EQ(chip.RefusedTransfers(), 1u);
     EXPECT_THAT(WordsLatched(chip), IsEmpty());
-    EXPECT_EQ(OpenFileDescriptorsSettlingTo(openBefore), openBefore);
+    EXPECT_THAT(LeftOpenSince(openBefore), IsEmpty());
 
     bus.Unplug(chip);
     bus.Replug(chip);
     chip.Clear();
-    TransmitWord(port, Tuned98200000);
+    EXPECT_EQ(TransmitWord(port, Tuned98200000), Delivery::Delivered);
     EXPECT_THAT(WordsLatched(chip), ElementsAre(Tuned98200000));
 }
 
@@ -321,8 +337,9 @@ TEST_F(NamedAdapter, ADescriptionThatNamesNothingCountsNoneAndSendsNothing) {
         second->Clear();
         FtdiPinPort port = PortFor(text);
         EXPECT_EQ(CountDevices(port), 0u);
-        EXPECT_LT(TimeOf([&] { EXPECT_NO_THROW(TransmitWord(port, Tuned98200000)); }),
-                  TransmissionBound);
+        Delivery delivery = Delivery::Delivered;
+        EXPECT_LT(TimeOf([&] { delivery = TransmitWord(port, Tuned98200000); }), TransmissionBound);
+        EXPECT_EQ(delivery, Delivery::NoAdapter);
         EXPECT_THAT(first->Events(), OnlyReadFrom);
         EXPECT_THAT(second->Events(), OnlyReadFrom);
     }

@@ -42,12 +42,14 @@ inline bool WordsLatched(const EmulatedFt245& chip, std::size_t count) {
 class ProgramTest : public ::testing::Test {
 protected:
     ChildStart Start() const {
-        // No session bus: whatever runs on the machine's own must not take part.
-        return {
-            {{"QT_QPA_PLATFORM", "offscreen"},
-             {"XDG_CONFIG_HOME", config.Path().string()},
-             {"XDG_RUNTIME_DIR", runtime.Path().string()},
-             {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (runtime.Path() / "no-bus").string()}}};
+        // No session bus and no system bus: whatever runs on the machine's own must not take
+        // part.
+        const std::string noBus = "unix:path=" + (runtime.Path() / "no-bus").string();
+        return {{{"QT_QPA_PLATFORM", "offscreen"},
+                 {"XDG_CONFIG_HOME", config.Path().string()},
+                 {"XDG_RUNTIME_DIR", runtime.Path().string()},
+                 {"DBUS_SESSION_BUS_ADDRESS", noBus},
+                 {"DBUS_SYSTEM_BUS_ADDRESS", noBus}}};
     }
 
     EmulatedUsbBus bus;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,7 @@ TEST(D2xxPinPort, CountsTheAttachedAdaptersWithOneListCall) {
 TEST(D2xxPinPort, SendsAWordInOneCycleFromOpenToCloseOneByteAWrite) {
     StandInDriver driver;
     D2xxPinPort port;
-    TransmitWord(port, Word);
+    EXPECT_EQ(TransmitWord(port, Word), Delivery::Delivered);
 
     const Calls calls = driver.Calls();
     ASSERT_EQ(calls.size(), 4u + 97u + 1u);
@@ -82,23 +84,58 @@ TEST(D2xxPinPort, AFailedOpenSkipsTheRestOfThatTransmission) {
         SCOPED_TRACE(setUp.devices);
         StandInDriver driver(setUp);
         D2xxPinPort port;
-        TransmitWord(port, Word);
-        TransmitWord(port, Word);
+        EXPECT_EQ(TransmitWord(port, Word), Delivery::NoAdapter);
+        EXPECT_EQ(TransmitWord(port, Word), Delivery::NoAdapter);
         EXPECT_EQ(driver.Calls(), (Calls{"FT_Open(0, ptr)", "FT_Open(0, ptr)"}));
     }
 }
 
-// FT_IO_ERROR from every call but FT_Open: the count is still taken, and every write is made.
-TEST(D2xxPinPort, StatusesOfCallsOtherThanOpenAreNotActedOn) {
+// A status other than FT_OK (0) ends the transmission at that call: nothing more is written into
+// the handle, which is closed, and the next transmission is made whole.
+struct FailingDriver {
+    testing::StandInSetUp setUp;
+    std::size_t callsBeforeClose;
+};
+
+void PrintTo(const FailingDriver& failing, std::ostream* out) {
+    *out << "status " << failing.setUp.status << ", failing write " << failing.setUp.failingWrite;
+}
+
+class D2xxFailing : public ::testing::TestWithParam<FailingDriver> {};
+
+TEST_P(D2xxFailing, EndsTheTransmissionAtTheFailedCallAndClosesTheHandle) {
+    StandInDriver driver(GetParam().setUp);
+    D2xxPinPort port;
+    EXPECT_EQ(TransmitWord(port, Word), Delivery::CutOff);
+
+    const Calls calls = driver.Calls();
+    ASSERT_EQ(calls.size(), GetParam().callsBeforeClose + 1);
+    EXPECT_EQ(calls.back(), "FT_Close(H)");
+    EXPECT_TRUE(testing::DecodeLm7001(driver.BytesWritten()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, D2xxFailing,
+                         ::testing::Values(FailingDriver{{.devices = 1, .status = 4},
+                                                         2},  // FT_IO_ERROR at set-up
+                                           FailingDriver{{.devices = 1, .failingWrite = 1}, 5},
+                                           FailingDriver{{.devices = 1, .failingWrite = 48}, 52},
+                                           FailingDriver{{.devices = 1, .failingWrite = 97}, 101}));
+
+TEST(D2xxPinPort, TheCountIsTakenWhateverTheListCallAnswers) {
     StandInDriver driver({.devices = 1, .status = 4});
     D2xxPinPort port;
     EXPECT_EQ(CountDevices(port), 1u);
-    TransmitWord(port, Word);
+}
 
-    const Calls calls = driver.Calls();
-    EXPECT_EQ(calls.size(), 1u + 4u + 97u + 1u);
-    EXPECT_EQ(calls.back(), "FT_Close(H)");
-    const auto latched = testing::DecodeLm7001(driver.BytesWritten());
+TEST(D2xxPinPort, AfterAFailedWriteTheNextTransmissionIsWhole) {
+    std::optional<StandInDriver> driver;
+    driver.emplace(testing::StandInSetUp{.devices = 1, .failingWrite = 48});
+    D2xxPinPort port;
+    EXPECT_EQ(TransmitWord(port, Word), Delivery::CutOff);
+    driver.reset();
+    driver.emplace();
+    EXPECT_EQ(TransmitWord(port, Word), Delivery::Delivered);
+    const auto latched = testing::DecodeLm7001(driver->BytesWritten());
     ASSERT_EQ(latched.size(), 1u);
     EXPECT_EQ(latched[0].bits, Word);
 }

@@ -3,6 +3,8 @@
 // with MIRELKAN_FTD2XX_DEVICES adapters attached (1 when unset). MIRELKAN_FTD2XX_OPEN_STATUS, when
 // set, is the status FT_Open fails with although an adapter is attached; MIRELKAN_FTD2XX_STATUS
 // the status every other call returns, having done its work all the same.
+// MIRELKAN_FTD2XX_FAILING_WRITE, when set to n, makes the nth FT_Write after each FT_Open fail with
+// FT_IO_ERROR, moving nothing, as on a board pulled out at that byte; its line ends in " failed".
 #include <windows.h>
 
 #include <cstdio>
@@ -15,6 +17,10 @@ using FtStatus = ULONG;
 using FtHandle = PVOID;
 constexpr FtStatus FtOk = 0;
 constexpr FtStatus FtDeviceNotFound = 2;
+constexpr FtStatus FtIoError = 4;
+
+// Writes since the last FT_Open.
+unsigned long writesSinceOpen = 0;
 
 // The handle of the one adapter this driver opens; logged as "H".
 FtHandle const StandInHandle = reinterpret_cast<FtHandle>(0xF245);
@@ -77,6 +83,7 @@ FtStatus WINAPI FT_Open(int device, FtHandle* handle) {
         status != FtOk)
         return status;
     *handle = StandInHandle;
+    writesSinceOpen = 0;
     return FtOk;
 }
 
@@ -99,8 +106,14 @@ FtStatus WINAPI FT_Write(FtHandle handle, LPVOID buffer, DWORD length, LPDWORD w
     std::string bytes;
     for (DWORD i = 0; buffer != nullptr && i < length; ++i)
         bytes += (i == 0 ? "" : " ") + Hex(static_cast<const unsigned char*>(buffer)[i], 2);
-    Log("FT_Write(" + Handle(handle) + ", {" + bytes + "}, " + std::to_string(length) + ", " +
-        Pointer(written) + ")");
+    const std::string call = "FT_Write(" + Handle(handle) + ", {" + bytes + "}, " +
+                             std::to_string(length) + ", " + Pointer(written) + ")";
+    if (++writesSinceOpen == EnvironmentNumber("MIRELKAN_FTD2XX_FAILING_WRITE", 0)) {
+        Log(call + " failed");
+        if (written != nullptr) *written = 0;
+        return FtIoError;
+    }
+    Log(call);
     if (written != nullptr) *written = length;
     return OtherStatus();
 }

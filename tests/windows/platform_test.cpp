@@ -51,7 +51,7 @@ TEST(NoDriverLibrary, CountsNoAdapterAndTransmitsNothing) {
     AdapterPinPort port;
     EXPECT_EQ(CountDevices(port), 0u);
     EXPECT_FALSE(port.Open());
-    TransmitWord(port, "010100001001000010000011");
+    EXPECT_EQ(TransmitWord(port, "010100001001000010000011"), Delivery::NoAdapter);
     EXPECT_EQ(GetModuleHandleA("FTD2XX.DLL"), nullptr);
 }
 

@@ -16,6 +16,8 @@ StandInDriver::StandInDriver(StandInSetUp setUp)
     SetEnvironmentVariableA("MIRELKAN_FTD2XX_OPEN_STATUS",
                             std::to_string(setUp.openStatus).c_str());
     SetEnvironmentVariableA("MIRELKAN_FTD2XX_STATUS", std::to_string(setUp.status).c_str());
+    SetEnvironmentVariableA("MIRELKAN_FTD2XX_FAILING_WRITE",
+                            std::to_string(setUp.failingWrite).c_str());
 }
 
 StandInDriver::~StandInDriver() {
@@ -23,6 +25,7 @@ StandInDriver::~StandInDriver() {
     SetEnvironmentVariableA("MIRELKAN_FTD2XX_DEVICES", nullptr);
     SetEnvironmentVariableA("MIRELKAN_FTD2XX_OPEN_STATUS", nullptr);
     SetEnvironmentVariableA("MIRELKAN_FTD2XX_STATUS", nullptr);
+    SetEnvironmentVariableA("MIRELKAN_FTD2XX_FAILING_WRITE", nullptr);
     std::error_code ignored;
     std::filesystem::remove(log_, ignored);
 }
@@ -38,7 +41,7 @@ std::vector<std::uint8_t> StandInDriver::BytesWritten() const {
     std::vector<std::uint8_t> bytes;
     const std::string prefix = "FT_Write(H, {";
     for (const std::string& call : Calls()) {
-        if (!call.starts_with(prefix)) continue;
+        if (!call.starts_with(prefix) || call.ends_with(" failed")) continue;
         std::size_t at = prefix.size();
         while (at < call.size() && call[at] != '}') {
             std::size_t used = 0;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <optional>
+
+#include "link/adapter_watch.h"
+#include "link/device_description.h"
+
+namespace mirelkan {
+
+class Radio;
+
+// Keeps the tuner board in step with the radio while the panel runs. udev's events wake the
+// event loop; once the bus has been quiet for a moment after the adapter arrived or left, the
+// radio counts the adapters again, and a board that arrived is sent the current word. A reset
+// brings the board back several times within a fraction of a second: it gets one word.
+class BoardFollower final : public QObject {
+public:
+    // Throws std::system_error when udev cannot be watched.
+    BoardFollower(Radio& radio, std::optional<DeviceDescription> device);
+
+    // The system has resumed: the board may have lost power without leaving the bus, and may
+    // still be coming back; it gets the current word once the bus has been quiet.
+    void Resumed();
+
+private:
+    void ReadChanges();
+    void Settled();
+
+    Radio& radio_;
+    AdapterWatch watch_;
+    QSocketNotifier notifier_;
+    QTimer settling_;
+    bool wantsWord_ = false;
+};
+
+}  // namespace mirelkan
