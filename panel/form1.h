@@ -99,7 +99,8 @@ private:
     QLabel* label3_;  // the adapter count
     QLabel* label4_;  // the raw readout
     // The display window above MUTE: MUTE, MEMORY, the preset key holding the frequency, and in
-    // its place "NO TUNER" while the tuner board is missing (objects "Label5" to "Label7" and "Label9").
+    // its place "NO TUNER" while the tuner board is missing (objects "Label5" to "Label7" and
+    // "Label9").
     QLabel* muteIndicator_;
     QLabel* memoryIndicator_;
     QLabel* presetIndicator_;
