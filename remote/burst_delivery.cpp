@@ -1,5 +1,7 @@
 #include "remote/burst_delivery.h"
 
+#include <algorithm>
+
 #include "radio/radio.h"
 #include "remote/bus_answer.h"
 #include "remote/bus_names.h"
@@ -28,7 +30,8 @@ void BurstDelivery::Answer(const QDBusContext& context, const std::function<void
         heldSince_.start();
     context.setDelayedReply(true);
     waiting_ = WaitingCall{context.connection(), context.message()};
-    if (heldSince_.elapsed() >= Bound.count())
+    if (heldSince_.elapsed() >=
+        std::max<qint64>(Bound.count(), SlowDeliveryFactor * lastDeliveryMilliseconds_))
         Deliver();
     else if (!queueServed_.isActive())
         queueServed_.start();
@@ -36,7 +39,10 @@ void BurstDelivery::Answer(const QDBusContext& context, const std::function<void
 
 void BurstDelivery::Deliver() {
     queueServed_.stop();
+    QElapsedTimer delivering;
+    delivering.start();
     const std::optional<QString> failure = RadioCallFailure([this] { radio_.DeliverHeld(); });
+    lastDeliveryMilliseconds_ = delivering.elapsed();
     if (!waiting_) return;
     const QDBusMessage& call = waiting_->call;
     waiting_->connection.send(failure ? call.createErrorReply(RadioFailedError, *failure)

@@ -24,8 +24,11 @@ public:
     // Through a flood that never lets the queue drain the board still follows: the word held
     // longest goes out this long after it was held. A tenth of a second keeps the board in step
     // with the display as far as a listener can tell, and the wire and the store to ten
-    // deliveries a second.
+    // deliveries a second. A delivery that takes long (a slow link, a busy store) stretches the
+    // bound to SlowDeliveryFactor times its own length, so that delivering never takes more than
+    // a quarter of the panel's time while the flood lasts.
     static constexpr std::chrono::milliseconds Bound{100};
+    static constexpr int SlowDeliveryFactor = 3;
 
     explicit BurstDelivery(Radio& radio);
     // Delivers what is still held and answers the call waiting for it.
@@ -50,6 +53,7 @@ private:
     // Fires once the event loop has served what was queued when it was started.
     QTimer queueServed_;
     QElapsedTimer heldSince_;
+    qint64 lastDeliveryMilliseconds_ = 0;
 };
 
 }  // namespace mirelkan
