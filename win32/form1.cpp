@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "radio/radio_status.h"
+#include "win32/board_follower.h"
 #include "win32/console_output.h"
 #include "win32/control_ids.h"
 #include "win32/error_box.h"
@@ -117,9 +118,18 @@ TForm1::TForm1(Radio& radio, const Faceplate& faceplate) : radio_(radio), facepl
     }
     Arrange(1);
     radio_.AddObserver(*this);
+    // Watching before FormCreate counts the adapters, so that no arrival falls between.
+    try {
+        follower_.emplace(radio_, window_);
+    } catch (const std::exception& error) {
+        // The panel runs on as before, its count that of the start.
+        Print(Stream::Error,
+              std::string("mirelkan: the tuner board is not followed: ") + error.what() + "\n");
+    }
 }
 
 TForm1::~TForm1() {
+    follower_.reset();
     radio_.RemoveObserver(*this);
     if (IsWindow(window_)) {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
@@ -224,6 +234,18 @@ LRESULT TForm1::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_HOTKEY:
             if (const std::optional<MediaAction> action = ActionOfHotKey(wParam)) Media(*action);
             return 0;
+        case WM_DEVICECHANGE:
+            if (follower_) follower_->DeviceChanged(wParam, lParam);
+            return TRUE;
+        case WM_POWERBROADCAST:
+            if (follower_) follower_->PowerChanged(wParam);
+            return TRUE;
+        case WM_TIMER:
+            if (wParam == BoardFollower::SettlingTimer && follower_) {
+                follower_->Settled();
+                return 0;
+            }
+            break;
         case WM_COPYDATA:
             return AnswerCommand(reinterpret_cast<HWND>(wParam),
                                  *reinterpret_cast<const COPYDATASTRUCT*>(lParam));
@@ -424,7 +446,12 @@ void TForm1::RadioChanged() {
     SetText(LabelId(5), radio_.Muted() ? L"MUTE" : L"");
     SetText(LabelId(6), radio_.MemoryArmed() ? L"MEMORY" : L"");
     const std::optional<int> lit = radio_.LitPresetKey();
-    SetText(LabelId(7), lit ? L"P" + std::to_wstring(*lit) : L"");
+    const bool missing = radio_.BoardMissing();
+    SetText(LabelId(7), lit && !missing ? L"P" + std::to_wstring(*lit) : L"");
+    SetText(LabelId(9), missing ? L"NO TUNER" : L"");
+    // The two share a place: only the one in use is drawn there.
+    ShowWindow(GetDlgItem(window_, LabelId(7)), missing ? SW_HIDE : SW_SHOWNA);
+    ShowWindow(GetDlgItem(window_, LabelId(9)), missing ? SW_SHOWNA : SW_HIDE);
     if (lit != litKey_) {
         litKey_ = lit;
         for (const int number : PresetBitBtns)
