@@ -13,6 +13,7 @@
 #include "win32/error_box.h"
 #include "win32/faceplate.h"
 #include "win32/form_layout.h"
+#include "win32/held_key.h"
 #include "win32/information_box.h"
 #include "win32/key_bindings.h"
 #include "win32/media_keys.h"
@@ -90,8 +91,11 @@ TForm1::TForm1(Radio& radio, const Faceplate& faceplate) : radio_(radio), facepl
             case ControlKind::InfoKey:
             case ControlKind::PresetKey: {
                 const DWORD tabStop = control.kind == ControlKind::PresetKey ? WS_TABSTOP : 0;
-                CreateWindowExW(0, WC_BUTTONW, control.caption, child | tabStop | BS_OWNERDRAW, 0,
-                                0, 0, 0, window_, id, program, nullptr);
+                const HWND key =
+                    CreateWindowExW(0, WC_BUTTONW, control.caption, child | tabStop | BS_OWNERDRAW,
+                                    0, 0, 0, 0, window_, id, program, nullptr);
+                // Tuning keys repeat while held, as a radio's do.
+                if (control.kind == ControlKind::StepKey) RepeatWhileHeld(key);
                 break;
             }
             case ControlKind::LatchingKey: {
