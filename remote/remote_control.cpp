@@ -5,12 +5,12 @@
 
 namespace mirelkan {
 
-RemoteControl::RemoteControl(const QDBusConnection& bus, Radio& radio, ErrorReporter& dialog,
-                             std::function<void()> quit)
+RemoteControl::RemoteControl(const QDBusConnection& bus, Radio& radio, NightFace& night,
+                             ErrorReporter& dialog, std::function<void()> quit)
     : connection_(bus),
       windowErrors_(dialog),
       mpris_(radio, windowErrors_, std::move(quit)),
-      radioService_(radio) {
+      radioService_(radio, night) {
     ReadCallsOfAnySize(connection_);
     connection_.registerObject(MprisPath, &mpris_, QDBusConnection::ExportAdaptors);
     connection_.registerObject(RadioPath, &radioService_, QDBusConnection::ExportAllSlots);
