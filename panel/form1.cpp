@@ -251,9 +251,11 @@ void TForm1::Ink() {
     const PanelFace face = FaceOf(*this);
     const FaceInks& inks = InksOf(face);
     Paint(*this, QPalette::WindowText, inks.readout);
-    // The light edge of the readout panel's frame.
-    Paint(*this, QPalette::Light,
-          face == PanelFace::Night ? inks.dimmed : QApplication::palette().color(QPalette::Light));
+    // The edges of the readout panel's frame, white by day.
+    for (const QPalette::ColorRole edge :
+         {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+        Paint(*this, edge,
+              face == PanelFace::Night ? inks.dimmed : QApplication::palette().color(edge));
     Paint(*label2_, QPalette::WindowText, radio_.Muted() ? inks.dimmed : inks.display);
     for (QLabel* label : {muteIndicator_, memoryIndicator_, presetIndicator_, notice_})
         Paint(*label, QPalette::WindowText, inks.display);
