@@ -122,9 +122,10 @@ std::string RadioCommandList() {
            "mute        mute the tuner\n"
            "unmute      turn the sound on\n"
            "status      display, frequency, sound, adapters\n"
-           "night on    the panel's night face; night off: the day face\n"
+           "night on    the panel's night face\n"
+           "night off   the panel's day face\n"
            "night auto FROM TO\n"
-           "            the night face between two times: night auto 19:00 07:00\n";
+           "            night face from FROM to TO: 19:00 07:00\n";
 }
 
 }  // namespace mirelkan
