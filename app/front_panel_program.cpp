@@ -22,6 +22,7 @@
 #include "panel/panel_fonts.h"
 #include "panel/panel_on_screen.h"
 #include "panel/program_icon.h"
+#include "radio/night_face.h"
 #include "radio/program_title.h"
 #include "radio/program_version.h"
 #include "remote/remote_control.h"
@@ -97,6 +98,7 @@ int RunFrontPanel(int argc, char** argv) {
         const std::unique_ptr<AdapterPinPort> port = Adapter(commandLine);
         const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
         Radio radio(*port, *memory);
+        NightFace night(*memory, LocalMinuteOfDay);
 #ifndef _WIN32
         // Watching before the window counts the adapters, so that no arrival falls between.
         const std::unique_ptr<BoardFollower> follower = FollowedBoard(radio, commandLine);
@@ -105,13 +107,14 @@ int RunFrontPanel(int argc, char** argv) {
 #endif
         std::optional<RemoteControl> remote;
         if (claim == PanelClaim::Ours)
-            remote.emplace(QDBusConnection::sessionBus(), radio, terminationClose,
+            remote.emplace(QDBusConnection::sessionBus(), radio, night, terminationClose,
                            [&terminationClose] { terminationClose.Terminate(); });
         const ProgramSetting setting{
             commandLine.device ? commandLine.device->text : FirstFtdiAdapter,
             StationMemoryLocationForCurrentUser()};
         TForm1 form(radio, remote ? remote->WindowErrors() : terminationClose, setting);
         if (remote) remote->Watch(form);
+        form.FollowNight(night);
         errors.Watch(form);
         // Placed before it starts, so that an error of the start shows as it will while it runs.
         PlacePanel(form, commandLine.fullscreen ? Showing::FullScreen : Showing::Windowed);

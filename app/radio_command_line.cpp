@@ -38,6 +38,12 @@ QDBusMessage AskPanel(const RadioCommand& command) {
             return call("SetMuted", {true});
         case Word::Unmute:
             return call("SetMuted", {false});
+        case Word::NightOn:
+            return call("SetNight", {true});
+        case Word::NightOff:
+            return call("SetNight", {false});
+        case Word::NightAuto:
+            return call("SetNightWindow", {command.window.from, command.window.to});
         case Word::Status:
             break;
     }

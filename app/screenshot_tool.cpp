@@ -2,12 +2,13 @@
 //   mirelkan-screenshot docs/screenshot.png
 //   mirelkan-screenshot --fullscreen --screen 800x480 docs/screenshot-fullscreen-800x480.png
 //   DISPLAY=:42 mirelkan-screenshot --x11 --fullscreen --tap 1 shot.png
+//   QT_SCALE_FACTOR=1.5 mirelkan-screenshot --night docs/screenshot-night-1.5x.png
 // The panel is shown as the program shows it, on a screen of the given size (1280x720 unless
 // told), windowed or filling the screen; the picture is the window's client area. With --x11 it
 // is shown on the X display in DISPLAY instead (an Xvfb without a window manager, say) and the
 // picture is that whole screen as X shows it. --tap KEY taps a preset key first, full screen only
 // (windowed, an empty preset's dialog would wait for a click); --hold KEY holds one until it has
-// stored the station. The window runs
+// stored the station; --night shows the night face. The window runs
 // on a station memory in a temporary directory, tuned as on a first run with that station kept
 // under preset 3 (so the display window shows "P3" and the key's ring is lit), and on an adapter
 // that is counted and takes every word but is no device, so the board shows as attached and
@@ -33,6 +34,7 @@
 #include "panel/form1.h"
 #include "panel/panel_fonts.h"
 #include "panel/panel_on_screen.h"
+#include "radio/night_face.h"
 
 namespace {
 
@@ -48,11 +50,10 @@ public:
 };
 
 int Usage(const char* program) {
-    std::fprintf(
-        stderr,
-        "usage: %s [--fullscreen] [--screen WIDTHxHEIGHT | --x11] [--tap KEY | --hold KEY] "
-        "OUTPUT.png\n",
-        program);
+    std::fprintf(stderr,
+                 "usage: %s [--fullscreen] [--night] [--screen WIDTHxHEIGHT | --x11] "
+                 "[--tap KEY | --hold KEY] OUTPUT.png\n",
+                 program);
     return EXIT_FAILURE;
 }
 
@@ -64,6 +65,7 @@ const char* const PresetKeyNames[] = {"BitBtn1", "BitBtn6",  "BitBtn7",  "BitBtn
 int main(int argc, char** argv) {
     bool fullscreen = false;
     bool x11 = false;
+    bool night = false;
     std::string screen = "1280x720";
     int tap = 0;
     int hold = 0;
@@ -74,6 +76,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--fullscreen") == 0) {
             fullscreen = true;
+        } else if (std::strcmp(argv[i], "--night") == 0) {
+            night = true;
         } else if (std::strcmp(argv[i], "--x11") == 0) {
             x11 = true;
         } else if (std::strcmp(argv[i], "--tap") == 0 && i + 1 < argc && key(argv[i + 1])) {
@@ -120,6 +124,9 @@ int main(int argc, char** argv) {
     mirelkan::TForm1 form(radio, errors,
                           {mirelkan::FirstFtdiAdapter, memory.KeyDirectory().string()});
     errors.Watch(form);
+    mirelkan::NightFace face(memory, mirelkan::LocalMinuteOfDay);
+    face.SetOn(night);
+    form.FollowNight(face);
     mirelkan::PlacePanel(form,
                          fullscreen ? mirelkan::Showing::FullScreen : mirelkan::Showing::Windowed);
     form.FormCreate();

@@ -20,10 +20,8 @@ namespace {
 
 const char* const KeyPath = "Software/Mirelkan";
 
-std::string ValueName(int slot) { return std::to_string(slot); }
-
-StoreError SetDataFailed(int slot) {
-    return StoreError("Failed to set data for '" + ValueName(slot) + "'");
+StoreError SetDataFailed(const std::string& name) {
+    return StoreError("Failed to set data for '" + name + "'");
 }
 
 // Makes the rename itself durable. A failure here cannot undo it, so it is not reported.
@@ -42,18 +40,24 @@ FileStationMemory FileStationMemory::ForCurrentUser() {
 }
 
 void FileStationMemory::SaveSlot(int slot, std::string_view text) const {
+    SaveValue(std::to_string(slot), text);
+}
+
+std::string FileStationMemory::LoadSlot(int slot) const { return LoadValue(std::to_string(slot)); }
+
+void FileStationMemory::SaveValue(std::string_view valueName, std::string_view text) const {
+    const std::string name(valueName);
     std::error_code error;
     std::filesystem::create_directories(keyDirectory_, error);
-    if (error) throw SetDataFailed(slot);
-    const std::string name = ValueName(slot);
+    if (error) throw SetDataFailed(name);
     RemoveLeftoverTemporaries(keyDirectory_, name);
     TemporaryValue value(keyDirectory_, name);
-    if (!value.Write(text) || !value.RenameTo(keyDirectory_ / name)) throw SetDataFailed(slot);
+    if (!value.Write(text) || !value.RenameTo(keyDirectory_ / name)) throw SetDataFailed(name);
     SyncDirectory(keyDirectory_);
 }
 
-std::string FileStationMemory::LoadSlot(int slot) const {
-    const std::string name = ValueName(slot);
+std::string FileStationMemory::LoadValue(std::string_view valueName) const {
+    const std::string name(valueName);
     const std::filesystem::path path = keyDirectory_ / name;
     // A device or a FIFO in place of a value is not opened at all: opening one can block or
     // have effects of its own. Checked again once open, in case the name was replaced between.

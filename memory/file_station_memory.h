@@ -24,6 +24,10 @@ public:
     // Throws "Invalid data type for '<slot>'" when the value is not a regular file.
     std::string LoadSlot(int slot) const override;
 
+    // A file of that name beside the slot files.
+    void SaveValue(std::string_view name, std::string_view text) const override;
+    std::string LoadValue(std::string_view name) const override;
+
 private:
     std::filesystem::path keyDirectory_;
 };

@@ -63,7 +63,15 @@ RegistryStationMemory RegistryStationMemory::ForCurrentUser() {
 }
 
 void RegistryStationMemory::SaveSlot(int slot, std::string_view text) const {
-    const std::string name = std::to_string(slot);
+    SaveValue(std::to_string(slot), text);
+}
+
+std::string RegistryStationMemory::LoadSlot(int slot) const {
+    return LoadValue(std::to_string(slot));
+}
+
+void RegistryStationMemory::SaveValue(std::string_view valueName, std::string_view text) const {
+    const std::string name(valueName);
     // REG_SZ data is kept with its terminating NUL.
     const std::string data(text);
     const bool fits = data.size() < std::numeric_limits<DWORD>::max();
@@ -77,8 +85,8 @@ void RegistryStationMemory::SaveSlot(int slot, std::string_view text) const {
         throw StoreError("Failed to set data for '" + name + "'");
 }
 
-std::string RegistryStationMemory::LoadSlot(int slot) const {
-    const std::string name = std::to_string(slot);
+std::string RegistryStationMemory::LoadValue(std::string_view valueName) const {
+    const std::string name(valueName);
     if (auto text = ReadValue(userRoot_, name)) return *std::move(text);
     return ReadValue(machineRoot_, name).value_or(std::string());
 }

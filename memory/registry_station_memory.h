@@ -28,6 +28,11 @@ public:
     // the query of its size and the read.
     std::string LoadSlot(int slot) const override;
 
+    // A value of that name beside the slots, looked for below the user root and then the machine
+    // root as a slot is.
+    void SaveValue(std::string_view name, std::string_view text) const override;
+    std::string LoadValue(std::string_view name) const override;
+
 private:
     HKEY userRoot_;
     HKEY machineRoot_;

@@ -19,6 +19,11 @@ public:
     // Throws StoreError "Invalid data type for '<slot>'" when the value holds something other
     // than text, and "Failed to get data for '<slot>'" when it cannot be read.
     virtual std::string LoadSlot(int slot) const = 0;
+
+    // Settings kept beside the slots, each a value of its own name ("Night"), written and read as
+    // a slot is, with the name in place of the slot's number in the messages.
+    virtual void SaveValue(std::string_view name, std::string_view text) const = 0;
+    virtual std::string LoadValue(std::string_view name) const = 0;
 };
 
 // The store the program uses: the registry on Windows, files in the user's configuration

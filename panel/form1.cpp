@@ -1,5 +1,6 @@
 #include "panel/form1.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFrame>
@@ -13,10 +14,12 @@
 #include "panel/key_hold.h"
 #include "panel/key_shortcuts.h"
 #include "panel/media_keys.h"
+#include "panel/panel_face.h"
 #include "panel/panel_fonts.h"
 #include "panel/panel_on_screen.h"
 #include "panel/plate_layout.h"
 #include "panel/program_icon.h"
+#include "radio/night_face.h"
 #include "radio/program_title.h"
 
 namespace mirelkan {
@@ -33,13 +36,6 @@ constexpr int IndicatorFontSize = 21;
 constexpr int PresetNumberFontSize = 40;
 constexpr int NoticeFontSize = 30;
 constexpr int WindowFontSize = 11;
-
-const QColor Grey(0x80, 0x80, 0x80);
-const QColor Silver(0xc0, 0xc0, 0xc0);
-// The frequency while the sound is off: still there, plainly not playing.
-const QColor DimmedSilver(0x50, 0x50, 0x50);
-// The amber the faceplate's lit keys glow in: the one warning the display gives.
-const QColor Amber(0xff, 0x9a, 0x1f);
 
 template <typename Key>
 Key* AddKey(QWidget& form, const char* name, const QRect& geometry, const QString& caption,
@@ -89,7 +85,7 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, Pane
     setFixedSize(PlateSize);
     move(WindowPosition);
     setFont(ReadoutFont(WindowFontSize));
-    Paint(*this, QPalette::WindowText, Grey);
+    Paint(*this, QPalette::WindowText, InksOf(PanelFace::Day).readout);
 
     // Created bottom to top: the picture lowest, then the keys, then the readouts.
     auto* image = new FaceplatePicture(this);
@@ -223,7 +219,6 @@ void TForm1::AddReadoutPanel() {
                        DisplayFont(FrequencyDisplayFontSize));
     label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label2_->setAutoFillBackground(true);
-    Paint(*label2_, QPalette::WindowText, Silver);
     label1_ = AddLabel(*panel, "Label1", RectOf(WordReadoutPlace), ReadoutFont(WindowFontSize));
     label4_ = AddLabel(*panel, "Label4", RectOf(RawReadoutPlace), ReadoutFont(WindowFontSize));
     label3_ = AddLabel(*panel, "Label3", RectOf(AdapterCountPlace), font());
@@ -236,7 +231,6 @@ void TForm1::AddDisplayWindow() {
         QLabel* label = AddLabel(*this, name, place, DisplayFont(fontSize));
         label->setText(QString());
         label->setAlignment(Qt::AlignCenter);
-        Paint(*label, QPalette::WindowText, Silver);
         return label;
     };
     muteIndicator_ = indicator("Label5", RectOf(MuteIndicatorPlace), IndicatorFontSize);
@@ -244,11 +238,47 @@ void TForm1::AddDisplayWindow() {
     presetIndicator_ = indicator("Label7", RectOf(PresetIndicatorPlace), PresetNumberFontSize);
     // Where the preset stands, whose ring still glows: the missing board matters more.
     boardMissingIndicator_ = indicator("Label9", RectOf(PresetIndicatorPlace), IndicatorFontSize);
-    Paint(*boardMissingIndicator_, QPalette::WindowText, Amber);
     notice_ = indicator("Label8", RectOf(NoticePlace), NoticeFontSize);
     notice_->setAutoFillBackground(true);
     Paint(*notice_, QPalette::Window, Qt::black);
     notice_->hide();
+    Ink();
+}
+
+// The display's inks, of the face worn and of the sound: the frequency dims while muted, still
+// there, plainly not playing; amber is the one warning the display gives.
+void TForm1::Ink() {
+    const PanelFace face = FaceOf(*this);
+    const FaceInks& inks = InksOf(face);
+    Paint(*this, QPalette::WindowText, inks.readout);
+    // The edges of the readout panel's frame, white by day.
+    for (const QPalette::ColorRole edge :
+         {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+        Paint(*this, edge,
+              face == PanelFace::Night ? inks.dimmed : QApplication::palette().color(edge));
+    Paint(*label2_, QPalette::WindowText, radio_.Muted() ? inks.dimmed : inks.display);
+    for (QLabel* label : {muteIndicator_, memoryIndicator_, presetIndicator_, notice_})
+        Paint(*label, QPalette::WindowText, inks.display);
+    Paint(*boardMissingIndicator_, QPalette::WindowText, inks.warning);
+}
+
+void TForm1::FollowNight(NightFace& night) {
+    night_ = &night;
+    night.OnChange([this] { ShowFace(); });
+    nightCheck_.setInterval(times_.nightCheck);
+    connect(&nightCheck_, &QTimer::timeout, this, &TForm1::ShowFace);
+    nightCheck_.start();
+    // N, for night: a key no other control of the panel uses.
+    connect(new QShortcut(QKeySequence(Qt::Key_N), this), &QShortcut::activated, this,
+            [this] { Handle([this] { night_->Toggle(); }); });
+    Handle([&night] { night.Load(); });
+}
+
+void TForm1::ShowFace() {
+    const PanelFace face = night_->Dark() ? PanelFace::Night : PanelFace::Day;
+    if (face == FaceOf(*this)) return;
+    WearFace(*this, face);
+    Ink();
 }
 
 TForm1::~TForm1() { radio_.RemoveObserver(*this); }
@@ -259,7 +289,7 @@ void TForm1::RadioChanged() {
     };
     EndNotice();
     show(*label2_, radio_.FrequencyDisplay());
-    Paint(*label2_, QPalette::WindowText, radio_.Muted() ? DimmedSilver : Silver);
+    Ink();
     show(*label1_, radio_.WordReadout());
     show(*label4_, radio_.RawReadout());
     label3_->setText(QString::number(radio_.AdapterCount()));

@@ -16,6 +16,7 @@ class QLabel;
 namespace mirelkan {
 
 class ErrorReporter;
+class NightFace;
 class RoundKey;
 
 // How long the panel waits on a finger and on the driver; tests shorten them.
@@ -27,6 +28,8 @@ struct PanelTimes {
     std::chrono::milliseconds memoryDisarm{10'000};
     // A notice in the display window ("P3 STORED", "EMPTY") stays this long.
     std::chrono::milliseconds notice{3000};
+    // Following a window of the day, the night face is checked against the clock this often.
+    std::chrono::milliseconds nightCheck{30'000};
 };
 
 // The front panel: the faceplate with the radio's readouts and keys. Every control carries its
@@ -68,6 +71,10 @@ public:
     // "i": the information box, with the adapters counted afresh.
     void BitBtn13Click();
 
+    // Wears the night face whenever the setting says so, from now on: loads it, follows its
+    // changes and the clock, and lets N switch it by hand.
+    void FollowNight(NightFace& night);
+
     // Shows a short text in the display window above MUTE for a few seconds, over what it
     // shows otherwise; the radio's next change ends it.
     void ShowNotice(const QString& text);
@@ -89,6 +96,8 @@ private:
     void HoldPreset(int key);
     void KeepMemoryTimer();
     void EndNotice();
+    void ShowFace();
+    void Ink();
 
     Radio& radio_;
     ErrorReporter& errors_;
@@ -109,6 +118,8 @@ private:
     QLabel* notice_;
     QTimer noticeTime_;
     QTimer memoryDisarm_;
+    NightFace* night_ = nullptr;
+    QTimer nightCheck_;
     std::array<RoundKey*, PresetKeyCount> presetKeys_{};
     QAbstractButton* memoryKey_;
     QAbstractButton* muteKey_;

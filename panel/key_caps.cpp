@@ -9,25 +9,35 @@
 #include <QRadialGradient>
 #include <algorithm>
 
+#include "panel/panel_face.h"
+
 namespace mirelkan {
 
 namespace {
 
 const QColor Rim(0x26, 0x28, 0x2b);
+const QColor NightRim(0x0c, 0x0c, 0x0d);
 // Cold and square, so that the focus never passes for the warm round glow of a lit key.
 const QColor FocusBlue(0x4f, 0xb3, 0xff);
 constexpr int FocusFrameWidth = 2;
-const QColor LatchAmber(0xff, 0x9a, 0x1f);
 
 // A flat cap lies this far inside its key, so that neighbouring caps stand apart.
 constexpr int FlatMargin = 2;
 constexpr qreal FlatCorner = 5;
 constexpr int LatchBarHeight = 4;
 
-// Bright at the top; pressed, the light comes from below.
-QLinearGradient FlatSilver(const QRectF& cap, bool down) {
+// Bright at the top; pressed, the light comes from below. By night the cap is dark, lit as
+// faintly.
+QLinearGradient FlatSilver(const QRectF& cap, bool down, bool night) {
     QLinearGradient silver(cap.topLeft(), cap.bottomLeft());
-    if (down) {
+    if (night && down) {
+        silver.setColorAt(0, QColor(0x0e, 0x0f, 0x10));
+        silver.setColorAt(1, QColor(0x1c, 0x1d, 0x1f));
+    } else if (night) {
+        silver.setColorAt(0, QColor(0x2a, 0x2b, 0x2e));
+        silver.setColorAt(0.5, QColor(0x1a, 0x1b, 0x1d));
+        silver.setColorAt(1, QColor(0x12, 0x13, 0x14));
+    } else if (down) {
         silver.setColorAt(0, QColor(0x8f, 0x94, 0x9a));
         silver.setColorAt(0.5, QColor(0xb4, 0xb8, 0xbd));
         silver.setColorAt(1, QColor(0xcd, 0xd0, 0xd4));
@@ -41,12 +51,16 @@ QLinearGradient FlatSilver(const QRectF& cap, bool down) {
 }
 
 // A dome lit from the upper left; pressed, the highlight sinks towards the middle and dims.
-QRadialGradient RoundSilver(const QRectF& cap, bool down) {
+QRadialGradient RoundSilver(const QRectF& cap, bool down, bool night) {
     auto at = [&cap](qreal x, qreal y) {
         return QPointF(cap.left() + x * cap.width(), cap.top() + y * cap.height());
     };
     QRadialGradient silver(at(0.5, 0.5), 0.6 * cap.width(), down ? at(0.55, 0.6) : at(0.38, 0.3));
-    if (down) {
+    if (night) {
+        silver.setColorAt(0, down ? QColor(0x1c, 0x1d, 0x1f) : QColor(0x28, 0x29, 0x2c));
+        silver.setColorAt(0.5, QColor(0x16, 0x17, 0x18));
+        silver.setColorAt(1, QColor(0x0e, 0x0f, 0x10));
+    } else if (down) {
         silver.setColorAt(0, QColor(0xd9, 0xdc, 0xdf));
         silver.setColorAt(0.6, QColor(0xa7, 0xac, 0xb2));
         silver.setColorAt(1, QColor(0x7c, 0x81, 0x88));
@@ -85,47 +99,53 @@ void PaintCap(QPainter& painter, const QRect& cap, const QString& look, Draw dra
 }
 
 // Paints a rectangular cap inside the key's area and returns where its caption goes.
-QRect PaintFlatCap(QPainter& painter, const QRect& area, bool down, bool latched) {
+QRect PaintFlatCap(QPainter& painter, const QRect& area, bool down, bool latched, PanelFace lit) {
     const QRect cap = area.adjusted(FlatMargin, FlatMargin, -FlatMargin, -FlatMargin);
-    const QString look = latched ? "latched" : down ? "down" : "up";
-    PaintCap(painter, cap, "flat-" + look, [down, latched](QPainter& onCap, const QRectF& face) {
-        QPainterPath outline;
-        outline.addRoundedRect(face, FlatCorner, FlatCorner);
-        onCap.setBrush(Rim);
-        onCap.drawPath(outline);
-        onCap.setBrush(FlatSilver(face, down || latched));
-        onCap.drawRoundedRect(face.adjusted(1, 1, -1, -1), FlatCorner - 1, FlatCorner - 1);
-        if (!latched) return;
-        QPainterPath bar;
-        bar.addRect(face.adjusted(0, face.height() - LatchBarHeight, 0, 0));
-        onCap.setBrush(LatchAmber);
-        onCap.drawPath(outline.intersected(bar));
-    });
+    const bool night = lit == PanelFace::Night;
+    const QString look = QString(latched ? "latched"
+                                 : down  ? "down"
+                                         : "up") +
+                         (night ? "-night" : "");
+    PaintCap(painter, cap, "flat-" + look,
+             [down, latched, night, lit](QPainter& onCap, const QRectF& face) {
+                 QPainterPath outline;
+                 outline.addRoundedRect(face, FlatCorner, FlatCorner);
+                 onCap.setBrush(night ? NightRim : Rim);
+                 onCap.drawPath(outline);
+                 onCap.setBrush(FlatSilver(face, down || latched, night));
+                 onCap.drawRoundedRect(face.adjusted(1, 1, -1, -1), FlatCorner - 1, FlatCorner - 1);
+                 if (!latched) return;
+                 QPainterPath bar;
+                 bar.addRect(face.adjusted(0, face.height() - LatchBarHeight, 0, 0));
+                 onCap.setBrush(InksOf(lit).warning);
+                 onCap.drawPath(outline.intersected(bar));
+             });
     return cap.adjusted(1, 1, -1, latched ? -LatchBarHeight : -1);
 }
 
 // Centred across by its ink, not by its advance: the display face's "<" and ">" stand well off
 // their advances, and "0,5 MHz >>" centred by advance leans against the right-hand rim. Centred
 // upright by the face's line, so that captions of one size share a baseline.
-void PaintCaption(QPainter& painter, const QRect& area, const QString& caption) {
+void PaintCaption(QPainter& painter, const QRect& area, const QString& caption,
+                  const QColor& colour) {
     const QFontMetricsF metrics(painter.font(), painter.device());
     const QRectF ink = metrics.tightBoundingRect(caption);
     const qreal left = area.left() + (area.width() - ink.width()) / 2 - ink.left();
     const qreal baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
-    painter.setPen(Qt::black);
+    painter.setPen(colour);
     painter.drawText(QPointF(left, baseline), caption);
 }
 
 // The glow lies over the faceplate's chrome ring, which runs at KeyRingShare of the key's half
 // width: bright on the ring, fading towards the cap and out onto the plate.
-void PaintLitRing(QPainter& painter, const QRectF& area, qreal capRadius) {
+void PaintLitRing(QPainter& painter, const QRectF& area, qreal capRadius, const QColor& amber) {
     const qreal half = std::min(area.width(), area.height()) / 2;
     const qreal ring = half * KeyRingShare;
     const qreal outer = std::min(half, ring + (ring - capRadius) / 2);
-    const QColor clear(LatchAmber.red(), LatchAmber.green(), LatchAmber.blue(), 0);
+    const QColor clear(amber.red(), amber.green(), amber.blue(), 0);
     QRadialGradient glow(area.center(), outer);
     glow.setColorAt(capRadius / outer, clear);
-    glow.setColorAt(ring / outer, LatchAmber);
+    glow.setColorAt(ring / outer, amber);
     glow.setColorAt(1, clear);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -147,16 +167,18 @@ void RoundKey::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int diameter = std::min(width(), height()) * 3 / 4;
     const QRect cap((width() - diameter) / 2, (height() - diameter) / 2, diameter, diameter);
-    if (lit_) PaintLitRing(painter, QRectF(rect()), diameter / 2.0);
+    const PanelFace lit = FaceOf(*this);
+    const bool night = lit == PanelFace::Night;
+    if (lit_) PaintLitRing(painter, QRectF(rect()), diameter / 2.0, InksOf(lit).warning);
     const bool down = isDown();
-    PaintCap(painter, cap, down ? "round-down" : "round-up",
-             [down](QPainter& onCap, const QRectF& face) {
-                 onCap.setBrush(Rim);
+    PaintCap(painter, cap, QString(down ? "round-down" : "round-up") + (night ? "-night" : ""),
+             [down, night](QPainter& onCap, const QRectF& face) {
+                 onCap.setBrush(night ? NightRim : Rim);
                  onCap.drawEllipse(face);
-                 onCap.setBrush(RoundSilver(face, down));
+                 onCap.setBrush(RoundSilver(face, down, night));
                  onCap.drawEllipse(face.adjusted(1, 1, -1, -1));
              });
-    PaintCaption(painter, cap.adjusted(1, 1, -1, -1), text());
+    PaintCaption(painter, cap.adjusted(1, 1, -1, -1), text(), InksOf(lit).caption);
     // Only once the keyboard has moved the focus: the key focused as the window opens would
     // otherwise look chosen to a driver who never touched a keyboard.
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
@@ -172,7 +194,9 @@ FlatKey::FlatKey(const QString& caption, QWidget* parent) : QPushButton(caption,
 
 void FlatKey::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintCaption(painter, PaintFlatCap(painter, rect(), isDown(), false), text());
+    const PanelFace lit = FaceOf(*this);
+    PaintCaption(painter, PaintFlatCap(painter, rect(), isDown(), false, lit), text(),
+                 InksOf(lit).caption);
 }
 
 LatchingKey::LatchingKey(const QString& caption, QWidget* parent) : QToolButton(parent) {
@@ -181,7 +205,9 @@ LatchingKey::LatchingKey(const QString& caption, QWidget* parent) : QToolButton(
 
 void LatchingKey::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintCaption(painter, PaintFlatCap(painter, rect(), isDown(), isChecked()), text());
+    const PanelFace lit = FaceOf(*this);
+    PaintCaption(painter, PaintFlatCap(painter, rect(), isDown(), isChecked(), lit), text(),
+                 InksOf(lit).caption);
 }
 
 }  // namespace mirelkan

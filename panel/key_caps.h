@@ -6,7 +6,8 @@
 namespace mirelkan {
 
 // The panel's keys paint their own silver caps, so that no style sheet has to be parsed and no
-// key polished by it before the first frame. The caption is drawn in black in the key's font.
+// key polished by it before the first frame. The caption is drawn in the key's font, in the ink
+// of the face the window wears (black by day).
 
 // The faceplate's ring around a preset key runs at this share of half the key's shorter side.
 inline constexpr qreal KeyRingShare = 0.88;

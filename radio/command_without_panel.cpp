@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "link/bitbang_link.h"
+#include "radio/night_face.h"
 #include "radio/radio.h"
 #include "radio/radio_status.h"
 
@@ -20,8 +21,21 @@ void RequireDelivered(const Radio& radio) {
     throw std::runtime_error("The tuner board went away while " + station + " was sent");
 }
 
+using Word = RadioCommand::Word;
+
+// The night face is the panel's: without one it is only kept for the next.
+bool KeptForThePanel(const RadioCommand& command, const StationMemory& memory) {
+    if (!IsNightCommand(command)) return false;
+    NightFace night(memory, LocalMinuteOfDay);
+    night.Load();
+    if (command.word == Word::NightAuto)
+        night.Follow(command.window);
+    else
+        night.SetOn(command.word == Word::NightOn);
+    return true;
+}
+
 std::string Run(const RadioCommand& command, Radio& radio, PinPort& port) {
-    using Word = RadioCommand::Word;
     switch (command.word) {
         case Word::Tune:
             radio.Tune(command.value);
@@ -50,6 +64,10 @@ std::string Run(const RadioCommand& command, Radio& radio, PinPort& port) {
             status.boardMissing = status.adapters == 0;
             return StatusText(status);
         }
+        case Word::NightOn:
+        case Word::NightOff:
+        case Word::NightAuto:
+            break;
     }
     return {};
 }
@@ -58,6 +76,7 @@ std::string Run(const RadioCommand& command, Radio& radio, PinPort& port) {
 
 std::string RunWithoutPanel(const RadioCommand& command, PinPort& port,
                             const StationMemory& memory) {
+    if (KeptForThePanel(command, memory)) return {};
     Radio radio(port, memory);
     radio.ResumeSilently();
     std::string printed = Run(command, radio, port);

@@ -66,10 +66,30 @@ std::int32_t Value(Word word, const std::string& text) {
     }
 }
 
+const char* const NightNeeds = "'night' needs on, off, or auto and two times: auto 19:00 07:00";
+
+RadioCommand Night(const std::vector<std::string>& words) {
+    if (words.size() < 2) throw RadioCommandError(NightNeeds);
+    const std::string& how = words[1];
+    const std::size_t expected = how == "auto" ? 4 : 2;
+    if (how != "on" && how != "off" && how != "auto") throw RadioCommandError(NightNeeds);
+    if (words.size() < expected) throw RadioCommandError(NightNeeds);
+    if (words.size() > expected) throw RadioCommandError("Unexpected '" + words[expected] + "'");
+    if (how == "on") return {Word::NightOn};
+    if (how == "off") return {Word::NightOff};
+    for (const std::string& time : {words[2], words[3]})
+        if (!MinuteOfDay(time))
+            throw RadioCommandError("'" + time + "' is not a time of day from 00:00 to 23:59");
+    const std::optional<NightWindow> window = NightWindowOf(words[2], words[3]);
+    if (!window) throw RadioCommandError("The night cannot begin and end at " + words[2]);
+    return {.word = Word::NightAuto, .window = *window};
+}
+
 }  // namespace
 
 RadioCommand ParseRadioCommand(const std::vector<std::string>& words) {
     if (words.empty()) throw RadioCommandError("No command given");
+    if (words[0] == "night") return Night(words);
     for (const WordSpelling& spelling : Words) {
         if (words[0] != spelling.text) continue;
         const std::size_t expected = spelling.value != nullptr ? 2 : 1;
@@ -83,9 +103,15 @@ RadioCommand ParseRadioCommand(const std::vector<std::string>& words) {
 }
 
 bool IsRadioCommandWord(const std::string& word) {
+    if (word == "night") return true;
     for (const WordSpelling& spelling : Words)
         if (word == spelling.text) return true;
     return false;
+}
+
+bool IsNightCommand(const RadioCommand& command) {
+    return command.word == Word::NightOn || command.word == Word::NightOff ||
+           command.word == Word::NightAuto;
 }
 
 std::string RadioCommandList() {
@@ -95,7 +121,11 @@ std::string RadioCommandList() {
            "store N     store the station under key N\n"
            "mute        mute the tuner\n"
            "unmute      turn the sound on\n"
-           "status      display, frequency, sound, adapters\n";
+           "status      display, frequency, sound, adapters\n"
+           "night on    the panel's night face\n"
+           "night off   the panel's day face\n"
+           "night auto FROM TO\n"
+           "            night face from FROM to TO: 19:00 07:00\n";
 }
 
 }  // namespace mirelkan

@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 
 #include "radio/channel_steps.h"
+#include "radio/night_face.h"
 #include "radio/preset_keys.h"
 #include "radio/radio.h"
 #include "radio/radio_status.h"
@@ -59,6 +60,33 @@ void RadioBusService::BoardAttached(const QDBusMessage& call) {
     if (ArgumentsRefused(*this, "")) return;
     setDelayedReply(true);
     connection().send(call.createReply(QVariantList{!radio_.BoardMissing()}));
+}
+
+void RadioBusService::SetNight(bool on) {
+    AnswerRadioCall(*this, [&] { night_.SetOn(on); });
+}
+
+void RadioBusService::SetNight(const QDBusMessage&) { ArgumentsRefused(*this, "b"); }
+
+void RadioBusService::SetNightWindow(int from, int to) {
+    const auto minute = [](int value) { return value >= 0 && value < MinutesPerDay; };
+    if (!minute(from) || !minute(to) || from == to) {
+        sendErrorReply(QDBusError::InvalidArgs,
+                       QStringLiteral("The night face needs two different minutes of the day, 0 "
+                                      "to 1439, not %1 and %2")
+                           .arg(from)
+                           .arg(to));
+        return;
+    }
+    AnswerRadioCall(*this, [&] { night_.Follow({from, to}); });
+}
+
+void RadioBusService::SetNightWindow(const QDBusMessage&) { ArgumentsRefused(*this, "ii"); }
+
+void RadioBusService::Night(const QDBusMessage& call) {
+    if (ArgumentsRefused(*this, "")) return;
+    setDelayedReply(true);
+    connection().send(call.createReply(QVariantList{night_.Dark()}));
 }
 
 bool RadioBusService::PresetKeyRefused(int key) const {

@@ -7,11 +7,14 @@
 namespace mirelkan {
 
 class BurstDelivery;
+class NightFace;
 class Radio;
 
 // The panel's own interface for the command line, with one typed call for each command: Tune(i
 // frequency), Step(i hertz), RecallPreset(i key), StorePreset(i key), SetMuted(b) and Status(),
-// which answers (s display, i frequency, b muted, u adapters). Keys are 1 to 8 and steps
+// which answers (s display, i frequency, b muted, u adapters); and for the panel's night face
+// SetNight(b), SetNightWindow(i from, i to) in minutes of the day, 0 to 1439, and Night(), which
+// answers whether it is worn. Keys are 1 to 8 and steps
 // multiples of 50 kHz; anything else is refused as invalid arguments and changes nothing.
 class RadioBusService final : public QObject, public QDBusContext {
     Q_OBJECT
@@ -44,10 +47,21 @@ class RadioBusService final : public QObject, public QDBusContext {
                 "    <method name=\"BoardAttached\">\n"
                 "      <arg name=\"attached\" type=\"b\" direction=\"out\"/>\n"
                 "    </method>\n"
+                "    <method name=\"SetNight\">\n"
+                "      <arg name=\"on\" type=\"b\" direction=\"in\"/>\n"
+                "    </method>\n"
+                "    <method name=\"SetNightWindow\">\n"
+                "      <arg name=\"from\" type=\"i\" direction=\"in\"/>\n"
+                "      <arg name=\"to\" type=\"i\" direction=\"in\"/>\n"
+                "    </method>\n"
+                "    <method name=\"Night\">\n"
+                "      <arg name=\"worn\" type=\"b\" direction=\"out\"/>\n"
+                "    </method>\n"
                 "  </interface>\n")
 
 public:
-    RadioBusService(Radio& radio, BurstDelivery& delivery) : radio_(radio), delivery_(delivery) {}
+    RadioBusService(Radio& radio, BurstDelivery& delivery, NightFace& night)
+        : radio_(radio), delivery_(delivery), night_(night) {}
 
 public slots:
     void Tune(int frequency);
@@ -65,6 +79,12 @@ public slots:
     void Status(const QDBusMessage& call);
     // Whether the tuner board is there now; the radio goes on without it.
     void BoardAttached(const QDBusMessage& call);
+    void SetNight(bool on);
+    void SetNight(const QDBusMessage&);
+    // Refuses a window of no length, or a minute outside the day.
+    void SetNightWindow(int from, int to);
+    void SetNightWindow(const QDBusMessage&);
+    void Night(const QDBusMessage& call);
 
 private:
     // Refuses the call unless the key is one of the panel's; true when refused.
@@ -72,6 +92,7 @@ private:
 
     Radio& radio_;
     BurstDelivery& delivery_;
+    NightFace& night_;
 };
 
 }  // namespace mirelkan

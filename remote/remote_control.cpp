@@ -5,13 +5,13 @@
 
 namespace mirelkan {
 
-RemoteControl::RemoteControl(const QDBusConnection& bus, Radio& radio, ErrorReporter& dialog,
-                             std::function<void()> quit)
+RemoteControl::RemoteControl(const QDBusConnection& bus, Radio& radio, NightFace& night,
+                             ErrorReporter& dialog, std::function<void()> quit)
     : connection_(bus),
       windowErrors_(dialog),
       delivery_(radio),
       mpris_(radio, delivery_, windowErrors_, std::move(quit)),
-      radioService_(radio, delivery_) {
+      radioService_(radio, delivery_, night) {
     ReadCallsOfAnySize(connection_);
     connection_.registerObject(MprisPath, &mpris_, QDBusConnection::ExportAdaptors);
     connection_.registerObject(RadioPath, &radioService_, QDBusConnection::ExportAllSlots);

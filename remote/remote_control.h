@@ -13,17 +13,18 @@ class QWidget;
 namespace mirelkan {
 
 class ErrorReporter;
+class NightFace;
 class Radio;
 
 // The panel's services on the session bus, for a panel that holds the panel's name: MPRIS at
 // /org/mpris/MediaPlayer2 and the command line's interface at /org/mirelkan/Radio, both driving
-// the same radio as the window's keys. Registered from construction to destruction.
+// the same radio and night face as the window's keys. Registered from construction to destruction.
 class RemoteControl {
 public:
     // bus: the connection that holds the panel's name. dialog: where the window's own errors go
     // when no bus call caused them. quit: closes the panel as a termination signal does, whatever
     // box it has open, or as soon as the window is there.
-    RemoteControl(const QDBusConnection& bus, Radio& radio, ErrorReporter& dialog,
+    RemoteControl(const QDBusConnection& bus, Radio& radio, NightFace& night, ErrorReporter& dialog,
                   std::function<void()> quit);
     ~RemoteControl();
     RemoteControl(const RemoteControl&) = delete;

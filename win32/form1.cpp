@@ -609,6 +609,10 @@ std::string TForm1::Run(const RadioCommand& command) {
             break;
         case Word::Status:
             return StatusText(StatusOf(radio_));
+        case Word::NightOn:
+        case Word::NightOff:
+        case Word::NightAuto:
+            break;
     }
     return {};
 }

@@ -41,11 +41,14 @@ int Failed(const std::wstring& text) {
     return 1;
 }
 
-// On the running panel, whose display then follows; without one, straight on the tuner.
+// On the running panel, whose display then follows; without one, straight on the tuner. This
+// panel has no night face: the night words only keep the setting, as without a panel.
 int RunCommand(const RadioCommand& command) {
-    if (const std::optional<PanelAnswer> answer = AskRunningPanel(command)) {
-        Print(answer->exitStatus == 0 ? Stream::Output : Stream::Error, answer->text);
-        return answer->exitStatus;
+    if (!IsNightCommand(command)) {
+        if (const std::optional<PanelAnswer> answer = AskRunningPanel(command)) {
+            Print(answer->exitStatus == 0 ? Stream::Output : Stream::Error, answer->text);
+            return answer->exitStatus;
+        }
     }
     try {
         AdapterPinPort adapter;

@@ -35,6 +35,11 @@ bool InRange(Word word, std::int32_t value) {
         case Word::Unmute:
         case Word::Status:
             return value == 0;
+        // This panel has no night face; the night words are never sent to it.
+        case Word::NightOn:
+        case Word::NightOff:
+        case Word::NightAuto:
+            return false;
     }
     return false;
 }

@@ -30,6 +30,7 @@
 #include "panel/form1.h"
 #include "panel/information_box.h"
 #include "panel/panel_fonts.h"
+#include "radio/night_face.h"
 #include "radio/radio.h"
 #include "remote/bus_names.h"
 #include "remote/remote_control.h"
@@ -199,7 +200,8 @@ void Measure(int rounds, int calls) {
         FtdiPinPort port;
         Radio radio(port, memory);
         PrintedErrors errors;
-        RemoteControl remote(panelBus, radio, errors, [] {});
+        NightFace night(memory, LocalMinuteOfDay);
+        RemoteControl remote(panelBus, radio, night, errors, [] {});
         TForm1 form(radio, remote.WindowErrors(),
                     {FirstFtdiAdapter, memory.KeyDirectory().string()});
         form.FormCreate();

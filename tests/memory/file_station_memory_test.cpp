@@ -81,6 +81,23 @@ TEST_F(StationMemoryTest, KeepsEachTextExactlyInAFileNamedByTheSlot) {
     EXPECT_EQ(StrayFiles(memory.KeyDirectory()), 0);
 }
 
+TEST_F(StationMemoryTest, KeepsTheNightFaceInAFileNamedNightBesideTheSlots) {
+    memory.SaveSlot(10, "98200000");
+    memory.SaveValue("Night", "1");
+    EXPECT_EQ(FileText(Value("Night")), "1");
+    EXPECT_EQ(memory.LoadValue("Night"), "1");
+    memory.SaveValue("Night", "0");
+    EXPECT_EQ(memory.LoadValue("Night"), "0");
+    EXPECT_EQ(memory.LoadSlot(10), "98200000");
+    EXPECT_EQ(StrayFiles(memory.KeyDirectory()), 0);
+
+    fs::remove(Value("Night"));
+    fs::create_directory(Value("Night"));
+    EXPECT_EQ(StoreErrorOf([&] { memory.LoadValue("Night"); }), "Invalid data type for 'Night'");
+    EXPECT_EQ(StoreErrorOf([&] { memory.SaveValue("Night", "1"); }),
+              "Failed to set data for 'Night'");
+}
+
 TEST_F(StationMemoryTest, ReadsTextUpToItsFirstNul) {
     memory.SaveSlot(4, std::string("98200000\0garbage", 16));
     EXPECT_EQ(memory.LoadSlot(4), "98200000");

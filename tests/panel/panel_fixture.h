@@ -12,6 +12,7 @@
 #include "memory/file_station_memory.h"
 #include "panel/error_dialog.h"
 #include "panel/form1.h"
+#include "radio/night_face.h"
 #include "tests/support/lm7001_decoder.h"
 #include "tests/support/recording_pin_port.h"
 #include "tests/support/temporary_directory.h"
@@ -52,6 +53,9 @@ protected:
     RecordingPinPort port;
     Radio radio{port, memory};
     RecordingReporter errors;
+    // The clock the night face reads: noon unless a test moves it.
+    int minuteOfDay = 12 * 60;
+    NightFace night{memory, [this] { return minuteOfDay; }};
     // The real times unless a test shortens them before opening the window.
     PanelTimes times;
     std::unique_ptr<TForm1> form;

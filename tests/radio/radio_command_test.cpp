@@ -66,9 +66,14 @@ TEST(RadioCommandWords, GiveTheCommandAndItsValue) {
         {{"mute"}, {Word::Mute}},
         {{"unmute"}, {Word::Unmute}},
         {{"status"}, {Word::Status}},
+        {{"night", "on"}, {Word::NightOn}},
+        {{"night", "off"}, {Word::NightOff}},
+        {{"night", "auto", "19:00", "07:00"}, {.word = Word::NightAuto, .window = {1140, 420}}},
+        {{"night", "auto", "00:00", "23:59"}, {.word = Word::NightAuto, .window = {0, 1439}}},
     };
     for (const auto& [words, command] : cases)
         EXPECT_EQ(ParseRadioCommand(words), command) << words[0] << " " << words.back();
+    EXPECT_TRUE(IsRadioCommandWord("night"));
 }
 
 TEST(RadioCommandWords, ThatMakeNoCommandSayWhy) {
@@ -93,6 +98,16 @@ TEST(RadioCommandWords, ThatMakeNoCommandSayWhy) {
         {{"mute", "now"}, "Unexpected 'now'"},
         {{"tune", "87.5", "90"}, "Unexpected '90'"},
         {{}, "No command given"},
+        {{"night"}, "'night' needs on, off, or auto and two times: auto 19:00 07:00"},
+        {{"night", "dark"}, "'night' needs on, off, or auto and two times: auto 19:00 07:00"},
+        {{"night", "auto", "19:00"},
+         "'night' needs on, off, or auto and two times: auto 19:00 07:00"},
+        {{"night", "on", "now"}, "Unexpected 'now'"},
+        {{"night", "auto", "19:00", "07:00", "x"}, "Unexpected 'x'"},
+        {{"night", "auto", "24:00", "07:00"}, "'24:00' is not a time of day from 00:00 to 23:59"},
+        {{"night", "auto", "19:00", "7:00"}, "'7:00' is not a time of day from 00:00 to 23:59"},
+        {{"night", "auto", "19:60", "07:00"}, "'19:60' is not a time of day from 00:00 to 23:59"},
+        {{"night", "auto", "19:00", "19:00"}, "The night cannot begin and end at 19:00"},
     };
     for (const auto& [words, message] : cases) {
         try {

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "panel/panel_face.h"
 #include "remote/bus_names.h"
 #include "remote/remote_control.h"
 #include "tests/panel/panel_fixture.h"
@@ -52,10 +53,11 @@ protected:
         ASSERT_TRUE(panelBus.isConnected());
         ASSERT_TRUE(caller.isConnected());
         ASSERT_TRUE(panelBus.registerService(PanelBusName));
-        remote =
-            std::make_unique<RemoteControl>(panelBus, radio, errors, [this] { form->close(); });
+        remote = std::make_unique<RemoteControl>(panelBus, radio, night, errors,
+                                                 [this] { form->close(); });
         form = std::make_unique<TForm1>(radio, remote->WindowErrors(), Setting());
         form->FormCreate();
+        form->FollowNight(night);
         form->show();
         remote->Watch(*form);
         ASSERT_TRUE(caller.connect(PanelBusName, MprisPath, Properties, "PropertiesChanged",
@@ -410,6 +412,28 @@ TEST_F(RemoteControlTest, MediaKeysPlayPauseAndGoThroughThePresets) {
     press(Qt::Key_MediaNext);
     ASSERT_EQ(errors.shown.size(), 1u);
     EXPECT_EQ(errors.shown[0], "Failed to set data for '10'");
+}
+
+TEST_F(RemoteControlTest, NightFaceIsSwitchedAndToldAndWrongArgumentsChangeNothing) {
+    EXPECT_EQ(CallRadio("Night").arguments(), QVariantList{false});
+    EXPECT_EQ(CallRadio("SetNight", {true}).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(FaceOf(*form), PanelFace::Night);
+    EXPECT_EQ(CallRadio("Night").arguments(), QVariantList{true});
+    EXPECT_EQ(memory.LoadValue("Night"), "1");
+
+    // 19:00 to 07:00, at noon by the fixture's clock.
+    EXPECT_EQ(CallRadio("SetNightWindow", {1140, 420}).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(FaceOf(*form), PanelFace::Day);
+    EXPECT_EQ(memory.LoadValue("NightAuto"), "19:00 07:00");
+
+    for (const QList<QVariant>& arguments :
+         {QList<QVariant>{1140, 1140}, {-1, 420}, {1140, 1440}, {1140}, {QString("19:00"), 420}})
+        ExpectError(CallRadio("SetNightWindow", arguments), QDBusError::InvalidArgs);
+    ExpectError(CallRadio("SetNight", {1}), QDBusError::InvalidArgs);
+    EXPECT_EQ(memory.LoadValue("NightAuto"), "19:00 07:00");
+    EXPECT_EQ(CallRadio("SetNight", {false}).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(memory.LoadValue("NightAuto"), "");
+    EXPECT_TRUE(port.Written().empty());
 }
 
 }  // namespace

@@ -207,6 +207,37 @@ TEST_F(RemoteProgram, TerminatedDuringAFloodMutesAndLeavesSlot10Whole) {
     EXPECT_TRUE(WaitFor([&] { return !flood.Running(); }));
 }
 
+// The night words go to the running panel, which wears the face at once and keeps it; the tuner
+// hears nothing of them.
+TEST_F(RemoteProgram, NightWordsGoToTheRunningPanel) {
+    ChildProgram panel(ProgramPath(), OnTheBus());
+    ASSERT_TRUE(panel.Started());
+    ASSERT_EQ(NewWords(1), (std::vector<Word>{{1964, '1'}}));
+    const auto worn = [&] {
+        return Send("/org/mirelkan/Radio", "org.mirelkan.Radio.Night").output;
+    };
+    EXPECT_THAT(worn(), HasSubstr("boolean false"));
+
+    const Finished on = Mirelkan({"night", "on"});
+    EXPECT_EQ(on.exitStatus, 0) << on.errors;
+    EXPECT_THAT(worn(), HasSubstr("boolean true"));
+    EXPECT_EQ(memory.LoadValue("Night"), "1");
+
+    // A window that holds every minute but the one before 00:00.
+    EXPECT_EQ(Mirelkan({"night", "auto", "00:00", "23:59"}).exitStatus, 0);
+    EXPECT_EQ(memory.LoadValue("NightAuto"), "00:00 23:59");
+    const Finished wrong = Mirelkan({"night", "auto", "7", "19:00"});
+    EXPECT_EQ(wrong.exitStatus, 2);
+    EXPECT_THAT(wrong.errors, HasSubstr("'7' is not a time of day from 00:00 to 23:59"));
+
+    EXPECT_EQ(Mirelkan({"night", "off"}).exitStatus, 0);
+    EXPECT_THAT(worn(), HasSubstr("boolean false"));
+    EXPECT_EQ(memory.LoadValue("Night"), "0");
+    EXPECT_EQ(memory.LoadValue("NightAuto"), "");
+    EXPECT_EQ(Words().size(), 1u);
+    EXPECT_TRUE(panel.Running());
+}
+
 // With slot 10 a directory, the start-up box is open when the panel first answers on the bus.
 // Quit then closes the panel as SIGTERM would: the box goes and the muted word is sent; the save
 // that fails at that close goes back to Quit's caller, as any failure of a close it asked for.

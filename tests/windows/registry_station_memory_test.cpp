@@ -172,6 +172,17 @@ TEST_F(RegistryStationMemoryTest, UserKeyFirstThenTheMachineKeyForWhatItLacks) {
     EXPECT_EQ(ReadRawValue(machine.Get(), "1"), (RawValue{REG_SZ, std::string("98200000\0", 9)}));
 }
 
+TEST_F(RegistryStationMemoryTest, KeepsTheNightFaceAsAStringValueNamedNightBesideTheSlots) {
+    memory.SaveSlot(10, "98200000");
+    memory.SaveValue("Night", "1");
+    EXPECT_EQ(ReadRawValue(user.Get(), "Night"), (RawValue{REG_SZ, std::string("1\0", 2)}));
+    EXPECT_EQ(memory.LoadValue("Night"), "1");
+    EXPECT_EQ(memory.LoadSlot(10), "98200000");
+    WriteRawValue(user.Get(), "Night", REG_DWORD, std::string("\x01\x00\x00\x00", 4));
+    EXPECT_EQ(StoreErrorOf([&] { memory.LoadValue("Night"); }), "Invalid data type for 'Night'");
+    EXPECT_FALSE(KeyExists(machine.Get()));
+}
+
 TEST_F(RegistryStationMemoryTest, MachineKeyIsReadWhenTheUserHasNoKeyAtAll) {
     WriteRawValue(machine.Get(), "10", REG_SZ, std::string("98200000\0", 9));
     EXPECT_EQ(memory.LoadSlot(10), "98200000");
