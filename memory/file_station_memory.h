@@ -24,6 +24,10 @@ public:
     // Throws "Invalid data type for '<slot>'" when the value is not a regular file.
     std::string LoadSlot(int slot) const override;
 
+    // Files in the directory "Names" beside the slots' files.
+    void SaveName(int slot, std::string_view name) const override;
+    std::string LoadName(int slot) const override;
+
 private:
     std::filesystem::path keyDirectory_;
 };

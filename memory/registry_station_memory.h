@@ -28,6 +28,12 @@ public:
     // the query of its size and the read.
     std::string LoadSlot(int slot) const override;
 
+    // String values in the user's key "Software\Mirelkan\Names", kept in UTF-16 so that any
+    // name survives whatever the system's code page is. Names came after machine-wide
+    // installations, so none is looked for below the machine root.
+    void SaveName(int slot, std::string_view name) const override;
+    std::string LoadName(int slot) const override;
+
 private:
     HKEY userRoot_;
     HKEY machineRoot_;

@@ -31,6 +31,8 @@ class NoMemory final : public StationMemory {
 public:
     void SaveSlot(int, std::string_view) const override {}
     std::string LoadSlot(int) const override { return {}; }
+    void SaveName(int, std::string_view) const override {}
+    std::string LoadName(int) const override { return {}; }
 };
 
 class NoErrors final : public ErrorReporter {

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QShortcut>
@@ -13,6 +14,7 @@
 #include "panel/key_hold.h"
 #include "panel/key_shortcuts.h"
 #include "panel/media_keys.h"
+#include "panel/name_faces.h"
 #include "panel/panel_fonts.h"
 #include "panel/panel_on_screen.h"
 #include "panel/plate_layout.h"
@@ -33,6 +35,7 @@ constexpr int IndicatorFontSize = 21;
 constexpr int PresetNumberFontSize = 40;
 constexpr int NoticeFontSize = 30;
 constexpr int WindowFontSize = 11;
+constexpr int StationNameFontSize = 19;
 
 const QColor Grey(0x80, 0x80, 0x80);
 const QColor Silver(0xc0, 0xc0, 0xc0);
@@ -224,6 +227,10 @@ void TForm1::AddReadoutPanel() {
     label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label2_->setAutoFillBackground(true);
     Paint(*label2_, QPalette::WindowText, Silver);
+    stationName_ = AddLabel(*panel, "Label10", RectOf(StationNamePlace),
+                            NameFont(QString(), StationNameFontSize));
+    stationName_->setText(QString());
+    stationName_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label1_ = AddLabel(*panel, "Label1", RectOf(WordReadoutPlace), ReadoutFont(WindowFontSize));
     label4_ = AddLabel(*panel, "Label4", RectOf(RawReadoutPlace), ReadoutFont(WindowFontSize));
     label3_ = AddLabel(*panel, "Label3", RectOf(AdapterCountPlace), font());
@@ -260,6 +267,7 @@ void TForm1::RadioChanged() {
     EndNotice();
     show(*label2_, radio_.FrequencyDisplay());
     Paint(*label2_, QPalette::WindowText, radio_.Muted() ? DimmedSilver : Silver);
+    ShowStationName();
     show(*label1_, radio_.WordReadout());
     show(*label4_, radio_.RawReadout());
     label3_->setText(QString::number(radio_.AdapterCount()));
@@ -273,6 +281,18 @@ void TForm1::RadioChanged() {
     boardMissingIndicator_->setText(missing ? QStringLiteral("NO TUNER") : QString());
     for (int key = 1; key <= PresetKeyCount; ++key) presetKeys_[key - 1]->SetLit(lit == key);
     KeepMemoryTimer();
+}
+
+// Cut to the label with an ellipsis rather than at a letter's edge; the whole name is the
+// label's tooltip.
+void TForm1::ShowStationName() {
+    const QString name = QString::fromStdString(radio_.LitPresetName());
+    const QFont font = NameFont(name, StationNameFontSize);
+    stationName_->setFont(font);
+    stationName_->setText(
+        QFontMetrics(font).elidedText(name, Qt::ElideRight, stationName_->contentsRect().width()));
+    stationName_->setToolTip(name);
+    Paint(*stationName_, QPalette::WindowText, radio_.Muted() ? DimmedSilver : Silver);
 }
 
 // Full screen, in a car, an armed MEMORY is seen by nobody: left armed, it would turn a recall

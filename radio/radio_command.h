@@ -9,12 +9,14 @@ namespace mirelkan {
 
 // A command given on the command line, for the running panel or, without one, for the tuner.
 struct RadioCommand {
-    enum class Word { Tune, Step, Preset, Store, Mute, Unmute, Status };
+    enum class Word { Tune, Step, Preset, Store, Mute, Unmute, Status, Name };
 
     Word word;
     // Tune: the frequency to tune; Step: hertz, a multiple of ChannelStep; Preset and Store: the
-    // key, 1 to 8. Unused otherwise.
+    // key, 1 to 8; Name: the key, 1 to 8. Unused otherwise.
     std::int32_t value = 0;
+    // Name: the station's name as given, empty to clear it. Unused otherwise.
+    std::string text;
 
     bool operator==(const RadioCommand&) const = default;
 };
@@ -27,8 +29,9 @@ public:
 
 // Reads the command words that follow the program's name: "tune 87.5" (the station in MHz),
 // "step +1" or "step -0.1" (MHz, a multiple of 0.05), "preset 3", "store 3", "mute", "unmute",
-// "status". Throws RadioCommandError for an unknown word, a missing or extra word, a key outside 1
-// to 8, or a number that is none or does not fit in 32 bits.
+// "status", "name 3 NAME" (NAME one word, "" to clear it). Throws RadioCommandError for an unknown
+// word, a missing or extra word, a key outside 1 to 8, or a number that is none or does not fit in
+// 32 bits.
 RadioCommand ParseRadioCommand(const std::vector<std::string>& words);
 
 // Whether the word begins a command: everything from it on belongs to the command, even what

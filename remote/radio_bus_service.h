@@ -10,7 +10,8 @@ class Radio;
 
 // The panel's own interface for the command line, with one typed call for each command: Tune(i
 // frequency), Step(i hertz), RecallPreset(i key), StorePreset(i key), SetMuted(b) and Status(),
-// which answers (s display, i frequency, b muted, u adapters). Keys are 1 to 8 and steps
+// which answers (s display, i frequency, b muted, u adapters); NamePreset(i key, s name), and
+// PresetName(), which answers (s name). Keys are 1 to 8 and steps
 // multiples of 50 kHz; anything else is refused as invalid arguments and changes nothing.
 class RadioBusService final : public QObject, public QDBusContext {
     Q_OBJECT
@@ -43,6 +44,13 @@ class RadioBusService final : public QObject, public QDBusContext {
                 "    <method name=\"BoardAttached\">\n"
                 "      <arg name=\"attached\" type=\"b\" direction=\"out\"/>\n"
                 "    </method>\n"
+                "    <method name=\"NamePreset\">\n"
+                "      <arg name=\"key\" type=\"i\" direction=\"in\"/>\n"
+                "      <arg name=\"name\" type=\"s\" direction=\"in\"/>\n"
+                "    </method>\n"
+                "    <method name=\"PresetName\">\n"
+                "      <arg name=\"name\" type=\"s\" direction=\"out\"/>\n"
+                "    </method>\n"
                 "  </interface>\n")
 
 public:
@@ -64,6 +72,12 @@ public slots:
     void Status(const QDBusMessage& call);
     // Whether the tuner board is there now; the radio goes on without it.
     void BoardAttached(const QDBusMessage& call);
+    // Station names: names the key's station, or clears its name with an empty one.
+    void NamePreset(int key, const QString& name);
+    void NamePreset(const QDBusMessage&);
+    // The name of the station tuned, empty when it has none. A call of its own, so that
+    // Status keeps the answer that callers check.
+    void PresetName(const QDBusMessage& call);
 
 private:
     // Refuses the call unless the key is one of the panel's; true when refused.

@@ -578,6 +578,9 @@ std::string TForm1::Run(const RadioCommand& command) {
             break;
         case Word::Status:
             return StatusText(StatusOf(radio_));
+        case Word::Name:
+            radio_.NamePreset(command.value, command.text);
+            break;
     }
     return {};
 }

@@ -35,6 +35,8 @@ bool InRange(Word word, std::int32_t value) {
         case Word::Unmute:
         case Word::Status:
             return value == 0;
+        case Word::Name:
+            return false;
     }
     return false;
 }

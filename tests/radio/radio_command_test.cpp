@@ -66,6 +66,11 @@ TEST(RadioCommandWords, GiveTheCommandAndItsValue) {
         {{"mute"}, {Word::Mute}},
         {{"unmute"}, {Word::Unmute}},
         {{"status"}, {Word::Status}},
+        {{"name", "3", "Radio Paradise"}, {Word::Name, 3, "Radio Paradise"}},
+        {{"name", "8", ""}, {Word::Name, 8, ""}},
+        // The name is taken as given, even one that looks like an option; the store makes it
+        // plain.
+        {{"name", "1", "--help"}, {Word::Name, 1, "--help"}},
     };
     for (const auto& [words, command] : cases)
         EXPECT_EQ(ParseRadioCommand(words), command) << words[0] << " " << words.back();
@@ -92,6 +97,10 @@ TEST(RadioCommandWords, ThatMakeNoCommandSayWhy) {
         {{"preset", ""}, "'' is not a preset key: the keys are 1 to 8"},
         {{"mute", "now"}, "Unexpected 'now'"},
         {{"tune", "87.5", "90"}, "Unexpected '90'"},
+        {{"name"}, "'name' needs a preset key"},
+        {{"name", "3"}, "'name' needs a name after 3"},
+        {{"name", "9", "Radio Paradise"}, "'9' is not a preset key: the keys are 1 to 8"},
+        {{"name", "3", "Radio", "Paradise"}, "Unexpected 'Paradise'"},
         {{}, "No command given"},
     };
     for (const auto& [words, message] : cases) {
