@@ -267,7 +267,8 @@ TEST_F(RemoteProgram, CommandLineWithoutAPanelRunsOnTheTunerFromTheLastFrequency
         {{"mute"}, {{2100, '0'}, {2100, '0'}}, "105000000"},
         {{"unmute"}, {{2100, '1'}}, "105000000"},
         {{"status"}, {}, "105000000", "display: FM 94.3\nfrequency: 105000000\nadapters: 1\n"},
-        {{"name", "3", "Radio Paradise"}, {}, "105000000"},
+        // Key 2 is the lowest key that holds the station since the store.
+        {{"name", "2", "Radio Paradise"}, {}, "105000000"},
         {{"status"},
          {},
          "105000000",
