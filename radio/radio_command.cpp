@@ -104,7 +104,7 @@ std::string RadioCommandList() {
            "mute        mute the tuner\n"
            "unmute      turn the sound on\n"
            "status      display, name, frequency, sound, adapters\n"
-           "name N NAME name preset key N's station: name 3 \"Radio Paradise\"; \"\" clears it\n";
+           "name N NAME name key N's station; \"\" clears it\n";
 }
 
 }  // namespace mirelkan
