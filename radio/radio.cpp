@@ -49,6 +49,7 @@ void Radio::Start() {
 std::uint32_t Radio::CountAdaptersNow() { return CountDevices(port_); }
 
 void Radio::Close() {
+    tuner_.HoldDelivery(false);
     Command([this] {
         tuner_.SetSoundBit(SoundOff);
         tuner_.Retune();
@@ -134,6 +135,10 @@ void Radio::FollowBoard(bool sendWord) {
         adapterCount_ = CountDevices(port_);
         if (sendWord && adapterCount_ > 0) tuner_.SendAgain();
     });
+}
+
+void Radio::DeliverHeld() {
+    if (DeliveryPending()) Command([this] { tuner_.DeliverHeld(); });
 }
 
 bool Radio::BoardMissing() const {

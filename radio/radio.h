@@ -64,6 +64,14 @@ public:
     // MUTE: muting sends the muted word twice, the sound coming on sends the word once; asking
     // for the state the radio is already in does nothing.
     void SetMuted(bool muted);
+    // Held, retunes change the radio, its readouts and what observers are told at once, but
+    // leave the word's sending and the last frequency's saving to DeliverHeld: for a burst of
+    // remote commands, of which only the last word matters. Closing is never held.
+    void HoldDelivery(bool held) { tuner_.HoldDelivery(held); }
+    bool DeliveryPending() const { return tuner_.DeliveryPending(); }
+    // Sends the latest word held back, a muted word twice, and remembers its frequency; throws
+    // as a retune does. Observers are told when there was something to deliver.
+    void DeliverHeld();
     // The board arrived or left, or the system resumed: counts the adapters again and, when the
     // board may have lost its word (it arrived, or the system slept), sends it the current word,
     // muted if the radio is. The frequency is not remembered anew: it has not changed.

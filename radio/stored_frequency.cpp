@@ -8,7 +8,7 @@ namespace mirelkan {
 
 std::optional<Frequency> StoredFrequency(const StationMemory& memory, int slot) {
     try {
-        return FrequencyFromText(memory.LoadSlot(slot));
+        return ReadFrequency(memory.LoadSlot(slot));
     } catch (const std::exception&) {
         return std::nullopt;
     }

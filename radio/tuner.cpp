@@ -6,12 +6,15 @@
 
 namespace mirelkan {
 
-Delivery ShowAndSend(Frequency frequency, SoundBit soundBit, Readouts& readouts, PinPort& port) {
-    const ControlWord word = BuildControlWord(frequency, soundBit);
+void ShowTuning(Frequency frequency, SoundBit soundBit, Readouts& readouts) {
     readouts.ShowFrequencyDisplay(DisplayText(frequency));
-    readouts.ShowControlWord(word);
+    readouts.ShowControlWord(BuildControlWord(frequency, soundBit));
     readouts.ShowRawText(RawText(frequency));
-    return TransmitWord(port, word);
+}
+
+Delivery ShowAndSend(Frequency frequency, SoundBit soundBit, Readouts& readouts, PinPort& port) {
+    ShowTuning(frequency, soundBit, readouts);
+    return TransmitWord(port, BuildControlWord(frequency, soundBit));
 }
 
 Tuner::Tuner(PinPort& port, const StationMemory& memory, Readouts& readouts)
@@ -24,7 +27,22 @@ void Tuner::SetSoundBit(SoundBit soundBit) {
 }
 
 void Tuner::Retune() {
+    if (deliveryHeld_) {
+        ShowTuning(frequency_, soundBit_, readouts_);
+        deliveryPending_ = true;
+        return;
+    }
+    deliveryPending_ = false;
     lastDelivery_ = ShowAndSend(frequency_, soundBit_, readouts_, port_);
+    memory_.SaveSlot(LastFrequencySlot, RawText(frequency_));
+}
+
+void Tuner::DeliverHeld() {
+    if (!deliveryPending_) return;
+    deliveryPending_ = false;
+    const ControlWord word = BuildControlWord(frequency_, soundBit_);
+    lastDelivery_ = TransmitWord(port_, word);
+    if (soundBit_ == SoundOff) lastDelivery_ = TransmitWord(port_, word);
     memory_.SaveSlot(LastFrequencySlot, RawText(frequency_));
 }
 

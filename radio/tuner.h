@@ -16,8 +16,11 @@ class StationMemory;
 // The slot that remembers the last frequency tuned.
 inline constexpr int LastFrequencySlot = 10;
 
-// What a retune does before it remembers: shows the tuning on the readouts, then sends its
-// control word. Returns how far the word got.
+// Shows the tuning on the readouts: the display, the control word and the raw frequency.
+void ShowTuning(Frequency frequency, SoundBit soundBit, Readouts& readouts);
+
+// What a retune does before it remembers: shows the tuning, then sends its control word.
+// Returns how far the word got.
 Delivery ShowAndSend(Frequency frequency, SoundBit soundBit, Readouts& readouts, PinPort& port);
 
 // The tuning state and the sequences every command ends in. A failing step throws; the steps
@@ -39,8 +42,17 @@ public:
     void SetSoundBit(SoundBit soundBit);
 
     // Shows the tuning, sends its control word, then remembers it in LastFrequencySlot, whether
-    // or not the word reached the board.
+    // or not the word reached the board. While delivery is held, only shows it.
     void Retune();
+    // While held, a retune changes the readouts at once and leaves sending and remembering to
+    // DeliverHeld: a burst of commands ends in one word on the wire and one save.
+    void HoldDelivery(bool held) { deliveryHeld_ = held; }
+    // Whether a held retune is still to be delivered; a retune that is not held delivers it.
+    bool DeliveryPending() const { return deliveryPending_; }
+    // Sends the word that held retunes left and remembers its frequency: a muted word twice, as
+    // muting sends it, so that the word that silences the tuner is not lost either. Does nothing
+    // when nothing is pending.
+    void DeliverHeld();
     // Sends the current word again, for a board that may have lost it; shows and remembers
     // nothing, as nothing has changed.
     void SendAgain();
@@ -63,6 +75,8 @@ private:
     Frequency frequency_ = InitialFrequency;
     SoundBit soundBit_ = SoundOn;
     std::optional<Delivery> lastDelivery_;
+    bool deliveryHeld_ = false;
+    bool deliveryPending_ = false;
 };
 
 }  // namespace mirelkan

@@ -8,16 +8,22 @@
 
 namespace mirelkan {
 
-void AnswerRadioCall(const QDBusContext& context, const std::function<void()>& steps) {
+std::optional<QString> RadioCallFailure(const std::function<void()>& steps) {
     try {
         steps();
     } catch (const RadioFailure& failure) {
-        context.sendErrorReply(RadioFailedError, failure.text);
+        return failure.text;
     } catch (const std::exception& error) {
-        context.sendErrorReply(RadioFailedError, ErrorDialogText(error.what()));
+        return ErrorDialogText(error.what());
     } catch (...) {
-        context.sendErrorReply(RadioFailedError, QString());
+        return QString();
     }
+    return std::nullopt;
+}
+
+void AnswerRadioCall(const QDBusContext& context, const std::function<void()>& steps) {
+    if (const std::optional<QString> failure = RadioCallFailure(steps))
+        context.sendErrorReply(RadioFailedError, *failure);
 }
 
 bool ArgumentsRefused(const QDBusContext& context, const char* signature) {

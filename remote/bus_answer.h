@@ -3,6 +3,7 @@
 #include <QDBusContext>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace mirelkan {
 
@@ -10,6 +11,10 @@ namespace mirelkan {
 struct RadioFailure {
     QString text;
 };
+
+// Runs a radio command's steps and gives the error dialog's text for what they threw, if
+// anything: a RadioFailure's own text, or any other exception's message as the dialog words it.
+std::optional<QString> RadioCallFailure(const std::function<void()>& steps);
 
 // Runs a call's steps. Nothing they throw goes further: a RadioFailure, or any other exception
 // with the error dialog's text, becomes the panel's failure error for the call in context.

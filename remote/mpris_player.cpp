@@ -6,6 +6,7 @@
 
 #include "radio/radio.h"
 #include "radio/radio_status.h"
+#include "remote/burst_delivery.h"
 #include "remote/bus_answer.h"
 
 namespace mirelkan {
@@ -17,8 +18,9 @@ const QDBusObjectPath TrackId(QStringLiteral("/org/mirelkan/Radio/Station"));
 
 }  // namespace
 
-MprisPlayer::MprisPlayer(QObject& object, const QDBusContext& context, Radio& radio)
-    : QDBusAbstractAdaptor(&object), context_(context), radio_(radio) {}
+MprisPlayer::MprisPlayer(QObject& object, const QDBusContext& context, Radio& radio,
+                         BurstDelivery& delivery)
+    : QDBusAbstractAdaptor(&object), context_(context), radio_(radio), delivery_(delivery) {}
 
 QString MprisPlayer::PlaybackStatus() const {
     return radio_.Muted() ? QStringLiteral("Paused") : QStringLiteral("Playing");
@@ -50,16 +52,17 @@ void MprisPlayer::SetRate(double rate) {
 }
 
 void MprisPlayer::SetMuted(bool muted) {
-    AnswerRadioCall(context_, [this, muted] { radio_.SetMuted(muted); });
+    delivery_.Answer(context_, [this, muted] { radio_.SetMuted(muted); });
 }
 
 void MprisPlayer::Next(const QDBusMessage&) {
-    if (!ArgumentsRefused(context_, "")) AnswerRadioCall(context_, [this] { radio_.NextPreset(); });
+    if (!ArgumentsRefused(context_, ""))
+        delivery_.Answer(context_, [this] { radio_.NextPreset(); });
 }
 
 void MprisPlayer::Previous(const QDBusMessage&) {
     if (!ArgumentsRefused(context_, ""))
-        AnswerRadioCall(context_, [this] { radio_.PreviousPreset(); });
+        delivery_.Answer(context_, [this] { radio_.PreviousPreset(); });
 }
 
 void MprisPlayer::Pause(const QDBusMessage&) {

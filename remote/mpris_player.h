@@ -7,6 +7,7 @@
 
 namespace mirelkan {
 
+class BurstDelivery;
 class Radio;
 
 // MPRIS's org.mpris.MediaPlayer2.Player: playing is the sound on, pausing is MUTE; next and
@@ -66,7 +67,9 @@ class MprisPlayer final : public QDBusAbstractAdaptor {
     Q_PROPERTY(bool CanControl READ Yes)
 
 public:
-    MprisPlayer(QObject& object, const QDBusContext& context, Radio& radio);
+    // delivery: how its commands are run and answered.
+    MprisPlayer(QObject& object, const QDBusContext& context, Radio& radio,
+                BurstDelivery& delivery);
 
     QString PlaybackStatus() const;
     // The radio plays one endless "track", the station tuned, titled as the display shows it; a
@@ -100,6 +103,7 @@ private:
 
     const QDBusContext& context_;
     Radio& radio_;
+    BurstDelivery& delivery_;
 };
 
 }  // namespace mirelkan

@@ -9,11 +9,12 @@
 
 namespace mirelkan {
 
-MprisService::MprisService(Radio& radio, RemoteErrors& windowErrors, std::function<void()> quit)
+MprisService::MprisService(Radio& radio, BurstDelivery& delivery, RemoteErrors& windowErrors,
+                           std::function<void()> quit)
     : radio_(radio),
       properties_(new BusProperties(*this, *this)),
       root_(new MprisRoot(*this, *this, windowErrors, std::move(quit))),
-      player_(new MprisPlayer(*this, *this, radio)),
+      player_(new MprisPlayer(*this, *this, radio, delivery)),
       announced_(Now()) {
     radio_.AddObserver(*this);
 }

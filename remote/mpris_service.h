@@ -11,6 +11,7 @@
 
 namespace mirelkan {
 
+class BurstDelivery;
 class BusProperties;
 class MprisPlayer;
 class MprisRoot;
@@ -24,8 +25,9 @@ class MprisService final : public QObject, public QDBusContext, private RadioObs
     Q_OBJECT
 
 public:
-    // quit: what Quit does.
-    MprisService(Radio& radio, RemoteErrors& windowErrors, std::function<void()> quit);
+    // delivery: how the player's commands are run and answered; quit: what Quit does.
+    MprisService(Radio& radio, BurstDelivery& delivery, RemoteErrors& windowErrors,
+                 std::function<void()> quit);
     ~MprisService() override;
 
     // The window that Raise shows; until it is given, Raise does nothing.

@@ -6,12 +6,13 @@
 #include "radio/preset_keys.h"
 #include "radio/radio.h"
 #include "radio/radio_status.h"
+#include "remote/burst_delivery.h"
 #include "remote/bus_answer.h"
 
 namespace mirelkan {
 
 void RadioBusService::Tune(int frequency) {
-    AnswerRadioCall(*this, [&] { radio_.Tune(frequency); });
+    delivery_.Answer(*this, [&] { radio_.Tune(frequency); });
 }
 
 void RadioBusService::Tune(const QDBusMessage&) { ArgumentsRefused(*this, "i"); }
@@ -23,25 +24,25 @@ void RadioBusService::Step(int hertz) {
             QString::fromStdString(NotWholeChannelStepsMessage(std::to_string(hertz) + " Hz")));
         return;
     }
-    AnswerRadioCall(*this, [&] { radio_.Step(hertz); });
+    delivery_.Answer(*this, [&] { radio_.Step(hertz); });
 }
 
 void RadioBusService::Step(const QDBusMessage&) { ArgumentsRefused(*this, "i"); }
 
 void RadioBusService::RecallPreset(int key) {
-    if (!PresetKeyRefused(key)) AnswerRadioCall(*this, [&] { radio_.RecallPreset(key); });
+    if (!PresetKeyRefused(key)) delivery_.Answer(*this, [&] { radio_.RecallPreset(key); });
 }
 
 void RadioBusService::RecallPreset(const QDBusMessage&) { ArgumentsRefused(*this, "i"); }
 
 void RadioBusService::StorePreset(int key) {
-    if (!PresetKeyRefused(key)) AnswerRadioCall(*this, [&] { radio_.StorePreset(key); });
+    if (!PresetKeyRefused(key)) delivery_.Answer(*this, [&] { radio_.StorePreset(key); });
 }
 
 void RadioBusService::StorePreset(const QDBusMessage&) { ArgumentsRefused(*this, "i"); }
 
 void RadioBusService::SetMuted(bool muted) {
-    AnswerRadioCall(*this, [&] { radio_.SetMuted(muted); });
+    delivery_.Answer(*this, [&] { radio_.SetMuted(muted); });
 }
 
 void RadioBusService::SetMuted(const QDBusMessage&) { ArgumentsRefused(*this, "b"); }
@@ -62,7 +63,7 @@ void RadioBusService::BoardAttached(const QDBusMessage& call) {
 
 void RadioBusService::NamePreset(int key, const QString& name) {
     if (!PresetKeyRefused(key))
-        AnswerRadioCall(*this, [&] { radio_.NamePreset(key, name.toStdString()); });
+        delivery_.Answer(*this, [&] { radio_.NamePreset(key, name.toStdString()); });
 }
 
 void RadioBusService::NamePreset(const QDBusMessage&) { ArgumentsRefused(*this, "is"); }

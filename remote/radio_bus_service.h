@@ -6,6 +6,7 @@
 
 namespace mirelkan {
 
+class BurstDelivery;
 class Radio;
 
 // The panel's own interface for the command line, with one typed call for each command: Tune(i
@@ -54,7 +55,7 @@ class RadioBusService final : public QObject, public QDBusContext {
                 "  </interface>\n")
 
 public:
-    explicit RadioBusService(Radio& radio) : radio_(radio) {}
+    RadioBusService(Radio& radio, BurstDelivery& delivery) : radio_(radio), delivery_(delivery) {}
 
 public slots:
     void Tune(int frequency);
@@ -84,6 +85,7 @@ private:
     bool PresetKeyRefused(int key) const;
 
     Radio& radio_;
+    BurstDelivery& delivery_;
 };
 
 }  // namespace mirelkan

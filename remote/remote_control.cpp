@@ -9,8 +9,9 @@ RemoteControl::RemoteControl(const QDBusConnection& bus, Radio& radio, ErrorRepo
                              std::function<void()> quit)
     : connection_(bus),
       windowErrors_(dialog),
-      mpris_(radio, windowErrors_, std::move(quit)),
-      radioService_(radio) {
+      delivery_(radio),
+      mpris_(radio, delivery_, windowErrors_, std::move(quit)),
+      radioService_(radio, delivery_) {
     ReadCallsOfAnySize(connection_);
     connection_.registerObject(MprisPath, &mpris_, QDBusConnection::ExportAdaptors);
     connection_.registerObject(RadioPath, &radioService_, QDBusConnection::ExportAllSlots);

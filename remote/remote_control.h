@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <functional>
 
+#include "remote/burst_delivery.h"
 #include "remote/mpris_service.h"
 #include "remote/radio_bus_service.h"
 #include "remote/remote_errors.h"
@@ -36,6 +37,7 @@ public:
 private:
     QDBusConnection connection_;
     RemoteErrors windowErrors_;
+    BurstDelivery delivery_;
     MprisService mpris_;
     RadioBusService radioService_;
 };

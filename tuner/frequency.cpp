@@ -80,8 +80,13 @@ std::string DisplayText(Frequency frequency) {
 std::string RawText(Frequency frequency) { return std::to_string(frequency); }
 
 Frequency FrequencyFromText(std::string_view text) {
+    if (const std::optional<Frequency> value = ReadFrequency(text)) return *value;
+    throw ConversionError(std::string(text));
+}
+
+std::optional<Frequency> ReadFrequency(std::string_view text) {
     Frequency value = 0;
-    if (!ParseInteger(text, value)) throw ConversionError(std::string(text));
+    if (!ParseInteger(text, value)) return std::nullopt;
     return value;
 }
 

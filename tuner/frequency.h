@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,5 +37,8 @@ std::string RawText(Frequency frequency);
 // decimal digits within 32 bits, or "$", "x", "X", "0x", "0X" and at most eight significant hex
 // digits taken as a 32-bit pattern. Throws ConversionError for anything else.
 Frequency FrequencyFromText(std::string_view text);
+// The same forms, without a throw for anything else: the lit key is looked for in every slot
+// after every command, and most slots may well be empty.
+std::optional<Frequency> ReadFrequency(std::string_view text);
 
 }  // namespace mirelkan

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -231,6 +232,125 @@ TEST_F(RadioTest, StatusCarriesTheName) {
     EXPECT_EQ(StatusText(StatusOf(radio)),
               "display: FM 87.5\nname: \u0420\u0430\u0434\u0438\u043e 1\nfrequency: "
               "98200000\nsound: on\nadapters: 1\n");
+}
+
+// A burst of remote commands with delivery held: each command changes the radio and is told at
+// once; the wire and slot 10 see only the latest word, once it is delivered.
+struct BurstCase {
+    const char* name;
+    std::function<void(Radio&)> commands;
+    int notices;
+    std::vector<std::pair<int, char>> words;  // divider, sound bit, as delivered
+    std::string slot10;                       // after the delivery
+};
+
+void PrintTo(const BurstCase& c, std::ostream* out) { *out << c.name; }
+
+class Burst : public RadioTest, public ::testing::WithParamInterface<BurstCase> {};
+
+TEST_P(Burst, ChangesAtOnceAndDeliversTheLatestWordOnce) {
+    memory.SaveSlot(SlotOfPresetKey(2), "100000000");
+    const std::string before = memory.LoadSlot(LastFrequencySlot);
+    radio.HoldDelivery(true);
+    GetParam().commands(radio);
+    radio.HoldDelivery(false);
+
+    EXPECT_EQ(watcher.seen.size(), static_cast<std::size_t>(GetParam().notices));
+    EXPECT_TRUE(port.Events().empty());
+    EXPECT_EQ(memory.LoadSlot(LastFrequencySlot), before);
+    EXPECT_EQ(radio.DeliveryPending(), !GetParam().words.empty());
+
+    radio.DeliverHeld();
+    std::vector<std::pair<int, char>> words;
+    for (const LatchedWord& word : Sent()) words.emplace_back(word.Divider(), word.SoundBit());
+    EXPECT_EQ(words, GetParam().words);
+    EXPECT_EQ(memory.LoadSlot(LastFrequencySlot), GetParam().slot10);
+    EXPECT_FALSE(radio.DeliveryPending());
+    port.Clear();
+    radio.DeliverHeld();
+    EXPECT_TRUE(port.Events().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Delivery, Burst,
+                         ::testing::Values(BurstCase{"ThousandTunes",
+                                                     [](Radio& radio) {
+                                                         for (int i = 0; i < 1000; ++i)
+                                                             radio.Tune(98'200'000 +
+                                                                        (i % 7) * 50'000);
+                                                         radio.Tune(98'300'000);
+                                                     },
+                                                     1001,
+                                                     {{1966, '1'}},
+                                                     "98300000"},
+                                           BurstCase{"StepsAndARecall",
+                                                     [](Radio& radio) {
+                                                         radio.Step(1'000'000);
+                                                         radio.Step(-100'000);
+                                                         radio.RecallPreset(2);
+                                                     },
+                                                     3,
+                                                     {{2000, '1'}},
+                                                     "100000000"},
+                                           BurstCase{"EndingMutedSendsTheMutedWordTwice",
+                                                     [](Radio& radio) {
+                                                         radio.Tune(98'200'000);
+                                                         radio.SetMuted(true);
+                                                     },
+                                                     2,
+                                                     {{1964, '0'}, {1964, '0'}},
+                                                     "98200000"},
+                                           BurstCase{"MutedAndBackOnSendsOneWord",
+                                                     [](Radio& radio) {
+                                                         radio.SetMuted(true);
+                                                         radio.SetMuted(false);
+                                                     },
+                                                     2,
+                                                     {{2314, '1'}},
+                                                     "115700000"},
+                                           BurstCase{"NothingRetunedDeliversNothing",
+                                                     [](Radio& radio) {
+                                                         radio.SetMemoryArmed(true);
+                                                         radio.PressPreset(5);
+                                                     },
+                                                     2,
+                                                     {},
+                                                     "115700000"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The save that only the delivery makes is where a read-only store shows; the commands held
+// before it succeeded, and the word still goes out.
+TEST_F(RadioTest, FailedSaveShowsAtTheDelivery) {
+    store.RefuseSaving(LastFrequencySlot);
+    radio.HoldDelivery(true);
+    EXPECT_NO_THROW(radio.Tune(98'200'000));
+    EXPECT_NO_THROW(radio.Step(100'000));
+    radio.HoldDelivery(false);
+    EXPECT_THROW(radio.DeliverHeld(), StoreError);
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0].Divider(), 1966);
+    EXPECT_FALSE(radio.DeliveryPending());
+}
+
+// A key pressed, or the panel closed, between a burst and its delivery goes out as it always
+// does; the held word is then already superseded.
+TEST_F(RadioTest, UnheldRetuneOrCloseSupersedesTheHeldWord) {
+    radio.HoldDelivery(true);
+    radio.Tune(98'200'000);
+    radio.HoldDelivery(false);
+    radio.Step(100'000);
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0].Divider(), 1966);
+    EXPECT_EQ(memory.LoadSlot(LastFrequencySlot), "98300000");
+    EXPECT_FALSE(radio.DeliveryPending());
+
+    port.Clear();
+    radio.HoldDelivery(true);
+    radio.Tune(98'200'000);
+    radio.Close();
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0].SoundBit(), '0');
+    EXPECT_EQ(Sent()[0].Divider(), 1964);
+    EXPECT_EQ(memory.LoadSlot(LastFrequencySlot), "98200000");
 }
 
 TEST(RadioWithoutPanel, ResumesTheLastFrequencySilentlyOrTheInitialOne) {

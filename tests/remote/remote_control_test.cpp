@@ -8,6 +8,7 @@
 #include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -272,6 +273,39 @@ TEST_F(RemoteControlTest, FailureGoesBackToTheCallerAndOpensNoDialog) {
     Key("BitBtn9").click();
     ASSERT_EQ(errors.shown.size(), 1u);
     EXPECT_EQ(errors.shown[0], "'' is not a valid integer value.");
+}
+
+// A burst sent without waiting: every call is answered, and each delivery answers the latest
+// call it carries. With slot 10 unwritable, every delivery's failing save goes back to that call,
+// so the errors count the deliveries, one word each, and the last call is among them.
+TEST_F(RemoteControlTest, BurstIsAnsweredCallByCallAndAFailingSaveReachesTheLatestCall) {
+    BreakSlot(10);
+    std::vector<QDBusPendingCall> calls;
+    for (int i = 0; i < 300; ++i) {
+        QDBusMessage tune =
+            QDBusMessage::createMethodCall(PanelBusName, RadioPath, RadioInterface, "Tune");
+        tune << 98'200'000 + (i % 20) * 100'000;
+        calls.push_back(caller.asyncCall(tune));
+    }
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::all_of(calls.begin(), calls.end(), [](auto& c) { return c.isFinished(); });
+        },
+        30'000));
+
+    std::size_t failed = 0;
+    for (const QDBusPendingCall& call : calls) {
+        if (!call.isError()) continue;
+        ++failed;
+        EXPECT_EQ(call.error().name(), RadioFailedError);
+        EXPECT_EQ(call.error().message(), "Failed to set data for '10'");
+    }
+    EXPECT_TRUE(calls.back().isError());
+    EXPECT_EQ(SentWords().size(), failed);
+    EXPECT_LT(failed, calls.size());
+    EXPECT_EQ(SentWords().back().Divider(), 2002);
+    EXPECT_EQ(Text("Label2"), "FM 89.4");
+    EXPECT_TRUE(errors.shown.empty());
 }
 
 TEST_F(RemoteControlTest, CommandLineCallsDriveTheRadioAndTheWindowFollows) {

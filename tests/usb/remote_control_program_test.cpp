@@ -209,6 +209,51 @@ TEST_F(RemoteProgram, NameGoesToThePanelAndPlayerctlShowsIt) {
     EXPECT_TRUE(NewWords(0).empty());
 }
 
+// 5000 Tune calls queued at once from one client: every one is answered, the panel ends on the
+// last of them, and the board and slot 10 with it, having had far fewer words than calls.
+TEST_F(RemoteProgram, FloodOfTunesIsAnsweredAndEndsOnTheLastCall) {
+    ChildProgram panel(ProgramPath(), OnTheBus());
+    ASSERT_TRUE(panel.Started());
+    ASSERT_EQ(NewWords(1), (std::vector<Word>{{1964, '1'}}));
+
+    const Finished flood = RunToEnd(FLOOD_CALLS_EXECUTABLE, OnTheBus({"5000", "98300000"}));
+    EXPECT_EQ(flood.output, "sent\nanswered 5000 failed 0\n") << flood.errors;
+    const Finished status = Mirelkan({"status"});
+    EXPECT_EQ(status.output, "display: FM 87.6\nfrequency: 98300000\nsound: on\nadapters: 1\n");
+    ASSERT_TRUE(WaitFor([&] {
+        return WordsLatched(chip, 2) && Words().back() == Word{1966, '1'};
+    }));
+    EXPECT_LT(Words().size(), 5000u);
+    EXPECT_EQ(memory.LoadSlot(10), "98300000");
+    EXPECT_TRUE(panel.Running());
+}
+
+// SIGTERM with a flood queued: the panel still closes as it does, the muted word last on the wire
+// and slot 10 holding a whole frequency the flood asked for.
+TEST_F(RemoteProgram, TerminatedDuringAFloodMutesAndLeavesSlot10Whole) {
+    ChildProgram panel(ProgramPath(), OnTheBus());
+    ASSERT_TRUE(panel.Started());
+    ASSERT_EQ(NewWords(1), (std::vector<Word>{{1964, '1'}}));
+    TemporaryDirectory output;
+    ChildStart flooding = OnTheBus({"5000", "98300000"});
+    flooding.standardOutput = output.Path() / "flood";
+    ChildProgram flood(FLOOD_CALLS_EXECUTABLE, flooding);
+    ASSERT_TRUE(WaitFor([&] { return FileText(flooding.standardOutput).starts_with("sent"); }));
+
+    panel.Signal(SIGTERM);
+    ASSERT_TRUE(WaitFor([&] { return !panel.Running(); })) << "the flood held the close back";
+    EXPECT_TRUE(WIFEXITED(*panel.Status()) && WEXITSTATUS(*panel.Status()) == 0);
+    ASSERT_TRUE(WaitFor([&] { return WordsLatched(chip, 2); }));
+    EXPECT_EQ(Words().back().soundBit, '0');
+    const std::string slot10 = memory.LoadSlot(10);
+    const int remembered = std::stoi(slot10);
+    EXPECT_EQ(std::to_string(remembered), slot10);
+    EXPECT_EQ((remembered - 98'200'000) % 50'000, 0) << slot10;
+    EXPECT_TRUE(remembered >= 98'200'000 && remembered < 98'200'000 + 400 * 50'000) << slot10;
+    EXPECT_EQ(Words().back().divider * 50'000, remembered);
+    EXPECT_TRUE(WaitFor([&] { return !flood.Running(); }));
+}
+
 // With slot 10 a directory, the start-up box is open when the panel first answers on the bus.
 // Quit then closes the panel as SIGTERM would: the box goes and the muted word is sent; the save
 // that fails at that close goes back to Quit's caller, as any failure of a close it asked for.
