@@ -15,7 +15,10 @@ HANDLE StandardHandle(Stream stream) {
     const DWORD which = stream == Stream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE;
     HANDLE handle = GetStdHandle(which);
     if (Usable(handle)) return handle;
-    static const bool attached = AttachConsole(ATTACH_PARENT_PROCESS) != FALSE;
+    // Access denied: attached to a console already, as Wine attaches a windowed program to its
+    // starter's.
+    static const bool attached =
+        AttachConsole(ATTACH_PARENT_PROCESS) != FALSE || GetLastError() == ERROR_ACCESS_DENIED;
     if (!attached) return nullptr;
     handle = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
                          OPEN_EXISTING, 0, nullptr);

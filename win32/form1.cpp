@@ -7,11 +7,13 @@
 #include <exception>
 
 #include "radio/radio_status.h"
+#include "win32/board_follower.h"
 #include "win32/console_output.h"
 #include "win32/control_ids.h"
 #include "win32/error_box.h"
 #include "win32/faceplate.h"
 #include "win32/form_layout.h"
+#include "win32/held_key.h"
 #include "win32/information_box.h"
 #include "win32/key_bindings.h"
 #include "win32/media_keys.h"
@@ -89,8 +91,11 @@ TForm1::TForm1(Radio& radio, const Faceplate& faceplate) : radio_(radio), facepl
             case ControlKind::InfoKey:
             case ControlKind::PresetKey: {
                 const DWORD tabStop = control.kind == ControlKind::PresetKey ? WS_TABSTOP : 0;
-                CreateWindowExW(0, WC_BUTTONW, control.caption, child | tabStop | BS_OWNERDRAW, 0,
-                                0, 0, 0, window_, id, program, nullptr);
+                const HWND key =
+                    CreateWindowExW(0, WC_BUTTONW, control.caption, child | tabStop | BS_OWNERDRAW,
+                                    0, 0, 0, 0, window_, id, program, nullptr);
+                // Tuning keys repeat while held, as a radio's do.
+                if (control.kind == ControlKind::StepKey) RepeatWhileHeld(key);
                 break;
             }
             case ControlKind::LatchingKey: {
@@ -117,9 +122,18 @@ TForm1::TForm1(Radio& radio, const Faceplate& faceplate) : radio_(radio), facepl
     }
     Arrange(1);
     radio_.AddObserver(*this);
+    // Watching before FormCreate counts the adapters, so that no arrival falls between.
+    try {
+        follower_.emplace(radio_, window_);
+    } catch (const std::exception& error) {
+        // The panel runs on as before, its count that of the start.
+        Print(Stream::Error,
+              std::string("mirelkan: the tuner board is not followed: ") + error.what() + "\n");
+    }
 }
 
 TForm1::~TForm1() {
+    follower_.reset();
     radio_.RemoveObserver(*this);
     if (IsWindow(window_)) {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
@@ -224,6 +238,18 @@ LRESULT TForm1::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_HOTKEY:
             if (const std::optional<MediaAction> action = ActionOfHotKey(wParam)) Media(*action);
             return 0;
+        case WM_DEVICECHANGE:
+            if (follower_) follower_->DeviceChanged(wParam, lParam);
+            return TRUE;
+        case WM_POWERBROADCAST:
+            if (follower_) follower_->PowerChanged(wParam);
+            return TRUE;
+        case WM_TIMER:
+            if (wParam == BoardFollower::SettlingTimer && follower_) {
+                follower_->Settled();
+                return 0;
+            }
+            break;
         case WM_COPYDATA:
             return AnswerCommand(reinterpret_cast<HWND>(wParam),
                                  *reinterpret_cast<const COPYDATASTRUCT*>(lParam));
@@ -424,7 +450,12 @@ void TForm1::RadioChanged() {
     SetText(LabelId(5), radio_.Muted() ? L"MUTE" : L"");
     SetText(LabelId(6), radio_.MemoryArmed() ? L"MEMORY" : L"");
     const std::optional<int> lit = radio_.LitPresetKey();
-    SetText(LabelId(7), lit ? L"P" + std::to_wstring(*lit) : L"");
+    const bool missing = radio_.BoardMissing();
+    SetText(LabelId(7), lit && !missing ? L"P" + std::to_wstring(*lit) : L"");
+    SetText(LabelId(9), missing ? L"NO TUNER" : L"");
+    // The two share a place: only the one in use is drawn there.
+    ShowWindow(GetDlgItem(window_, LabelId(7)), missing ? SW_HIDE : SW_SHOWNA);
+    ShowWindow(GetDlgItem(window_, LabelId(9)), missing ? SW_SHOWNA : SW_HIDE);
     if (lit != litKey_) {
         litKey_ = lit;
         for (const int number : PresetBitBtns)

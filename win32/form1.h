@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "radio/radio.h"
+#include "win32/board_follower.h"
 #include "win32/panel_fonts.h"
 #include "win32/panel_messages.h"
 
@@ -21,7 +22,8 @@ enum class Sheet;
 struct FormControl;
 
 // The front panel on Windows: a window of class TForm1 over the faceplate picture, with native
-// controls for the radio's keys and readouts. The handlers press the radio's keys; the window
+// controls for the radio's keys and readouts. It follows the tuner board as it is plugged, pulled
+// or reset, and as the system resumes. The handlers press the radio's keys; the window
 // shows whatever the radio then shows, however it was driven. Each handler shows the error that
 // stops it in the error box and lets the message loop go on.
 class TForm1 final : private RadioObserver {
@@ -105,6 +107,8 @@ private:
     double scale_ = 1;
     std::map<std::pair<Face, int>, HFONT> fonts_;
     std::optional<int> litKey_;
+    // Empty when Windows would not tell of USB devices.
+    std::optional<BoardFollower> follower_;
     // Closing at the end of the session: no box may wait for a user who has gone.
     bool endingSession_ = false;
     int exitStatus_ = 0;

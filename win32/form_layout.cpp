@@ -74,6 +74,9 @@ constexpr FormControl Controls[] = {
      Centred},
     {LabelId(7), Indicator, At(PresetIndicatorPlace), L"", Face::Display, PresetNumberHeight,
      Silver, Centred},
+    // Where the preset stands, whose ring still glows: the missing board matters more.
+    {LabelId(9), Indicator, At(PresetIndicatorPlace), L"", Face::Display, IndicatorHeight, Amber,
+     Centred},
 };
 
 }  // namespace

@@ -42,6 +42,8 @@ RECT OnPlate(const FormControl& control);
 // The colour of the window's text, and of the readouts.
 inline constexpr COLORREF Grey = RGB(0x80, 0x80, 0x80);
 inline constexpr COLORREF Silver = RGB(0xC0, 0xC0, 0xC0);
+// The colour of the sign of a missing tuner board.
+inline constexpr COLORREF Amber = RGB(0xFF, 0x9A, 0x1F);
 inline constexpr int WindowFontHeight = 11;
 
 }  // namespace mirelkan::win32

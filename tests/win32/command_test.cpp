@@ -90,6 +90,27 @@ TEST_F(PanelTest, CommandsWithoutAPanelRunOnTheTunerFromTheLastFrequency) {
     EXPECT_EQ(Words().size(), 3u);
 }
 
+// Typed at a console, nothing redirected, a command of the windowed program prints there: the
+// running panel's answer and the program's own text alike.
+TEST_F(PanelTest, CommandsPrintOnTheConsoleTheyWereStartedFrom) {
+    const ConsoleRun alone = RunCommandOnConsole({L"status"});
+    EXPECT_EQ(alone.exitStatus, 0u);
+    EXPECT_EQ(alone.shown, "display: FM 105.0\nfrequency: 115700000\nadapters: 1\n");
+
+    const ConsoleRun wrong = RunCommandOnConsole({L"preset", L"9"});
+    EXPECT_EQ(wrong.exitStatus, 2u);
+    EXPECT_THAT(wrong.shown,
+                StartsWith("mirelkan.exe: '9' is not a preset key: the keys are 1 to 8.\n"));
+
+    PanelProgram panel;
+    ASSERT_NE(panel.Window(), nullptr);
+    panel.Click(SpeedButtonId(2));
+    const ConsoleRun answered = RunCommandOnConsole({L"status"});
+    EXPECT_EQ(answered.exitStatus, 0u);
+    EXPECT_EQ(answered.shown,
+              "display: FM 105.0\nfrequency: 115700000\nsound: muted\nadapters: 1\n");
+}
+
 struct OptionCase {
     std::vector<std::wstring> arguments;
     DWORD exitStatus;

@@ -1,5 +1,6 @@
 #include "tests/win32/panel_program.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -217,6 +218,57 @@ CommandRun RunCommand(const std::vector<std::wstring>& arguments) {
     PanelProgram program(arguments);
     const std::optional<DWORD> status = program.WaitForExit();
     return {status, program.Output(), program.Errors()};
+}
+
+ConsoleRun RunCommandOnConsole(const std::vector<std::wstring>& arguments) {
+    const DWORD streams[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
+    HANDLE kept[3];
+    for (int i = 0; i < 3; ++i) kept[i] = GetStdHandle(streams[i]);
+    FreeConsole();
+    ConsoleRun run;
+    if (!AllocConsole()) return run;
+    std::wstring commandLine = Quoted(MIRELKAN_WINDOWS_PROGRAM);
+    for (const std::wstring& argument : arguments) commandLine += L" " + Quoted(argument);
+    // No standard handles at all, as a windowed program started from a console has on Windows;
+    // Wine would otherwise hand it the console's.
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    start.dwFlags = STARTF_USESTDHANDLES;
+    PROCESS_INFORMATION process{};
+    if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                       nullptr, nullptr, &start, &process)) {
+        AssignProcessToJobObject(TestsPrograms(), process.hProcess);
+        ResumeThread(process.hThread);
+        const auto patience = std::chrono::duration_cast<std::chrono::milliseconds>(Patience);
+        DWORD status = 0;
+        if (WaitForSingleObject(process.hProcess, static_cast<DWORD>(patience.count())) ==
+                WAIT_OBJECT_0 &&
+            GetExitCodeProcess(process.hProcess, &status))
+            run.exitStatus = status;
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    const HANDLE console =
+        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    CONSOLE_SCREEN_BUFFER_INFO screen{};
+    if (console != INVALID_HANDLE_VALUE && GetConsoleScreenBufferInfo(console, &screen)) {
+        for (SHORT y = 0; y <= screen.dwCursorPosition.Y; ++y) {
+            const bool last = y == screen.dwCursorPosition.Y;
+            std::wstring line(
+                static_cast<std::size_t>(last ? screen.dwCursorPosition.X : screen.dwSize.X), L' ');
+            DWORD read = 0;
+            ReadConsoleOutputCharacterW(console, line.data(), static_cast<DWORD>(line.size()),
+                                        COORD{0, y}, &read);
+            line.resize(std::min<std::size_t>(read, line.find_last_not_of(L' ') + 1));
+            for (const wchar_t letter : line) run.shown += static_cast<char>(letter);
+            if (!last) run.shown += '\n';
+        }
+    }
+    if (console != INVALID_HANDLE_VALUE) CloseHandle(console);
+    FreeConsole();
+    for (int i = 0; i < 3; ++i) SetStdHandle(streams[i], kept[i]);
+    return run;
 }
 
 std::optional<std::string> Slot(int slot) {

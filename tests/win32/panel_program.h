@@ -69,6 +69,14 @@ struct CommandRun {
 };
 CommandRun RunCommand(const std::vector<std::wstring>& arguments);
 
+// Runs mirelkan.exe with the arguments to its end from a console of the test's own, nothing
+// redirected, as a user types a command; what the console then shows, both streams, line by line.
+struct ConsoleRun {
+    std::optional<DWORD> exitStatus;
+    std::string shown;
+};
+ConsoleRun RunCommandOnConsole(const std::vector<std::wstring>& arguments);
+
 // HKEY_CURRENT_USER\Software\Mirelkan's value, or nothing when there is none.
 std::optional<std::string> Slot(int slot);
 void WriteSlot(int slot, const std::string& text);

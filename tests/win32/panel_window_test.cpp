@@ -113,6 +113,37 @@ TEST_F(PanelTest, StepKeysAndTheirKeyboardKeysMoveSendAndRemember) {
     }
 }
 
+// Held with the mouse, a step key steps again and again until let go, and letting go steps once
+// more, as a click does; every step is sent.
+TEST_F(PanelTest, StepKeyHeldWithTheMouseRepeatsUntilLetGo) {
+    PanelProgram program;
+    ASSERT_NE(program.Window(), nullptr);
+    ASSERT_TRUE(WaitForWords(1));
+    const HWND key = program.Control(BitBtnId(3));
+    RECT area{};
+    GetClientRect(key, &area);
+    const LPARAM middle = MAKELPARAM(area.right / 2, area.bottom / 2);
+
+    PostMessageW(key, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    // Two steps while it is still held.
+    ASSERT_TRUE(WaitForWords(3));
+    // Let go, and the step of letting go sent, once this returns.
+    SendMessageW(key, WM_LBUTTONUP, 0, middle);
+
+    const std::vector<LatchedWord> held = Words();
+    for (std::size_t step = 0; step < held.size(); ++step)
+        EXPECT_THAT(held[step], Word(InitialDivider + 2 * static_cast<int>(step), '1')) << step;
+    const int frequency = (InitialDivider + 2 * static_cast<int>(held.size() - 1)) * 50'000;
+    EXPECT_TRUE(WaitFor([&] { return Slot(10) == std::to_string(frequency); }))
+        << Slot(10).value_or("(none)");
+    EXPECT_EQ(program.Text(LabelId(4)), std::to_wstring(frequency));
+
+    // It steps no more: the next word is the next click's.
+    program.Click(BitBtnId(2));
+    ASSERT_EQ(Words().size(), held.size() + 1);
+    EXPECT_THAT(Words().back(), Word(frequency / 50'000 - 2, '1'));
+}
+
 TEST_F(PanelTest, MemoryThenAPresetStoresWithoutSendingAndThePresetRecallsIt) {
     PanelProgram program;
     ASSERT_NE(program.Window(), nullptr);

@@ -1,6 +1,8 @@
 // A stand-in for the chip maker's FTD2XX.DLL, for the tests. It logs every call with its
 // arguments, one line a call, to the file named by MIRELKAN_FTD2XX_LOG, and behaves as a driver
-// with MIRELKAN_FTD2XX_DEVICES adapters attached (1 when unset). MIRELKAN_FTD2XX_OPEN_STATUS, when
+// with as many adapters attached as the file named by MIRELKAN_FTD2XX_DEVICES says at each call
+// (1 when unset), so that a test can plug and pull them under a running program.
+// MIRELKAN_FTD2XX_OPEN_STATUS, when
 // set, is the status FT_Open fails with although an adapter is attached; MIRELKAN_FTD2XX_STATUS
 // the status every other call returns, having done its work all the same.
 // MIRELKAN_FTD2XX_FAILING_WRITE, when set to n, makes the nth FT_Write after each FT_Open fail with
@@ -51,6 +53,17 @@ std::string Hex(unsigned long value, int digits) {
     return text;
 }
 
+unsigned long AttachedDevices() {
+    const std::string path = Environment("MIRELKAN_FTD2XX_DEVICES");
+    if (path.empty()) return 1;
+    unsigned long devices = 0;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        if (std::fscanf(file, "%lu", &devices) != 1) devices = 0;
+        std::fclose(file);
+    }
+    return devices;
+}
+
 FtStatus OtherStatus() { return EnvironmentNumber("MIRELKAN_FTD2XX_STATUS", FtOk); }
 
 void Log(const std::string& call) {
@@ -69,15 +82,13 @@ extern "C" {
 FtStatus WINAPI FT_ListDevices(PVOID count, PVOID secondArgument, DWORD flags) {
     Log("FT_ListDevices(" + Pointer(count) + ", " + Pointer(secondArgument) + ", " + Hex(flags, 8) +
         ")");
-    if (count != nullptr)
-        *static_cast<DWORD*>(count) = EnvironmentNumber("MIRELKAN_FTD2XX_DEVICES", 1);
+    if (count != nullptr) *static_cast<DWORD*>(count) = AttachedDevices();
     return OtherStatus();
 }
 
 FtStatus WINAPI FT_Open(int device, FtHandle* handle) {
     Log("FT_Open(" + std::to_string(device) + ", " + Pointer(handle) + ")");
-    if (device < 0 ||
-        static_cast<unsigned long>(device) >= EnvironmentNumber("MIRELKAN_FTD2XX_DEVICES", 1))
+    if (device < 0 || static_cast<unsigned long>(device) >= AttachedDevices())
         return FtDeviceNotFound;
     if (const FtStatus status = EnvironmentNumber("MIRELKAN_FTD2XX_OPEN_STATUS", FtOk);
         status != FtOk)

@@ -8,11 +8,13 @@ namespace mirelkan::testing {
 
 StandInDriver::StandInDriver(StandInSetUp setUp)
     : log_(std::filesystem::temp_directory_path() /
-           ("mirelkan-ftd2xx-" + std::to_string(GetCurrentProcessId()) + ".log")) {
+           ("mirelkan-ftd2xx-" + std::to_string(GetCurrentProcessId()) + ".log")),
+      devices_(std::filesystem::path(log_).replace_extension(".devices")) {
     std::filesystem::remove(log_);
+    Attach(setUp.devices);
     // The driver has a C runtime of its own: the process environment is what both see.
     SetEnvironmentVariableA("MIRELKAN_FTD2XX_LOG", log_.string().c_str());
-    SetEnvironmentVariableA("MIRELKAN_FTD2XX_DEVICES", std::to_string(setUp.devices).c_str());
+    SetEnvironmentVariableA("MIRELKAN_FTD2XX_DEVICES", devices_.string().c_str());
     SetEnvironmentVariableA("MIRELKAN_FTD2XX_OPEN_STATUS",
                             std::to_string(setUp.openStatus).c_str());
     SetEnvironmentVariableA("MIRELKAN_FTD2XX_STATUS", std::to_string(setUp.status).c_str());
@@ -28,6 +30,11 @@ StandInDriver::~StandInDriver() {
     SetEnvironmentVariableA("MIRELKAN_FTD2XX_FAILING_WRITE", nullptr);
     std::error_code ignored;
     std::filesystem::remove(log_, ignored);
+    std::filesystem::remove(devices_, ignored);
+}
+
+void StandInDriver::Attach(int devices) {
+    std::ofstream(devices_, std::ios::trunc) << devices << '\n';
 }
 
 std::vector<std::string> StandInDriver::Calls() const {

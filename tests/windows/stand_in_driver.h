@@ -24,6 +24,9 @@ public:
     StandInDriver(const StandInDriver&) = delete;
     StandInDriver& operator=(const StandInDriver&) = delete;
 
+    // Plugs or pulls adapters: the driver has this many attached from its next call on.
+    void Attach(int devices);
+
     // Every call so far, as "FT_Open(0, ptr)"; the open adapter's handle is "H".
     std::vector<std::string> Calls() const;
     // The bytes of every FT_Write so far that did not fail, in order.
@@ -31,6 +34,7 @@ public:
 
 private:
     std::filesystem::path log_;
+    std::filesystem::path devices_;
 };
 
 }  // namespace mirelkan::testing
