@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QRawFont>
 #include <QStringList>
+#include <memory>
 
 #include "panel/panel_fonts.h"
 
@@ -19,8 +20,9 @@ namespace {
 // The system's font set-up, read the first time a name needs it. The panel's own set-up stays the
 // empty one: the other texts never need the system's faces.
 FcConfig* SystemFonts() {
-    static FcConfig* const config = FcInitLoadConfigAndFonts();
-    return config;
+    static const std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(FcInitLoadConfigAndFonts(),
+                                                                       FcConfigDestroy);
+    return config.get();
 }
 
 // The file of the system's face that has the most of these characters; empty when none has any.
