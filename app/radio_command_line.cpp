@@ -44,6 +44,8 @@ QDBusMessage AskPanel(const RadioCommand& command) {
             return call("SetNight", {false});
         case Word::NightAuto:
             return call("SetNightWindow", {command.window.from, command.window.to});
+        case Word::Name:
+            return call("NamePreset", {command.value, QString::fromStdString(command.text)});
         case Word::Status:
             break;
     }
@@ -69,6 +71,9 @@ std::optional<int> SendToPanel(const RadioCommand& command) {
                            answer[2].toBool(), answer[3].toUInt()};
         const QDBusMessage board = CallPanel(RadioPath, RadioInterface, "BoardAttached");
         status.boardMissing = board.signature() == "b" && !board.arguments()[0].toBool();
+        // A panel from before names answers this with an error: it has none to tell.
+        const QDBusMessage name = CallPanel(RadioPath, RadioInterface, "PresetName");
+        if (name.signature() == "s") status.name = name.arguments()[0].toString().toStdString();
         std::fputs(StatusText(status).c_str(), stdout);
     }
     return 0;

@@ -3,16 +3,17 @@
 //   mirelkan-screenshot --fullscreen --screen 800x480 docs/screenshot-fullscreen-800x480.png
 //   DISPLAY=:42 mirelkan-screenshot --x11 --fullscreen --tap 1 shot.png
 //   QT_SCALE_FACTOR=1.5 mirelkan-screenshot --night docs/screenshot-night-1.5x.png
+//   mirelkan-screenshot --name "Radio Paradise" docs/screenshot-named-station.png
 // The panel is shown as the program shows it, on a screen of the given size (1280x720 unless
 // told), windowed or filling the screen; the picture is the window's client area. With --x11 it
 // is shown on the X display in DISPLAY instead (an Xvfb without a window manager, say) and the
 // picture is that whole screen as X shows it. --tap KEY taps a preset key first, full screen only
 // (windowed, an empty preset's dialog would wait for a click); --hold KEY holds one until it has
-// stored the station; --night shows the night face. The window runs
-// on a station memory in a temporary directory, tuned as on a first run with that station kept
-// under preset 3 (so the display window shows "P3" and the key's ring is lit), and on an adapter
-// that is counted and takes every word but is no device, so the board shows as attached and
-// nothing is sent to a tuner that happens to be attached.
+// stored the station; --night shows the night face; --name NAME names preset 3's station. The
+// window runs on a station memory in a temporary directory, tuned as on a first run with that
+// station kept under preset 3 (so the display window shows "P3" and the key's ring is lit), and on
+// an adapter that is counted and takes every word but is no device, so the board shows as attached
+// and nothing is sent to a tuner that happens to be attached.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -52,7 +53,7 @@ public:
 int Usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s [--fullscreen] [--night] [--screen WIDTHxHEIGHT | --x11] "
-                 "[--tap KEY | --hold KEY] OUTPUT.png\n",
+                 "[--tap KEY | --hold KEY] [--name NAME] OUTPUT.png\n",
                  program);
     return EXIT_FAILURE;
 }
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     std::string screen = "1280x720";
     int tap = 0;
     int hold = 0;
+    const char* name = "";
     const char* output = nullptr;
     const auto key = [](const char* text) {
         return std::strlen(text) == 1 && text[0] >= '1' && text[0] <= '8' ? text[0] - '0' : 0;
@@ -84,6 +86,8 @@ int main(int argc, char** argv) {
             tap = key(argv[++i]);
         } else if (std::strcmp(argv[i], "--hold") == 0 && i + 1 < argc && key(argv[i + 1])) {
             hold = key(argv[++i]);
+        } else if (std::strcmp(argv[i], "--name") == 0 && i + 1 < argc) {
+            name = argv[++i];
         } else if (std::strcmp(argv[i], "--screen") == 0 && i + 1 < argc) {
             screen = argv[++i];
         } else if (output == nullptr && argv[i][0] != '-') {
@@ -119,6 +123,7 @@ int main(int argc, char** argv) {
     ShownAdapter adapter;
     const mirelkan::FileStationMemory memory(store.path().toStdString());
     memory.SaveSlot(mirelkan::SlotOfPresetKey(3), std::to_string(mirelkan::InitialFrequency));
+    memory.SaveName(mirelkan::SlotOfPresetKey(3), name);
     mirelkan::PanelErrors errors;
     mirelkan::Radio radio(adapter, memory);
     mirelkan::TForm1 form(radio, errors,

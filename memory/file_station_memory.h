@@ -27,6 +27,9 @@ public:
     // A file of that name beside the slot files.
     void SaveValue(std::string_view name, std::string_view text) const override;
     std::string LoadValue(std::string_view name) const override;
+    // Files in the directory "Names" beside the slots' files.
+    void SaveName(int slot, std::string_view name) const override;
+    std::string LoadName(int slot) const override;
 
 private:
     std::filesystem::path keyDirectory_;

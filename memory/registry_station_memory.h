@@ -32,6 +32,11 @@ public:
     // root as a slot is.
     void SaveValue(std::string_view name, std::string_view text) const override;
     std::string LoadValue(std::string_view name) const override;
+    // String values in the user's key "Software\Mirelkan\Names", kept in UTF-16 so that any
+    // name survives whatever the system's code page is. Names came after machine-wide
+    // installations, so none is looked for below the machine root.
+    void SaveName(int slot, std::string_view name) const override;
+    std::string LoadName(int slot) const override;
 
 private:
     HKEY userRoot_;

@@ -24,6 +24,14 @@ public:
     // a slot is, with the name in place of the slot's number in the messages.
     virtual void SaveValue(std::string_view name, std::string_view text) const = 0;
     virtual std::string LoadValue(std::string_view name) const = 0;
+    // Station names, kept beside the slots in a subkey "Names" of the key, each value named by
+    // its slot as the slots are; both ways a name is made a StationName.
+    //
+    // Replaces the slot's name; a name that is empty once made a StationName removes the value.
+    // Throws StoreError "Failed to set data for 'Names/<slot>'" ('Names\<slot>' in the registry).
+    virtual void SaveName(int slot, std::string_view name) const = 0;
+    // The slot's name; empty when it has none. Throws as LoadSlot does, for 'Names/<slot>'.
+    virtual std::string LoadName(int slot) const = 0;
 };
 
 // The store the program uses: the registry on Windows, files in the user's configuration

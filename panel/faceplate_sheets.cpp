@@ -33,6 +33,8 @@ public:
     std::string LoadSlot(int) const override { return {}; }
     void SaveValue(std::string_view, std::string_view) const override {}
     std::string LoadValue(std::string_view) const override { return {}; }
+    void SaveName(int, std::string_view) const override {}
+    std::string LoadName(int) const override { return {}; }
 };
 
 class NoErrors final : public ErrorReporter {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QShortcut>
@@ -14,6 +15,7 @@
 #include "panel/key_hold.h"
 #include "panel/key_shortcuts.h"
 #include "panel/media_keys.h"
+#include "panel/name_faces.h"
 #include "panel/panel_face.h"
 #include "panel/panel_fonts.h"
 #include "panel/panel_on_screen.h"
@@ -36,6 +38,7 @@ constexpr int IndicatorFontSize = 21;
 constexpr int PresetNumberFontSize = 40;
 constexpr int NoticeFontSize = 30;
 constexpr int WindowFontSize = 11;
+constexpr int StationNameFontSize = 19;
 
 template <typename Key>
 Key* AddKey(QWidget& form, const char* name, const QRect& geometry, const QString& caption,
@@ -219,6 +222,10 @@ void TForm1::AddReadoutPanel() {
                        DisplayFont(FrequencyDisplayFontSize));
     label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label2_->setAutoFillBackground(true);
+    stationName_ = AddLabel(*panel, "Label10", RectOf(StationNamePlace),
+                            NameFont(QString(), StationNameFontSize));
+    stationName_->setText(QString());
+    stationName_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label1_ = AddLabel(*panel, "Label1", RectOf(WordReadoutPlace), ReadoutFont(WindowFontSize));
     label4_ = AddLabel(*panel, "Label4", RectOf(RawReadoutPlace), ReadoutFont(WindowFontSize));
     label3_ = AddLabel(*panel, "Label3", RectOf(AdapterCountPlace), font());
@@ -256,7 +263,8 @@ void TForm1::Ink() {
          {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
         Paint(*this, edge,
               face == PanelFace::Night ? inks.dimmed : QApplication::palette().color(edge));
-    Paint(*label2_, QPalette::WindowText, radio_.Muted() ? inks.dimmed : inks.display);
+    for (QLabel* label : {label2_, stationName_})
+        Paint(*label, QPalette::WindowText, radio_.Muted() ? inks.dimmed : inks.display);
     for (QLabel* label : {muteIndicator_, memoryIndicator_, presetIndicator_, notice_})
         Paint(*label, QPalette::WindowText, inks.display);
     Paint(*boardMissingIndicator_, QPalette::WindowText, inks.warning);
@@ -290,6 +298,7 @@ void TForm1::RadioChanged() {
     EndNotice();
     show(*label2_, radio_.FrequencyDisplay());
     Ink();
+    ShowStationName();
     show(*label1_, radio_.WordReadout());
     show(*label4_, radio_.RawReadout());
     label3_->setText(QString::number(radio_.AdapterCount()));
@@ -303,6 +312,17 @@ void TForm1::RadioChanged() {
     boardMissingIndicator_->setText(missing ? QStringLiteral("NO TUNER") : QString());
     for (int key = 1; key <= PresetKeyCount; ++key) presetKeys_[key - 1]->SetLit(lit == key);
     KeepMemoryTimer();
+}
+
+// Cut to the label with an ellipsis rather than at a letter's edge; the whole name is the
+// label's tooltip.
+void TForm1::ShowStationName() {
+    const QString name = QString::fromStdString(radio_.LitPresetName());
+    const QFont font = NameFont(name, StationNameFontSize);
+    stationName_->setFont(font);
+    stationName_->setText(
+        QFontMetrics(font).elidedText(name, Qt::ElideRight, stationName_->contentsRect().width()));
+    stationName_->setToolTip(name);
 }
 
 // Full screen, in a car, an armed MEMORY is seen by nobody: left armed, it would turn a recall

@@ -95,6 +95,7 @@ private:
     void Preset(int key);
     void HoldPreset(int key);
     void KeepMemoryTimer();
+    void ShowStationName();
     void EndNotice();
     void ShowFace();
     void Ink();
@@ -103,10 +104,11 @@ private:
     ErrorReporter& errors_;
     const ProgramSetting setting_;
     const PanelTimes times_;
-    QLabel* label1_;  // the word readout
-    QLabel* label2_;  // the frequency display
-    QLabel* label3_;  // the adapter count
-    QLabel* label4_;  // the raw readout
+    QLabel* label1_;       // the word readout
+    QLabel* label2_;       // the frequency display
+    QLabel* label3_;       // the adapter count
+    QLabel* label4_;       // the raw readout
+    QLabel* stationName_;  // the lit preset's name ("Label10")
     // The display window above MUTE: MUTE, MEMORY, the preset key holding the frequency, and in
     // its place "NO TUNER" while the tuner board is missing (objects "Label5" to "Label7" and
     // "Label9").

@@ -49,6 +49,9 @@ std::string Run(const RadioCommand& command, Radio& radio, PinPort& port) {
         case Word::Store:
             radio.StorePreset(command.value);
             break;
+        case Word::Name:
+            radio.NamePreset(command.value, command.text);
+            break;
         case Word::Mute:
             radio.SetMuted(true);
             break;

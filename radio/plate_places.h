@@ -45,6 +45,8 @@ inline constexpr PlatePlace FrequencyDisplayPlace{2, 27, 158, 50};  // Label2
 inline constexpr PlatePlace WordReadoutPlace{9, 103, 145, 15};      // Label1
 inline constexpr PlatePlace RawReadoutPlace{53, 121, 55, 12};       // Label4
 inline constexpr PlatePlace AdapterCountPlace{142, 9, 9, 13};       // Label3
+// The station's name, between the frequency and the word readout.
+inline constexpr PlatePlace StationNamePlace{4, 77, 154, 24};  // Label10
 
 // The lines of the display window above MUTE: MUTE, MEMORY and the lit preset key; and a notice
 // ("P3 STORED", "EMPTY") over the whole of its glass.

@@ -27,6 +27,7 @@ void Radio::Command(Steps steps) {
         failure = std::current_exception();
     }
     litPresetKey_ = FindLitPresetKey();
+    litPresetName_ = litPresetKey_ ? StoredName(memory_, SlotOfPresetKey(*litPresetKey_)) : "";
     for (RadioObserver* observer : observers_) observer->RadioChanged();
     if (failure) std::rethrow_exception(failure);
 }
@@ -123,6 +124,10 @@ void Radio::SetMuted(bool muted) {
             tuner_.Retune();
         }
     });
+}
+
+void Radio::NamePreset(int key, std::string_view name) {
+    Command([this, key, name] { memory_.SaveName(SlotOfPresetKey(key), name); });
 }
 
 void Radio::FollowBoard(bool sendWord) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "radio/preset_keys.h"
@@ -95,6 +96,12 @@ public:
     const std::optional<std::string>& WordReadout() const { return readouts_.word; }
     const std::optional<std::string>& RawReadout() const { return readouts_.raw; }
 
+    // Station names. Names the preset key's station, or clears its name with an empty one; a
+    // name stays with its key when another frequency is stored there.
+    void NamePreset(int key, std::string_view name);
+    // The name of the lit preset key, read with it; empty when the key has none, or none is lit.
+    const std::string& LitPresetName() const { return litPresetName_; }
+
 private:
     template <typename Steps>
     void Command(Steps steps);
@@ -110,6 +117,7 @@ private:
     bool memoryArmed_ = false;
     std::uint32_t adapterCount_ = 0;
     std::optional<int> litPresetKey_;
+    std::string litPresetName_;
 };
 
 }  // namespace mirelkan

@@ -18,16 +18,18 @@ struct WordSpelling {
     const char* text;
     Word word;
     const char* value;  // what must follow the word; null when nothing may
+    const char* then;   // what must follow the value; null when nothing may
 };
 
 constexpr WordSpelling Words[] = {
-    {"tune", Word::Tune, "a number of MHz"},
-    {"step", Word::Step, "a number of MHz"},
-    {"preset", Word::Preset, "a preset key"},
-    {"store", Word::Store, "a preset key"},
-    {"mute", Word::Mute, nullptr},
-    {"unmute", Word::Unmute, nullptr},
-    {"status", Word::Status, nullptr},
+    {"tune", Word::Tune, "a number of MHz", nullptr},
+    {"step", Word::Step, "a number of MHz", nullptr},
+    {"preset", Word::Preset, "a preset key", nullptr},
+    {"store", Word::Store, "a preset key", nullptr},
+    {"mute", Word::Mute, nullptr, nullptr},
+    {"unmute", Word::Unmute, nullptr, nullptr},
+    {"status", Word::Status, nullptr, nullptr},
+    {"name", Word::Name, "a preset key", "a name"},
 };
 
 std::int64_t Megahertz(const std::string& text) {
@@ -60,6 +62,7 @@ std::int32_t Value(Word word, const std::string& text) {
         }
         case Word::Preset:
         case Word::Store:
+        case Word::Name:
             return PresetKey(text);
         default:
             return 0;
@@ -92,12 +95,19 @@ RadioCommand ParseRadioCommand(const std::vector<std::string>& words) {
     if (words[0] == "night") return Night(words);
     for (const WordSpelling& spelling : Words) {
         if (words[0] != spelling.text) continue;
-        const std::size_t expected = spelling.value != nullptr ? 2 : 1;
-        if (words.size() < expected)
+        const std::size_t expected =
+            1 + (spelling.value != nullptr ? 1 : 0) + (spelling.then != nullptr ? 1 : 0);
+        if (words.size() < 2 && spelling.value != nullptr)
             throw RadioCommandError("'" + words[0] + "' needs " + spelling.value);
+        const std::int32_t value = spelling.value != nullptr ? Value(spelling.word, words[1]) : 0;
+        if (words.size() < 3 && spelling.then != nullptr)
+            throw RadioCommandError("'" + words[0] + "' needs " + spelling.then + " after " +
+                                    words[1]);
         if (words.size() > expected)
             throw RadioCommandError("Unexpected '" + words[expected] + "'");
-        return {spelling.word, spelling.value != nullptr ? Value(spelling.word, words[1]) : 0};
+        return {.word = spelling.word,
+                .value = value,
+                .text = spelling.then != nullptr ? words[2] : ""};
     }
     throw RadioCommandError("Unknown command '" + words[0] + "'");
 }
@@ -121,7 +131,8 @@ std::string RadioCommandList() {
            "store N     store the station under key N\n"
            "mute        mute the tuner\n"
            "unmute      turn the sound on\n"
-           "status      display, frequency, sound, adapters\n"
+           "status      display, name, frequency, sound, adapters\n"
+           "name N NAME name key N's station; \"\" clears it\n"
            "night on    the panel's night face\n"
            "night off   the panel's day face\n"
            "night auto FROM TO\n"

@@ -21,15 +21,18 @@ struct RadioCommand {
         Status,
         NightOn,
         NightOff,
-        NightAuto
+        NightAuto,
+        Name
     };
 
     Word word;
     // Tune: the frequency to tune; Step: hertz, a multiple of ChannelStep; Preset and Store: the
-    // key, 1 to 8. Unused otherwise.
+    // key, 1 to 8; Name: the key, 1 to 8. Unused otherwise.
     std::int32_t value = 0;
     // NightAuto: the hours of the night face. Unused otherwise.
     NightWindow window{};
+    // Name: the station's name as given, empty to clear it. Unused otherwise.
+    std::string text;
 
     bool operator==(const RadioCommand&) const = default;
 };
@@ -42,9 +45,10 @@ public:
 
 // Reads the command words that follow the program's name: "tune 87.5" (the station in MHz),
 // "step +1" or "step -0.1" (MHz, a multiple of 0.05), "preset 3", "store 3", "mute", "unmute",
-// "status", "night on", "night off", "night auto 19:00 07:00" (the night face from 19:00 to
-// 07:00, by the clock). Throws RadioCommandError for an unknown word, a missing or extra word, a
-// key outside 1 to 8, a number that is none or does not fit in 32 bits, or a time that is none.
+// "status", "name 3 NAME" (NAME one word, "" to clear it), "night on", "night off", "night auto
+// 19:00 07:00" (the night face from 19:00 to 07:00, by the clock). Throws RadioCommandError for an
+// unknown word, a missing or extra word, a key outside 1 to 8, a number that is none or does not
+// fit in 32 bits, or a time that is none.
 RadioCommand ParseRadioCommand(const std::vector<std::string>& words);
 
 // Whether the word begins a command: everything from it on belongs to the command, even what

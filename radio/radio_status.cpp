@@ -6,11 +6,17 @@ namespace mirelkan {
 
 RadioStatus StatusOf(const Radio& radio) {
     return {radio.FrequencyDisplay().value_or(DisplayText(radio.CurrentFrequency())),
-            radio.CurrentFrequency(), radio.Muted(), radio.AdapterCount(), radio.BoardMissing()};
+            radio.CurrentFrequency(),
+            radio.Muted(),
+            radio.AdapterCount(),
+            radio.BoardMissing(),
+            radio.LitPresetName()};
 }
 
 std::string StatusText(const RadioStatus& status) {
-    std::string text = "display: " + status.display + "\nfrequency: " + RawText(status.frequency);
+    std::string text = "display: " + status.display;
+    if (!status.name.empty()) text += "\nname: " + status.name;
+    text += "\nfrequency: " + RawText(status.frequency);
     if (status.muted) text += *status.muted ? "\nsound: muted" : "\nsound: on";
     text += "\nadapters: " + std::to_string(status.adapters) + "\n";
     return status.boardMissing ? text + "board: missing\n" : text;

@@ -19,6 +19,8 @@ struct RadioStatus {
     std::uint32_t adapters;
     // No board to send to: the panel keeps the frequency and sends it when the board is back.
     bool boardMissing = false;
+    // The name of the preset key that holds the station; empty when there is none.
+    std::string name;
 
     bool operator==(const RadioStatus&) const = default;
 };
@@ -26,8 +28,9 @@ struct RadioStatus {
 // The radio as its panel shows it; before the display was first written, the text it would show.
 RadioStatus StatusOf(const Radio& radio);
 
-// One line each: "display: FM 87.5", "frequency: 98200000", "sound: on" or "sound: muted"
-// (none when unknown), "adapters: 1", and "board: missing" while it is.
+// One line each: "display: FM 87.5", "name: Radio Paradise" when the station has a name,
+// "frequency: 98200000", "sound: on" or "sound: muted" (none when unknown), "adapters: 1", and
+// "board: missing" while it is.
 std::string StatusText(const RadioStatus& status);
 
 }  // namespace mirelkan

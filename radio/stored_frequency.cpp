@@ -14,4 +14,12 @@ std::optional<Frequency> StoredFrequency(const StationMemory& memory, int slot) 
     }
 }
 
+std::string StoredName(const StationMemory& memory, int slot) {
+    try {
+        return memory.LoadName(slot);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 }  // namespace mirelkan

@@ -1,6 +1,7 @@
 #include "remote/mpris_player.h"
 
 #include <QDBusObjectPath>
+#include <QStringList>
 #include <cmath>
 
 #include "radio/radio.h"
@@ -26,8 +27,12 @@ QString MprisPlayer::PlaybackStatus() const {
 }
 
 QVariantMap MprisPlayer::Metadata() const {
+    const QString display = QString::fromStdString(StatusOf(radio_).display);
+    if (radio_.LitPresetName().empty())
+        return {{"mpris:trackid", QVariant::fromValue(TrackId)}, {"xesam:title", display}};
     return {{"mpris:trackid", QVariant::fromValue(TrackId)},
-            {"xesam:title", QString::fromStdString(StatusOf(radio_).display)}};
+            {"xesam:title", QString::fromStdString(radio_.LitPresetName())},
+            {"xesam:artist", QStringList{display}}};
 }
 
 double MprisPlayer::Volume() const { return radio_.Muted() ? 0.0 : 1.0; }

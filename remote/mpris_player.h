@@ -72,7 +72,8 @@ public:
                 BurstDelivery& delivery);
 
     QString PlaybackStatus() const;
-    // The radio plays one endless "track", the station tuned, titled as the display shows it.
+    // The radio plays one endless "track", the station tuned, titled as the display shows it; a
+    // named station is titled by its name, with the display's text as its artist.
     QVariantMap Metadata() const;
     // 1.0 with the sound on, 0.0 muted.
     double Volume() const;

@@ -24,8 +24,7 @@ MprisService::~MprisService() { radio_.RemoveObserver(*this); }
 void MprisService::SetWindow(QWidget& window) { root_->SetWindow(window); }
 
 MprisService::Announced MprisService::Now() const {
-    return {player_->PlaybackStatus(), player_->Metadata()["xesam:title"].toString(),
-            player_->Volume()};
+    return {player_->PlaybackStatus(), player_->Metadata(), player_->Volume()};
 }
 
 void MprisService::RadioChanged() {
@@ -34,7 +33,7 @@ void MprisService::RadioChanged() {
     QVariantMap changed;
     if (now.playbackStatus != announced_.playbackStatus)
         changed.insert("PlaybackStatus", now.playbackStatus);
-    if (now.title != announced_.title) changed.insert("Metadata", player_->Metadata());
+    if (now.metadata != announced_.metadata) changed.insert("Metadata", now.metadata);
     if (now.volume != announced_.volume) changed.insert("Volume", now.volume);
     announced_ = now;
     emit properties_->PropertiesChanged(QStringLiteral("org.mpris.MediaPlayer2.Player"), changed,

@@ -3,6 +3,7 @@
 #include <QDBusContext>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <QWidget>
 #include <functional>
 
@@ -36,7 +37,7 @@ private:
     // What PropertiesChanged announces.
     struct Announced {
         QString playbackStatus;
-        QString title;
+        QVariantMap metadata;
         double volume;
         bool operator==(const Announced&) const = default;
     };

@@ -89,6 +89,20 @@ void RadioBusService::Night(const QDBusMessage& call) {
     connection().send(call.createReply(QVariantList{night_.Dark()}));
 }
 
+void RadioBusService::NamePreset(int key, const QString& name) {
+    if (!PresetKeyRefused(key))
+        delivery_.Answer(*this, [&] { radio_.NamePreset(key, name.toStdString()); });
+}
+
+void RadioBusService::NamePreset(const QDBusMessage&) { ArgumentsRefused(*this, "is"); }
+
+void RadioBusService::PresetName(const QDBusMessage& call) {
+    if (ArgumentsRefused(*this, "")) return;
+    setDelayedReply(true);
+    connection().send(
+        call.createReply(QVariantList{QString::fromStdString(radio_.LitPresetName())}));
+}
+
 bool RadioBusService::PresetKeyRefused(int key) const {
     if (IsPresetKey(key)) return false;
     sendErrorReply(QDBusError::InvalidArgs,

@@ -12,9 +12,10 @@ class Radio;
 
 // The panel's own interface for the command line, with one typed call for each command: Tune(i
 // frequency), Step(i hertz), RecallPreset(i key), StorePreset(i key), SetMuted(b) and Status(),
-// which answers (s display, i frequency, b muted, u adapters); and for the panel's night face
-// SetNight(b), SetNightWindow(i from, i to) in minutes of the day, 0 to 1439, and Night(), which
-// answers whether it is worn. Keys are 1 to 8 and steps
+// which answers (s display, i frequency, b muted, u adapters); NamePreset(i key, s name), and
+// PresetName(), which answers (s name); and for the panel's night face SetNight(b),
+// SetNightWindow(i from, i to) in minutes of the day, 0 to 1439, and Night(), which answers
+// whether it is worn. Keys are 1 to 8 and steps
 // multiples of 50 kHz; anything else is refused as invalid arguments and changes nothing.
 class RadioBusService final : public QObject, public QDBusContext {
     Q_OBJECT
@@ -57,6 +58,13 @@ class RadioBusService final : public QObject, public QDBusContext {
                 "    <method name=\"Night\">\n"
                 "      <arg name=\"worn\" type=\"b\" direction=\"out\"/>\n"
                 "    </method>\n"
+                "    <method name=\"NamePreset\">\n"
+                "      <arg name=\"key\" type=\"i\" direction=\"in\"/>\n"
+                "      <arg name=\"name\" type=\"s\" direction=\"in\"/>\n"
+                "    </method>\n"
+                "    <method name=\"PresetName\">\n"
+                "      <arg name=\"name\" type=\"s\" direction=\"out\"/>\n"
+                "    </method>\n"
                 "  </interface>\n")
 
 public:
@@ -85,6 +93,12 @@ public slots:
     void SetNightWindow(int from, int to);
     void SetNightWindow(const QDBusMessage&);
     void Night(const QDBusMessage& call);
+    // Station names: names the key's station, or clears its name with an empty one.
+    void NamePreset(int key, const QString& name);
+    void NamePreset(const QDBusMessage&);
+    // The name of the station tuned, empty when it has none. A call of its own, so that
+    // Status keeps the answer that callers check.
+    void PresetName(const QDBusMessage& call);
 
 private:
     // Refuses the call unless the key is one of the panel's; true when refused.

@@ -613,6 +613,9 @@ std::string TForm1::Run(const RadioCommand& command) {
         case Word::NightOff:
         case Word::NightAuto:
             break;
+        case Word::Name:
+            radio_.NamePreset(command.value, command.text);
+            break;
     }
     return {};
 }

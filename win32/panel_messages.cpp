@@ -39,6 +39,8 @@ bool InRange(Word word, std::int32_t value) {
         case Word::NightOn:
         case Word::NightOff:
         case Word::NightAuto:
+        // Nor does it show names; the Windows command line refuses the word.
+        case Word::Name:
             return false;
     }
     return false;

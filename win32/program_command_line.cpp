@@ -78,6 +78,8 @@ ProgramCommandLine ReadProgramCommandLine(const std::vector<std::string>& argume
     if (version) return Ending(0, std::string(ProgramTitle) + " " + ProgramVersion + "\n", false);
     ProgramCommandLine commandLine;
     if (!words.empty()) {
+        // The panel's messages carry a key and a number, not a name.
+        if (words[0] == "name") return UsageError("'name' is not available on Windows.", program);
         try {
             commandLine.command = ParseRadioCommand(words);
         } catch (const RadioCommandError& error) {

@@ -19,6 +19,7 @@
 
 #include "memory/file_station_memory.h"
 #include "memory/slot_text.h"
+#include "memory/station_name.h"
 #include "memory/store_error.h"
 #include "tests/support/temporary_directory.h"
 
@@ -293,6 +294,49 @@ private:
     const char* name_;
     std::optional<std::string> old_;
 };
+
+// Names: files named by the slot in a folder "Names" beside the slots' files.
+TEST_F(StationMemoryTest, NamesLiveInTheirOwnFolderAndLeaveTheSlotsAlone) {
+    memory.SaveSlot(3, "98200000");
+    memory.SaveName(3, "Radio Paradise");
+    memory.SaveName(0, "\u6771\u4eac FM");
+
+    EXPECT_EQ(FileText(Value("Names") / "3"), "Radio Paradise");
+    EXPECT_EQ(FileText(Value("Names") / "0"), "\u6771\u4eac FM");
+    EXPECT_EQ(FileText(Value("3")), "98200000");
+    EXPECT_EQ(memory.LoadName(3), "Radio Paradise");
+    EXPECT_EQ(memory.LoadName(0), "\u6771\u4eac FM");
+    EXPECT_EQ(memory.LoadName(1), "");
+    EXPECT_EQ(StrayFiles(Value("Names")), 0);
+
+    memory.SaveSlot(3, "100000000");
+    EXPECT_EQ(memory.LoadName(3), "Radio Paradise");
+}
+
+TEST_F(StationMemoryTest, ClearedNameRemovesItsFile) {
+    memory.SaveName(5, "Radio Paradise");
+    memory.SaveName(5, "");
+    EXPECT_FALSE(fs::exists(Value("Names") / "5"));
+    EXPECT_EQ(memory.LoadName(5), "");
+    memory.SaveName(6, " \n ");
+    EXPECT_FALSE(fs::exists(Value("Names") / "6"));
+    // Clearing a name never given creates nothing.
+    memory.SaveName(7, "");
+    EXPECT_EQ(memory.LoadName(7), "");
+}
+
+// A name is outside text: whatever a file holds is read bounded and made plain.
+TEST_F(StationMemoryTest, NameFilesAreReadBoundedAndPlain) {
+    fs::create_directories(Value("Names"));
+    std::ofstream(Value("Names") / "1") << std::string("Radio\nParadise\0junk", 19);
+    WriteSparse(Value("Names") / "2", std::string(SlotTextLimit * 2, 'x'), off_t{4} << 30);
+    fs::create_directory(Value("Names") / "4");
+
+    EXPECT_EQ(memory.LoadName(1), "Radio Paradise");
+    EXPECT_EQ(memory.LoadName(2), std::string(StationNameLimit - 1, 'x') + std::string(CutMark));
+    EXPECT_EQ(StoreErrorOf([&] { memory.LoadName(4); }), "Invalid data type for 'Names/4'");
+    EXPECT_EQ(StoreErrorOf([&] { memory.SaveName(4, "x"); }), "Failed to set data for 'Names/4'");
+}
 
 TEST(StationMemoryLocation, FollowsTheXdgConfigHome) {
     ScopedEnvironment home("HOME", "/home/listener");

@@ -93,6 +93,17 @@ TEST_F(WithoutPanel, StoreKeepsTheLastFrequencyUnderTheKey) {
     EXPECT_EQ(memory.LoadSlot(0), "98200000");
 }
 
+TEST_F(WithoutPanel, NameKeepsTheKeysNameSendsNothingAndStatusShowsIt) {
+    RunWithoutPanel({.word = Word::Name, .value = 3, .text = "Radio Paradise"}, port, memory);
+    EXPECT_TRUE(SentWords().empty());
+    EXPECT_EQ(memory.LoadName(SlotOfPresetKey(3)), "Radio Paradise");
+    RunWithoutPanel({Word::Preset, 3}, port, memory);
+    EXPECT_EQ(RunWithoutPanel({Word::Status}, port, memory),
+              "display: FM 89.3\nname: Radio Paradise\nfrequency: 100000000\nadapters: 2\n");
+    RunWithoutPanel({.word = Word::Name, .value = 3, .text = ""}, port, memory);
+    EXPECT_EQ(memory.LoadName(SlotOfPresetKey(3)), "");
+}
+
 TEST_F(WithoutPanel, FirstRunStartsFromTheInitialFrequency) {
     memory.SaveSlot(LastFrequencySlot, "");
     EXPECT_EQ(RunWithoutPanel({Word::Status}, port, memory),

@@ -70,6 +70,12 @@ TEST(RadioCommandWords, GiveTheCommandAndItsValue) {
         {{"night", "off"}, {Word::NightOff}},
         {{"night", "auto", "19:00", "07:00"}, {.word = Word::NightAuto, .window = {1140, 420}}},
         {{"night", "auto", "00:00", "23:59"}, {.word = Word::NightAuto, .window = {0, 1439}}},
+        {{"name", "3", "Radio Paradise"},
+         {.word = Word::Name, .value = 3, .text = "Radio Paradise"}},
+        {{"name", "8", ""}, {.word = Word::Name, .value = 8, .text = ""}},
+        // The name is taken as given, even one that looks like an option; the store makes it
+        // plain.
+        {{"name", "1", "--help"}, {.word = Word::Name, .value = 1, .text = "--help"}},
     };
     for (const auto& [words, command] : cases)
         EXPECT_EQ(ParseRadioCommand(words), command) << words[0] << " " << words.back();
@@ -97,6 +103,10 @@ TEST(RadioCommandWords, ThatMakeNoCommandSayWhy) {
         {{"preset", ""}, "'' is not a preset key: the keys are 1 to 8"},
         {{"mute", "now"}, "Unexpected 'now'"},
         {{"tune", "87.5", "90"}, "Unexpected '90'"},
+        {{"name"}, "'name' needs a preset key"},
+        {{"name", "3"}, "'name' needs a name after 3"},
+        {{"name", "9", "Radio Paradise"}, "'9' is not a preset key: the keys are 1 to 8"},
+        {{"name", "3", "Radio", "Paradise"}, "Unexpected 'Paradise'"},
         {{}, "No command given"},
         {{"night"}, "'night' needs on, off, or auto and two times: auto 19:00 07:00"},
         {{"night", "dark"}, "'night' needs on, off, or auto and two times: auto 19:00 07:00"},

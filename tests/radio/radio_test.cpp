@@ -9,6 +9,7 @@
 
 #include "memory/station_memory.h"
 #include "memory/store_error.h"
+#include "radio/radio_status.h"
 #include "tests/support/lm7001_decoder.h"
 #include "tests/support/recording_pin_port.h"
 #include "tests/support/temporary_station_memory.h"
@@ -173,6 +174,64 @@ TEST_F(RadioTest, CloseMutesTheTunerAndRemembersTheFrequency) {
     EXPECT_EQ(Sent()[0].SoundBit(), '0');
     EXPECT_EQ(Sent()[0].Divider(), 1964);
     EXPECT_EQ(memory.LoadSlot(LastFrequencySlot), "98200000");
+}
+
+// Station names: the lit key's name is the station's, whatever lit it.
+TEST_F(RadioTest, TheLitKeysNameIsShownSetAndClearedAndSendsNothing) {
+    memory.SaveSlot(SlotOfPresetKey(3), "98200000");
+    memory.SaveSlot(SlotOfPresetKey(4), "100000000");
+    memory.SaveName(SlotOfPresetKey(4), "Radio Paradise");
+    port.Clear();
+
+    radio.NamePreset(3, "Jazz FM");
+    EXPECT_EQ(radio.LitPresetName(), "");  // key 3 is not lit
+    radio.RecallPreset(3);
+    EXPECT_EQ(radio.LitPresetName(), "Jazz FM");
+    radio.RecallPreset(4);
+    EXPECT_EQ(radio.LitPresetName(), "Radio Paradise");
+    radio.Step(100'000);
+    EXPECT_EQ(radio.LitPresetName(), "");
+    radio.Step(-100'000);
+    EXPECT_EQ(radio.LitPresetName(), "Radio Paradise");
+
+    const std::size_t toldBefore = watcher.seen.size();
+    const std::size_t sentBefore = Sent().size();
+    radio.NamePreset(4, "");
+    EXPECT_EQ(radio.LitPresetName(), "");
+    EXPECT_EQ(memory.LoadName(SlotOfPresetKey(4)), "");
+    radio.NamePreset(4, "Radio\nParadise  ");
+    EXPECT_EQ(radio.LitPresetName(), "Radio Paradise");
+    EXPECT_EQ(watcher.seen.size(), toldBefore + 2);
+    EXPECT_EQ(Sent().size(), sentBefore);
+}
+
+// A new station stored under a named key keeps the key's name.
+TEST_F(RadioTest, StoringUnderANamedKeyKeepsItsName) {
+    memory.SaveName(SlotOfPresetKey(8), "Radio Paradise");
+    radio.Tune(98'200'000);
+    EXPECT_EQ(radio.LitPresetName(), "");
+    radio.StorePreset(8);
+    EXPECT_EQ(radio.LitPresetKey(), 8);
+    EXPECT_EQ(radio.LitPresetName(), "Radio Paradise");
+    EXPECT_EQ(memory.LoadName(0), "Radio Paradise");
+}
+
+// A name that cannot be read only goes unshown: the station still tunes and lights its key.
+TEST_F(RadioTest, UnreadableNameLeavesTheStationNameless) {
+    memory.SaveSlot(SlotOfPresetKey(2), "98200000");
+    store.SpoilName(SlotOfPresetKey(2));
+    radio.RecallPreset(2);
+    EXPECT_EQ(radio.LitPresetKey(), 2);
+    EXPECT_EQ(radio.LitPresetName(), "");
+}
+
+TEST_F(RadioTest, StatusCarriesTheName) {
+    memory.SaveSlot(SlotOfPresetKey(1), "98200000");
+    memory.SaveName(SlotOfPresetKey(1), "\u0420\u0430\u0434\u0438\u043e 1");
+    radio.RecallPreset(1);
+    EXPECT_EQ(StatusText(StatusOf(radio)),
+              "display: FM 87.5\nname: \u0420\u0430\u0434\u0438\u043e 1\nfrequency: "
+              "98200000\nsound: on\nadapters: 1\n");
 }
 
 // A burst of remote commands with delivery held: each command changes the radio and is told at

@@ -10,6 +10,7 @@ namespace mirelkan::testing {
 namespace {
 
 const char* const MirelkanKey = "Software\\Mirelkan";
+const char* const NamesKey = "Software\\Mirelkan\\Names";
 
 void Check(LSTATUS status, const char* what) {
     if (status != ERROR_SUCCESS)
@@ -40,6 +41,15 @@ TemporaryRegistryKey::~TemporaryRegistryKey() {
 
 void WriteRawValue(HKEY root, const char* name, DWORD type, std::string_view data) {
     HKEY key = CreateKey(root, MirelkanKey);
+    const LSTATUS status =
+        RegSetValueExA(key, name, 0, type, reinterpret_cast<const BYTE*>(data.data()),
+                       static_cast<DWORD>(data.size()));
+    RegCloseKey(key);
+    Check(status, "RegSetValueExA");
+}
+
+void WriteRawName(HKEY root, const char* name, DWORD type, std::string_view data) {
+    HKEY key = CreateKey(root, NamesKey);
     const LSTATUS status =
         RegSetValueExA(key, name, 0, type, reinterpret_cast<const BYTE*>(data.data()),
                        static_cast<DWORD>(data.size()));

@@ -26,6 +26,9 @@ private:
 // Writes data of any type, as another program might, into the value of root\Software\Mirelkan.
 void WriteRawValue(HKEY root, const char* name, DWORD type, std::string_view data);
 
+// The same for a name's value, in root\Software\Mirelkan\Names.
+void WriteRawName(HKEY root, const char* name, DWORD type, std::string_view data);
+
 // Gives root\Software\Mirelkan, created when missing, a DACL that lets everybody read it but
 // nobody write it.
 void DenyWriting(HKEY root);

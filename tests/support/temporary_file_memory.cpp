@@ -26,4 +26,9 @@ void TemporaryStationMemory::SpoilSlot(int slot) {
 
 void TemporaryStationMemory::RefuseSaving(int slot) { SpoilSlot(slot); }
 
+void TemporaryStationMemory::SpoilName(int slot) {
+    std::filesystem::create_directories(place_->memory.KeyDirectory() / "Names" /
+                                        std::to_string(slot));
+}
+
 }  // namespace mirelkan::testing

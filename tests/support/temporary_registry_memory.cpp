@@ -20,6 +20,11 @@ void TemporaryStationMemory::SpoilSlot(int slot) {
                   std::string_view("\x01\x00\x00\x00", 4));
 }
 
+void TemporaryStationMemory::SpoilName(int slot) {
+    WriteRawName(place_->user.Get(), std::to_string(slot).c_str(), REG_DWORD,
+                 std::string_view("\x01\x00\x00\x00", 4));
+}
+
 void TemporaryStationMemory::RefuseSaving(int) { DenyWriting(place_->user.Get()); }
 
 }  // namespace mirelkan::testing

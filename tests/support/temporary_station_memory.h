@@ -23,6 +23,8 @@ public:
     // Makes saving the slot fail with "Failed to set data for '<slot>'". The registry refuses it
     // for the whole key.
     void RefuseSaving(int slot);
+    // Puts something other than text into the slot's name: loading it fails.
+    void SpoilName(int slot);
 
 private:
     struct Place;

@@ -162,6 +162,53 @@ TEST_F(RemoteProgram, PanelIsDrivenByPlayerctlAndTheCommandLineAndStaysTheOnlyOn
     EXPECT_EQ(NewWords(1), (std::vector<Word>{{2100, '0'}}));
 }
 
+// A name given on the command line goes to the panel, which shows it to MPRIS clients as the
+// title, the display's text becoming the artist, and tells them when it changes.
+TEST_F(RemoteProgram, NameGoesToThePanelAndPlayerctlShowsIt) {
+    ChildProgram panel(ProgramPath(), OnTheBus());
+    ASSERT_TRUE(panel.Started());
+    ASSERT_EQ(NewWords(1), (std::vector<Word>{{1964, '1'}}));
+    TemporaryDirectory followed;
+    ChildStart following = OnTheBus({"--player=mirelkan", "--follow", "metadata", "xesam:title"});
+    following.standardOutput = followed.Path() / "titles";
+    ChildProgram follower(PlayerctlPath(), following);
+
+    const Finished named = Mirelkan({"name", "1", "Radio Paradise"});
+    EXPECT_EQ(named.exitStatus, 0) << named.errors;
+    EXPECT_EQ(memory.LoadName(1), "Radio Paradise");
+    EXPECT_TRUE(NewWords(0).empty());
+    EXPECT_EQ(Playerctl({"metadata", "xesam:title"}).output, "FM 87.5\n");
+    EXPECT_EQ(Mirelkan({"preset", "1"}).exitStatus, 0);
+    EXPECT_EQ(NewWords(1), (std::vector<Word>{{2000, '1'}}));
+    EXPECT_EQ(Playerctl({"metadata", "xesam:title"}).output, "Radio Paradise\n");
+    EXPECT_EQ(Playerctl({"metadata", "xesam:artist"}).output, "FM 89.3\n");
+    EXPECT_EQ(Mirelkan({"status"}).output,
+              "display: FM 89.3\nname: Radio Paradise\nfrequency: 100000000\nsound: on\n"
+              "adapters: 1\n");
+
+    EXPECT_EQ(Mirelkan({"name", "1", "\u0420\u0430\u0434\u0438\u043e \u6771\u4eac"}).exitStatus, 0);
+    EXPECT_EQ(Playerctl({"metadata", "xesam:title"}).output,
+              "\u0420\u0430\u0434\u0438\u043e \u6771\u4eac\n");
+    EXPECT_EQ(Mirelkan({"name", "1", ""}).exitStatus, 0);
+    EXPECT_FALSE(std::filesystem::exists(memory.KeyDirectory() / "Names" / "1"));
+    EXPECT_EQ(Playerctl({"metadata", "xesam:title"}).output, "FM 89.3\n");
+    EXPECT_EQ(Playerctl({"metadata", "xesam:artist"}).exitStatus, 1);
+    EXPECT_TRUE(WaitFor([&] {
+        return FileText(following.standardOutput)
+                   .find(
+                       "Radio Paradise\n\u0420\u0430\u0434\u0438\u043e "
+                       "\u6771\u4eac\nFM 89.3\n") != std::string::npos;
+    })) << FileText(following.standardOutput);
+
+    const Finished refused =
+        Send("/org/mirelkan/Radio", "org.mirelkan.Radio.NamePreset", {"int32:9", "string:x"});
+    EXPECT_THAT(refused.errors, HasSubstr("org.freedesktop.DBus.Error.InvalidArgs"));
+    const Finished wrong =
+        Send("/org/mirelkan/Radio", "org.mirelkan.Radio.NamePreset", {"string:1", "string:x"});
+    EXPECT_THAT(wrong.errors, HasSubstr("org.freedesktop.DBus.Error.InvalidArgs"));
+    EXPECT_TRUE(NewWords(0).empty());
+}
+
 // 5000 Tune calls queued at once from one client: every one is answered, the panel ends on the
 // last of them, and the board and slot 10 with it, having had far fewer words than calls.
 TEST_F(RemoteProgram, FloodOfTunesIsAnsweredAndEndsOnTheLastCall) {
@@ -296,6 +343,12 @@ TEST_F(RemoteProgram, CommandLineWithoutAPanelRunsOnTheTunerFromTheLastFrequency
         {{"mute"}, {{2100, '0'}, {2100, '0'}}, "105000000"},
         {{"unmute"}, {{2100, '1'}}, "105000000"},
         {{"status"}, {}, "105000000", "display: FM 94.3\nfrequency: 105000000\nadapters: 1\n"},
+        // Key 2 is the lowest key that holds the station since the store.
+        {{"name", "2", "Radio Paradise"}, {}, "105000000"},
+        {{"status"},
+         {},
+         "105000000",
+         "display: FM 94.3\nname: Radio Paradise\nfrequency: 105000000\nadapters: 1\n"},
     };
     for (const CommandCase& command : cases) {
         const Finished run = Mirelkan(command.arguments);

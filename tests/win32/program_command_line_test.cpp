@@ -38,6 +38,8 @@ TEST(ProgramCommandLine, MistakesAreUsageErrorsNamingTheProgramAsStarted) {
         {{"--help=yes"}, "mirelkan.exe: Unexpected value after '--help'."},
         {{"mute", "--help"}, "mirelkan.exe: Unexpected '--help'."},
         {{"tune", "1e3"}, "mirelkan.exe: '1e3' is not a number of MHz."},
+        // The panel's messages carry no names yet.
+        {{"name", "3", "Radio Paradise"}, "mirelkan.exe: 'name' is not available on Windows."},
     };
     for (const auto& [arguments, message] : mistakes) {
         const ProgramCommandLine commandLine = Read(arguments);

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "memory/slot_text.h"
+#include "memory/station_name.h"
 #include "memory/store_error.h"
 #include "tests/support/registry_test_keys.h"
 
@@ -208,6 +209,52 @@ TEST_F(RegistryStationMemoryTest, AValueChangingWhileReadGivesAWholeTextOrFailsT
     }
     stop = true;
     writer.join();
+}
+
+// Names: UTF-16 string values named by the slot in the subkey "Names", for any system code page.
+TEST_F(RegistryStationMemoryTest, NamesAreWideStringsInTheirOwnSubkeyBesideTheSlots) {
+    memory.SaveSlot(3, "98200000");
+    memory.SaveName(3, "Radio Paradise");
+    memory.SaveName(0, "\u6771\u4eac FM \u0420\u0430\u0434\u0438\u043e");
+
+    std::wstring stored(64, L'\0');
+    DWORD size = static_cast<DWORD>(stored.size() * sizeof(wchar_t));
+    ASSERT_EQ(RegGetValueW(user.Get(), L"Software\\Mirelkan\\Names", L"0", RRF_RT_REG_SZ, nullptr,
+                           stored.data(), &size),
+              ERROR_SUCCESS);
+    stored.resize(size / sizeof(wchar_t) - 1);
+    EXPECT_EQ(stored, L"\u6771\u4eac FM \u0420\u0430\u0434\u0438\u043e");
+    EXPECT_EQ(memory.LoadName(0), "\u6771\u4eac FM \u0420\u0430\u0434\u0438\u043e");
+    EXPECT_EQ(memory.LoadName(3), "Radio Paradise");
+    EXPECT_EQ(memory.LoadName(4), "");
+    EXPECT_EQ(ReadRawValue(user.Get(), "3"), (RawValue{REG_SZ, std::string("98200000\0", 9)}));
+
+    memory.SaveSlot(3, "100000000");
+    EXPECT_EQ(memory.LoadName(3), "Radio Paradise");
+    EXPECT_FALSE(KeyExists(machine.Get()));
+}
+
+TEST_F(RegistryStationMemoryTest, ClearedNameRemovesItsValue) {
+    memory.SaveName(7, "");  // nothing to remove, and no key is made for it
+    EXPECT_FALSE(KeyExists(user.Get()));
+    memory.SaveName(5, "Radio Paradise");
+    memory.SaveName(5, "");
+    EXPECT_EQ(RegGetValueW(user.Get(), L"Software\\Mirelkan\\Names", L"5", RRF_RT_ANY, nullptr,
+                           nullptr, nullptr),
+              ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(memory.LoadName(5), "");
+}
+
+TEST_F(RegistryStationMemoryTest, NamesAreReadBoundedAndPlain) {
+    testing::WriteRawName(user.Get(), "1", REG_DWORD, std::string_view("\x01\x00\x00\x00", 4));
+    memory.SaveName(2, std::string(SlotTextLimit * 2, 'x'));
+    const std::wstring broken(L"Radio\nParadise\0junk", 19);
+    RegSetKeyValueW(user.Get(), L"Software\\Mirelkan\\Names", L"3", REG_SZ, broken.data(),
+                    static_cast<DWORD>((broken.size() + 1) * sizeof(wchar_t)));
+
+    EXPECT_EQ(StoreErrorOf([&] { memory.LoadName(1); }), "Invalid data type for 'Names\\1'");
+    EXPECT_EQ(memory.LoadName(2), std::string(StationNameLimit - 1, 'x') + std::string(CutMark));
+    EXPECT_EQ(memory.LoadName(3), "Radio Paradise");
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+#include "memory/station_name.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "memory/slot_text.h"
+
+namespace mirelkan {
+
+namespace {
+
+constexpr std::string_view Replacement = "\uFFFD";
+
+// The length of the UTF-8 character at the start of text, or 0 when no character starts there:
+// overlong forms, surrogates and code points past U+10FFFF are none.
+std::size_t CharacterLength(std::string_view text) {
+    const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(text[at]); };
+    const std::uint8_t lead = byte(0);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    std::uint32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    for (std::size_t at = 1; at < length; ++at) {
+        if ((byte(at) & 0xC0u) != 0x80u) return 0;
+        code = (code << 6) | (byte(at) & 0x3Fu);
+    }
+    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    if (overlong || surrogate || code > 0x10FFFF) return 0;
+    return length;
+}
+
+bool IsControl(std::string_view character) {
+    if (character.size() == 1) {
+        const auto byte = static_cast<std::uint8_t>(character[0]);
+        return byte < 0x20 || byte == 0x7F;
+    }
+    // C1 controls, U+0080 to U+009F, and the line and paragraph separators.
+    return (character[0] == '\xC2' && static_cast<std::uint8_t>(character[1]) < 0xA0) ||
+           character == "\u2028" || character == "\u2029";
+}
+
+}  // namespace
+
+std::string StationName(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    std::vector<std::string_view> characters;
+    while (!text.empty()) {
+        const std::size_t length = CharacterLength(text);
+        const std::string_view character = length == 0 ? Replacement : text.substr(0, length);
+        const std::string_view shown = IsControl(character) ? " " : character;
+        text.remove_prefix(length == 0 ? 1 : length);
+        if (characters.empty() && shown == " ") continue;
+        characters.push_back(shown);
+        // A character other than a space past the limit is all there is to know of the rest.
+        if (characters.size() > StationNameLimit && shown != " ") break;
+    }
+    std::size_t end = characters.size();
+    while (end > 0 && characters[end - 1] == " ") --end;
+    const bool cut = end > StationNameLimit;
+    if (cut) end = StationNameLimit - 1;
+    while (end > 0 && characters[end - 1] == " ") --end;
+    std::string name;
+    for (std::size_t at = 0; at < end; ++at) name += characters[at];
+    return cut ? name + std::string(CutMark) : name;
+}
+
+}  // namespace mirelkan
