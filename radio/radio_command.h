@@ -32,7 +32,7 @@ struct RadioCommand {
     // NightAuto: the hours of the night face. Unused otherwise.
     NightWindow window{};
     // Name: the station's name as given, empty to clear it. Unused otherwise.
-    std::string text;
+    std::string text{};
 
     bool operator==(const RadioCommand&) const = default;
 };
