@@ -20,7 +20,7 @@ struct RadioStatus {
     // No board to send to: the panel keeps the frequency and sends it when the board is back.
     bool boardMissing = false;
     // The name of the preset key that holds the station; empty when there is none.
-    std::string name;
+    std::string name{};
 
     bool operator==(const RadioStatus&) const = default;
 };

@@ -179,7 +179,7 @@ TEST_F(PanelKeys, StepKeysRepeatWhileHeld) {
     QTest::mousePress(&up, Qt::LeftButton);
     // Held until the third word, however slowly the machine runs (under qemu-user on arm64,
     // a step takes longer than the repeat interval).
-    QTest::qWaitFor([&] { return SentWords().size() >= 3; }, 10'000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SentWords().size() >= 3; }, 10'000));
     QTest::mouseRelease(&up, Qt::LeftButton);
 
     EXPECT_GE(SentWords().size(), 3u);
