@@ -1,6 +1,7 @@
 // A flood of 5000 Tune calls queued at once from one client, against a key press and a SIGTERM.
-// The key press: the panel in this process on an emulated FT245, its MUTE key clicked the moment
-// the flood has been sent, timed to the radio being muted. The SIGTERM: the real mirelkan as the
+// The key press: the panel in this process on an emulated FT245, its MUTE key (which clocks two
+// words) or its MEMORY key (which clocks none) clicked the moment the flood has been sent, timed
+// to the key's state showing. The SIGTERM: the real mirelkan as the
 // panel, terminated the moment the flood has been sent, timed to its end. Each also idle, with no
 // flood, in the same run; the flood's last word and slot 10 are checked after each close.
 //   flood_bench [rounds] [calls]
@@ -104,24 +105,35 @@ private:
     std::unique_ptr<testing::ChildProgram> child_;
 };
 
-// Notes when the radio is first seen muted.
-class MuteWatch final : public RadioObserver {
+// A latching key of the panel and how the radio shows it pressed.
+struct LatchingKey {
+    const char* name;
+    bool (*down)(const Radio&);
+};
+
+const LatchingKey Mute{"SpeedButton2", [](const Radio& radio) { return radio.Muted(); }};
+const LatchingKey Memory{"SpeedButton1", [](const Radio& radio) { return radio.MemoryArmed(); }};
+
+// Notes when the key is first seen down.
+class KeyWatch final : public RadioObserver {
 public:
-    explicit MuteWatch(const Radio& radio) : radio_(radio) {}
+    KeyWatch(const Radio& radio, const LatchingKey& key) : radio_(radio), key_(key) {}
     void RadioChanged() override {
-        if (radio_.Muted() && !muted) muted = Clock::now();
+        if (key_.down(radio_) && !down) down = Clock::now();
     }
-    std::optional<Clock::time_point> muted;
+    std::optional<Clock::time_point> down;
 
 private:
     const Radio& radio_;
+    const LatchingKey& key_;
 };
 
-// Milliseconds from the flood being sent (or, idle, from now) to a click on MUTE showing; the
+// Milliseconds from the flood being sent (or, idle, from now) to a click on the key showing; the
 // click is queued behind whatever the bus has queued by then, as a key press from the window
-// system waits behind it.
-double KeyPress(const testing::ChildStart& onTheBus, Radio& radio, TForm1& form, int calls) {
-    MuteWatch watch(radio);
+// system waits behind it. The key is let up again afterwards.
+double KeyPress(const testing::ChildStart& onTheBus, Radio& radio, TForm1& form,
+                const LatchingKey& key, int calls) {
+    KeyWatch watch(radio, key);
     radio.AddObserver(watch);
     std::optional<Flood> flood;
     if (calls > 0) {
@@ -129,12 +141,12 @@ double KeyPress(const testing::ChildStart& onTheBus, Radio& radio, TForm1& form,
         ServeUntil(
             Panel::Here, [&] { return flood->Sent(); }, "the flood was not sent");
     }
-    auto* mute = form.findChild<QAbstractButton*>("SpeedButton2");
+    auto* button = form.findChild<QAbstractButton*>(key.name);
     const Clock::time_point pressed = Clock::now();
-    QMetaObject::invokeMethod(mute, "click", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
     ServeUntil(
-        Panel::Here, [&] { return watch.muted.has_value(); }, "the key press never showed");
-    const double shown = Milliseconds(*watch.muted - pressed);
+        Panel::Here, [&] { return watch.down.has_value(); }, "the key press never showed");
+    const double shown = Milliseconds(*watch.down - pressed);
     if (flood) {
         ServeUntil(
             Panel::Here, [&] { return flood->Ended(); }, "the flood was not answered");
@@ -142,7 +154,7 @@ double KeyPress(const testing::ChildStart& onTheBus, Radio& radio, TForm1& form,
             throw std::runtime_error("flood: " + flood->Output());
     }
     radio.RemoveObserver(watch);
-    mute->click();
+    button->click();
     return shown;
 }
 
@@ -191,7 +203,7 @@ void Measure(int rounds, int calls) {
                                         {"XDG_RUNTIME_DIR", runtime.Path().string()},
                                         {"DBUS_SESSION_BUS_ADDRESS", sessionBus.Address()}}};
 
-    std::vector<double> idleKey, floodKey, idleEnd, floodEnd;
+    std::vector<double> idleMute, floodMute, idleMemory, floodMemory, idleEnd, floodEnd;
     {
         QDBusConnection panelBus = QDBusConnection::connectToBus(
             QString::fromStdString(sessionBus.Address()), "bench-panel");
@@ -207,8 +219,10 @@ void Measure(int rounds, int calls) {
         form.FormCreate();
         form.show();
         for (int round = 0; round < rounds; ++round) {
-            idleKey.push_back(KeyPress(onTheBus, radio, form, 0));
-            floodKey.push_back(KeyPress(onTheBus, radio, form, calls));
+            idleMute.push_back(KeyPress(onTheBus, radio, form, Mute, 0));
+            floodMute.push_back(KeyPress(onTheBus, radio, form, Mute, calls));
+            idleMemory.push_back(KeyPress(onTheBus, radio, form, Memory, 0));
+            floodMemory.push_back(KeyPress(onTheBus, radio, form, Memory, calls));
             if (radio.CurrentFrequency() != LastCall)
                 throw std::runtime_error("the panel did not end on the flood's last call");
         }
@@ -230,7 +244,8 @@ void Measure(int rounds, int calls) {
         std::printf("  %-40s %7.1f ms %7.1f ms %7.1fx\n", name, Median(idle), Median(flood),
                     Median(flood) / Median(idle));
     };
-    row("MUTE pressed, to the radio muted", idleKey, floodKey);
+    row("MUTE pressed, to the radio muted", idleMute, floodMute);
+    row("MEMORY pressed, to MEMORY lit", idleMemory, floodMemory);
     row("SIGTERM, to the panel's end", idleEnd, floodEnd);
     std::printf(
         "Every flood call was answered; each close left the muted word last on the wire\n"
