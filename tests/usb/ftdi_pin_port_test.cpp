@@ -7,14 +7,14 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <map>
+#include <sstream>
 #include <stdexcept>
-#include <thread>
 
 #include "link/bitbang_link.h"
 #include "link/device_description.h"
 #include "tests/support/lm7001_decoder.h"
 #include "tests/usb/emulated_usb_bus.h"
+#include "tests/usb/program_run.h"
 #include "tuner/control_word.h"
 
 namespace mirelkan::testing {
@@ -54,38 +54,39 @@ EmulatedFt245& FirstInEnumeration(const EmulatedUsbBus& bus) {
     return *chip;
 }
 
-using FileDescriptors = std::map<std::string, std::string>;
+// A transmission made by a process of its own (transmission_probe), on this process's emulated
+// bus: its descriptors are then only those the transmission itself opens, never those of the
+// emulator's or GLib's threads here, which come and go at their own pace.
+struct ProbedTransmission {
+    Delivery delivery = Delivery::Delivered;
+    std::chrono::microseconds took{};
+    // "descriptor target" for each one the transmission left open.
+    std::vector<std::string> leftOpen;
+};
 
-// What this process holds open: a transmission must leave it as it found it.
-FileDescriptors OpenFileDescriptors() {
-    FileDescriptors open;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-        std::error_code closedMeanwhile;
-        open[entry.path().filename()] = std::filesystem::read_symlink(entry, closedMeanwhile);
-    }
-    return open;
-}
-
-// Those open now that were not open before: a transmission must leave none. The emulator's end
-// of a device connection lives in this process too, on umockdev's worker thread, which closes it
-// only once it has seen the hang-up: give it a moment. One that was open before and closes
-// meanwhile, such as the end of an earlier connection, is no concern; one that the transmission
-// really left open stays, and the result is not empty.
-FileDescriptors LeftOpenSince(const FileDescriptors& before) {
-    const auto added = [&] {
-        FileDescriptors fresh;
-        for (const auto& [number, target] : OpenFileDescriptors()) {
-            const auto was = before.find(number);
-            if (was == before.end() || was->second != target) fresh[number] = target;
+ProbedTransmission TransmitInAProcessOfItsOwn(const ControlWord& word) {
+    const Finished finished = RunToEnd(TRANSMISSION_PROBE_EXECUTABLE, {{}, {word}});
+    if (finished.exitStatus != 0)
+        throw std::runtime_error("transmission_probe failed: " + finished.errors);
+    ProbedTransmission probed;
+    std::istringstream lines(finished.output);
+    std::string key;
+    while (lines >> key) {
+        if (key == "delivery") {
+            int delivery = 0;
+            lines >> delivery;
+            probed.delivery = static_cast<Delivery>(delivery);
+        } else if (key == "microseconds") {
+            long long took = 0;
+            lines >> took;
+            probed.took = std::chrono::microseconds(took);
+        } else if (key == "open") {
+            std::string descriptor;
+            std::getline(lines >> std::ws, descriptor);
+            probed.leftOpen.push_back(descriptor);
         }
-        return fresh;
-    };
-    FileDescriptors fresh = added();
-    for (int wait = 0; wait < 300 && !fresh.empty(); ++wait) {
-        std::this_thread::sleep_for(10ms);
-        fresh = added();
     }
-    return fresh;
+    return probed;
 }
 
 std::vector<std::string> WordsLatched(const EmulatedFt245& chip) {
@@ -113,12 +114,11 @@ protected:
 
 TEST_F(FtdiOnEmulatedBus, OneTransmissionPutsExactlyTheWordsTransfersOnTheWire) {
     EmulatedFt245& chip = bus.AddFt245();
-    CountDevices(port);
-    const auto openBefore = OpenFileDescriptors();
     for (const ControlWord& word : {Tuned98200000, BuildControlWord(115'700'000, SoundOff)}) {
         SCOPED_TRACE(word);
         chip.Clear();
-        EXPECT_EQ(TransmitWord(port, word), Delivery::Delivered);
+        const ProbedTransmission probed = TransmitInAProcessOfItsOwn(word);
+        EXPECT_EQ(probed.delivery, Delivery::Delivered);
 
         std::vector<WireEvent> expected = {VendorOut(0x0B, 0x01FF), VendorOut(0x00, 0),
                                            VendorOut(0x00, 1)};
@@ -134,7 +134,7 @@ TEST_F(FtdiOnEmulatedBus, OneTransmissionPutsExactlyTheWordsTransfersOnTheWire) 
         EXPECT_THAT(openTraffic, Each(Field(&WireEvent::kind, Ne(WireEvent::Kind::BulkOut))));
 
         EXPECT_THAT(WordsLatched(chip), ElementsAre(word));
-        EXPECT_THAT(LeftOpenSince(openBefore), IsEmpty());
+        EXPECT_THAT(probed.leftOpen, IsEmpty());
     }
 }
 
@@ -157,12 +157,10 @@ TEST_F(FtdiOnEmulatedBus, OnlyTheFirstChipOfTheLibrarysEnumerationIsDriven) {
 }
 
 TEST_F(FtdiOnEmulatedBus, WithNoChipATransmissionDoesNothingAndLeavesNothingOpen) {
-    CountDevices(port);
-    const auto openBefore = OpenFileDescriptors();
-    Delivery delivery = Delivery::Delivered;
-    EXPECT_LT(TimeOf([&] { delivery = TransmitWord(port, Tuned98200000); }), TransmissionBound);
-    EXPECT_EQ(delivery, Delivery::NoAdapter);
-    EXPECT_THAT(LeftOpenSince(openBefore), IsEmpty());
+    const ProbedTransmission probed = TransmitInAProcessOfItsOwn(Tuned98200000);
+    EXPECT_LT(probed.took, TransmissionBound);
+    EXPECT_EQ(probed.delivery, Delivery::NoAdapter);
+    EXPECT_THAT(probed.leftOpen, IsEmpty());
 }
 
 TEST_F(FtdiOnEmulatedBus, AChipPulledBetweenTransmissionsIsMissedSilentlyAndDrivenWhenBack) {
@@ -189,17 +187,15 @@ class PulledMidWord : public FtdiOnEmulatedBus, public ::testing::WithParamInter
 TEST_P(PulledMidWord, TheTransmissionEndsAtTheFailedWriteAndTheNextOneAfterReplugWorks) {
     const int bytesTaken = GetParam();
     EmulatedFt245& chip = bus.AddFt245();
-    CountDevices(port);
-    const auto openBefore = OpenFileDescriptors();
     chip.FailAfterBytes(bytesTaken);
 
-    Delivery delivery = Delivery::Delivered;
-    EXPECT_LT(TimeOf([&] { delivery = TransmitWord(port, Tuned98200000); }), TransmissionBound);
-    EXPECT_EQ(delivery, Delivery::CutOff);
+    const ProbedTransmission probed = TransmitInAProcessOfItsOwn(Tuned98200000);
+    EXPECT_LT(probed.took, TransmissionBound);
+    EXPECT_EQ(probed.delivery, Delivery::CutOff);
     EXPECT_THAT(chip.PinStates(), SizeIs(bytesTaken));
     EXPECT_EQ(chip.RefusedTransfers(), 1u);
     EXPECT_THAT(WordsLatched(chip), IsEmpty());
-    EXPECT_THAT(LeftOpenSince(openBefore), IsEmpty());
+    EXPECT_THAT(probed.leftOpen, IsEmpty());
 
     bus.Unplug(chip);
     bus.Replug(chip);
