@@ -112,7 +112,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(options.version)) {
         commandLine.ending = CommandLine::Ending{
-            0, QStringLiteral("%1 %2\n").arg(ProgramTitle, ProgramVersion), false};
+            0, QStringLiteral("%1 %2\n%3\n").arg(ProgramTitle, ProgramVersion, ProgramLicence),
+            false};
         return commandLine;
     }
     const QStringList positional = parser.positionalArguments();

@@ -83,15 +83,17 @@ QString InformationText(std::uint32_t adaptersAttachedNow, const ProgramSetting&
                "Adapter driven: %4\n"
                "Station memory: %5\n"
                "\n"
-               "The faces embedded in the program are OSP-DIN (Debian's "
+               "Mirelkan is free software under the GNU GPL, version 3 or later, with no "
+               "warranty. The faces embedded in the program are OSP-DIN (Debian's "
                "fonts-opendin) and Liberation Sans (fonts-liberation2), both under the "
-               "SIL Open Font License 1.1; their licences are in the details.")
+               "SIL Open Font License 1.1. The licences are in the details.")
         .arg(ProgramTitle, ProgramVersion, QString::number(adaptersAttachedNow),
              Outside(setting.adapter), Outside(setting.stationMemory));
 }
 
-QString FaceLicences() {
-    QStringList licences;
+QString Licences() {
+    QStringList licences{
+        QStringLiteral("%1 %2\n\n%3").arg(ProgramTitle, ProgramVersion, ProgramLicence)};
     for (const Face& face : Faces) {
         QFile file(face.licence);
         const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -107,7 +109,7 @@ void ShowInformationBox(QWidget& parent, std::uint32_t adaptersAttachedNow,
                     InformationText(adaptersAttachedNow, setting), QMessageBox::Ok, &parent);
     box.setObjectName("InformationBox");
     box.setTextFormat(Qt::PlainText);
-    box.setDetailedText(FaceLicences());
+    box.setDetailedText(Licences());
     if (parent.window()->isFullScreen()) {
         const QRect screen = parent.screen()->geometry();
         QFont font = box.font();

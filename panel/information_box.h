@@ -20,12 +20,13 @@ struct ProgramSetting {
 };
 
 // The box's text: the program's version, the FTDI adapters attached now, the adapter driven, the
-// station memory, and the faces embedded in the program. Texts from outside (the description,
+// station memory, the program's licence and the faces embedded in it. Texts from outside (the description,
 // the folder) are kept short, as the error dialog keeps them.
 QString InformationText(std::uint32_t adaptersAttachedNow, const ProgramSetting& setting);
 
-// The licence texts of the embedded faces, as installed beside the program's documentation.
-QString FaceLicences();
+// The program's licence notice, then the licence texts of the embedded faces, as installed
+// beside the program's documentation.
+QString Licences();
 
 // The "i" key's box: modal, with the information icon, the text above as plain text and the
 // licences as its details. It stays wholly on the screen with its details open, and over a panel

@@ -17,8 +17,8 @@ std::wstring InformationText(std::uint32_t adaptersAttachedNow) {
                     "\n"
                     "Adapter driven: the first FTDI adapter\n"
                     "Station memory: " +
-                    StationMemoryLocationForCurrentUser() +
-                    "\n"
+                    StationMemoryLocationForCurrentUser() + "\n\n" + ProgramLicence +
+                    " Its text comes with the program, in LICENSE.\n"
                     "\n"
                     "The faces embedded in the program are OSP-DIN (Debian's fonts-opendin) and "
                     "Liberation Sans (fonts-liberation2), both under the SIL Open Font License "

@@ -75,7 +75,10 @@ ProgramCommandLine ReadProgramCommandLine(const std::vector<std::string>& argume
         }
     }
     if (help) return Ending(0, HelpText(program), false);
-    if (version) return Ending(0, std::string(ProgramTitle) + " " + ProgramVersion + "\n", false);
+    if (version)
+        return Ending(
+            0, std::string(ProgramTitle) + " " + ProgramVersion + "\n" + ProgramLicence + "\n",
+            false);
     ProgramCommandLine commandLine;
     if (!words.empty()) {
         // The panel's messages carry a key and a number, not a name.

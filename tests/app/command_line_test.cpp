@@ -54,7 +54,9 @@ TEST(CommandLine, HelpAndVersionEndAtOnceOnStandardOutput) {
         ASSERT_TRUE(commandLine.ending);
         EXPECT_EQ(commandLine.ending->exitStatus, 0);
         EXPECT_FALSE(commandLine.ending->onStandardError);
-        EXPECT_EQ(commandLine.ending->text, QString("Mirelkan %1\n").arg(ProgramVersion));
+        EXPECT_EQ(commandLine.ending->text,
+                  QString("Mirelkan %1\n%2\n").arg(ProgramVersion, ProgramLicence));
+        EXPECT_TRUE(commandLine.ending->text.contains("GPL-3.0-or-later"));
     }
 }
 

@@ -72,9 +72,11 @@ TEST_F(InformationKey, OpensABoxWithTheVersionTheAdaptersCountedNowAndTheStation
     EXPECT_TRUE(errors.shown.empty());
 }
 
-TEST_F(InformationKey, TheBoxCarriesTheLicencesOfTheEmbeddedFaces) {
+TEST_F(InformationKey, TheBoxCarriesTheProgramsLicenceAndThoseOfTheEmbeddedFaces) {
     const std::optional<SeenBox> box = BoxOpenedBy([&] { Key("BitBtn13").click(); });
     ASSERT_TRUE(box);
+    EXPECT_TRUE(box->text.contains("free software under the GNU GPL, version 3 or later"));
+    EXPECT_TRUE(box->details.contains(ProgramLicence));
     EXPECT_TRUE(box->text.contains("OSP-DIN"));
     EXPECT_TRUE(box->text.contains("Liberation Sans"));
     EXPECT_TRUE(box->text.contains("SIL Open Font License 1.1"));

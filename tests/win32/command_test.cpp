@@ -142,20 +142,23 @@ TEST_P(ProgramOptions, EndAtOnceWithTheirStatusAndText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, ProgramOptions,
-    ::testing::Values(OptionCase{{L"--help"}, 0, "Usage: mirelkan.exe [options] [command]\n", ""},
-                      OptionCase{{L"-v"}, 0, std::string("Mirelkan ") + ProgramVersion + "\n", ""},
-                      OptionCase{
-                          {L"--bogus"}, 2, "", "mirelkan.exe: Unknown option 'bogus'.\n\nUsage:"},
-                      OptionCase{{L"fly"}, 2, "", "mirelkan.exe: Unknown command 'fly'.\n"},
-                      OptionCase{{L"tune"}, 2, "", "mirelkan.exe: 'tune' needs a number of MHz.\n"},
-                      OptionCase{{L"step", L"-0.07"},
-                                 2,
-                                 "",
-                                 "mirelkan.exe: '-0.07' MHz is not a multiple of 0.05 MHz.\n"},
-                      OptionCase{{L"--device", L"d:1/2"},
-                                 2,
-                                 "",
-                                 "mirelkan.exe: --device is not available on Windows.\n"}));
+    ::testing::Values(
+        OptionCase{{L"--help"}, 0, "Usage: mirelkan.exe [options] [command]\n", ""},
+        OptionCase{{L"-v"},
+                   0,
+                   std::string("Mirelkan ") + ProgramVersion + "\n" + ProgramLicence + "\n",
+                   ""},
+        OptionCase{{L"--bogus"}, 2, "", "mirelkan.exe: Unknown option 'bogus'.\n\nUsage:"},
+        OptionCase{{L"fly"}, 2, "", "mirelkan.exe: Unknown command 'fly'.\n"},
+        OptionCase{{L"tune"}, 2, "", "mirelkan.exe: 'tune' needs a number of MHz.\n"},
+        OptionCase{{L"step", L"-0.07"},
+                   2,
+                   "",
+                   "mirelkan.exe: '-0.07' MHz is not a multiple of 0.05 MHz.\n"},
+        OptionCase{{L"--device", L"d:1/2"},
+                   2,
+                   "",
+                   "mirelkan.exe: --device is not available on Windows.\n"}));
 
 }  // namespace
 }  // namespace mirelkan::testing

@@ -228,6 +228,7 @@ TEST_F(PanelTest, InformationBoxNamesTheRegistryKeyAndCountsTheAdaptersAfresh) {
                   std::wstring::npos)
             << Narrow(*text);
         EXPECT_NE(text->find(L"OSP-DIN"), std::wstring::npos);
+        EXPECT_NE(text->find(L"Licence GPL-3.0-or-later"), std::wstring::npos);
         program.DismissBox();
     }
     // Counted afresh each time; nothing sent.
