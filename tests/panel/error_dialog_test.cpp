@@ -38,7 +38,7 @@ QString Repeated(const QString& part, int times) { return part.repeated(times); 
 TEST(ElidedDialogText, KeepsAShortTextAndCutsALongOneToItsStartAndEnd) {
     const QString digits = Repeated("9", 4096);
     const QString message =
-        ErrorDialogText("'" + digits.toStdString() + "' is not a valid integer value");
+        ErrorDialogText(("'" + digits + "' is not a valid integer value").toStdString());
     const QString elided = ElidedDialogText(message);
     EXPECT_TRUE(elided.startsWith("'" + Repeated("9", 39) + Ellipsis)) << elided.toStdString();
     EXPECT_TRUE(elided.endsWith("9' is not a valid integer value.")) << elided.toStdString();
