@@ -56,25 +56,28 @@ bool IsControl(std::string_view character) {
 
 std::string StationName(std::string_view text) {
     text = text.substr(0, text.find('\0'));
+    // The first characters up to the limit are kept; of the rest, only whether one of them is
+    // other than a space, which makes the name longer than the limit once its end is trimmed.
     std::vector<std::string_view> characters;
-    while (!text.empty()) {
+    characters.reserve(StationNameLimit);
+    bool longer = false;
+    while (!text.empty() && !longer) {
         const std::size_t length = CharacterLength(text);
         const std::string_view character = length == 0 ? Replacement : text.substr(0, length);
         const std::string_view shown = IsControl(character) ? " " : character;
         text.remove_prefix(length == 0 ? 1 : length);
         if (characters.empty() && shown == " ") continue;
-        characters.push_back(shown);
-        // A character other than a space past the limit is all there is to know of the rest.
-        if (characters.size() > StationNameLimit && shown != " ") break;
+        if (characters.size() < StationNameLimit)
+            characters.push_back(shown);
+        else
+            longer = shown != " ";
     }
-    std::size_t end = characters.size();
-    while (end > 0 && characters[end - 1] == " ") --end;
-    const bool cut = end > StationNameLimit;
-    if (cut) end = StationNameLimit - 1;
+    // A cut name leaves room for the mark, with no space before it.
+    std::size_t end = longer ? StationNameLimit - 1 : characters.size();
     while (end > 0 && characters[end - 1] == " ") --end;
     std::string name;
     for (std::size_t at = 0; at < end; ++at) name += characters[at];
-    return cut ? name + std::string(CutMark) : name;
+    return longer ? name + std::string(CutMark) : name;
 }
 
 }  // namespace mirelkan

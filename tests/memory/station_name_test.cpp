@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "memory/slot_text.h"
+#include "tests/support/allocation_peak.h"
 
 namespace mirelkan {
 namespace {
@@ -59,6 +60,23 @@ TEST(StationNames, LongerThanTheLimitAreCutToItWithTheMark) {
         {Repeated(" ", 1000) + "x", "x"},
     };
     for (const auto& [text, name] : cases) EXPECT_EQ(StationName(text), name) << text;
+}
+
+// A name comes from outside, of any length: what is kept while reading it is bounded by the
+// characters a name keeps, however much follows them.
+TEST(StationNames, KeepNoMoreThanTheLimitWhateverFollows) {
+    constexpr std::size_t Huge = 100 << 20;
+    // Blanks, control characters and C1 controls: each shows as a space, which is dropped at
+    // the end of a name, so only the end of the text tells whether the name is cut.
+    for (const std::string filler : {" ", "\x01", "\xc2\x85"}) {
+        std::string rest = filler;
+        while (rest.size() < Huge) rest += rest;
+        const std::string text = "A" + rest;
+        std::string name;
+        const std::size_t kept = testing::AllocationPeakOf([&] { name = StationName(text); });
+        EXPECT_LE(kept, 4 * 1024u) << ::testing::PrintToString(filler);
+        EXPECT_EQ(name, "A");
+    }
 }
 
 TEST(StationNames, ReadAgainStayTheSame) {
