@@ -101,9 +101,22 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     if (!parser.parse(EndOptionsAtTheCommand(arguments)))
         return UsageError(parser.errorText(), program);
 
+    const auto readDevice = [&]() -> std::optional<DeviceDescription> {
+        if (!parser.isSet(options.device)) return std::nullopt;
+        return ReadDeviceDescription(parser.value(options.device).toLocal8Bit().toStdString());
+    };
     if (parser.isSet(options.help) || parser.isSet(options.version)) {
-        if (const std::optional<QString> after = AfterHelpOrVersion(arguments, options))
-            return UsageError(QStringLiteral("Unexpected '%1'.").arg(*after), program);
+        // A word or an unreadable description beside them is as much a mistake as one after.
+        std::optional<QString> unexpected = AfterHelpOrVersion(arguments, options);
+        if (!unexpected && !parser.positionalArguments().isEmpty())
+            unexpected = parser.positionalArguments().constFirst();
+        if (unexpected)
+            return UsageError(QStringLiteral("Unexpected '%1'.").arg(*unexpected), program);
+        try {
+            readDevice();
+        } catch (const DeviceDescriptionError& error) {
+            return UsageError(QString::fromLocal8Bit(error.what()) + '.', program);
+        }
     }
     CommandLine commandLine;
     if (parser.isSet(options.help)) {
@@ -148,13 +161,10 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         return UsageError(QStringLiteral("'autostart off' takes no options."), program);
 
     commandLine.fullscreen = parser.isSet(options.fullscreen);
-    if (parser.isSet(options.device)) {
-        try {
-            commandLine.device =
-                ReadDeviceDescription(parser.value(options.device).toLocal8Bit().toStdString());
-        } catch (const DeviceDescriptionError& error) {
-            return UsageError(QString::fromLocal8Bit(error.what()) + '.', program);
-        }
+    try {
+        commandLine.device = readDevice();
+    } catch (const DeviceDescriptionError& error) {
+        return UsageError(QString::fromLocal8Bit(error.what()) + '.', program);
     }
     return commandLine;
 }

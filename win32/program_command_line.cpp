@@ -74,6 +74,9 @@ ProgramCommandLine ReadProgramCommandLine(const std::vector<std::string>& argume
             return UsageError("Unknown option '" + option + "'.", program);
         }
     }
+    // What follows them would go undone: a mistake rather than part of a success.
+    if ((help || version) && !words.empty())
+        return UsageError("Unexpected '" + words[0] + "'.", program);
     if (help) return Ending(0, HelpText(program), false);
     if (version)
         return Ending(

@@ -107,6 +107,14 @@ TEST(CommandLine, MistakesAreUsageErrorsOnStandardErrorWithStatus2) {
         {{"--version", "extra"}, "mirelkan: Unexpected 'extra'."},
         {{"--help", "tune", "87.5"}, "mirelkan: Unexpected 'tune'."},
         {{"-v", "--fullscreen"}, "mirelkan: Unexpected '--fullscreen'."},
+        // And so would what stands before them.
+        {{"extra", "--version"}, "mirelkan: Unexpected 'extra'."},
+        {{"bogus", "words", "here", "--version"}, "mirelkan: Unexpected 'bogus'."},
+        {{"extra", "--help"}, "mirelkan: Unexpected 'extra'."},
+        {{"--device", "x", "--version"},
+         "mirelkan: 'x' is not a device description libftdi can read: d:<bus>/<device>, "
+         "i:<vendor>:<product>[:<index>] or s:<vendor>:<product>:<serial>, as in "
+         "s:0x0403:0x6001:A50285BI."},
         {{"--device", "d:1/2", "--device", "d:1/3"}, "mirelkan: --device is given more than once."},
         {{"--device", "0403:6001"},
          "mirelkan: '0403:6001' is not a device description libftdi can read: d:<bus>/<device>, "

@@ -150,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ""},
         OptionCase{{L"--bogus"}, 2, "", "mirelkan.exe: Unknown option 'bogus'.\n\nUsage:"},
         OptionCase{{L"fly"}, 2, "", "mirelkan.exe: Unknown command 'fly'.\n"},
+        OptionCase{{L"--version", L"extra"}, 2, "", "mirelkan.exe: Unexpected 'extra'.\n"},
         OptionCase{{L"tune"}, 2, "", "mirelkan.exe: 'tune' needs a number of MHz.\n"},
         OptionCase{{L"step", L"-0.07"},
                    2,
