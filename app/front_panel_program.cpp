@@ -126,7 +126,9 @@ int RunFrontPanel(int argc, char** argv) {
             ShowPanel(form);
             status = QApplication::exec();
         }
-        return terminationClose.FailedAfterRequest() ? EXIT_FAILURE : status;
+        const bool closeFailed =
+            terminationClose.FailedAfterRequest() || (remote && remote->QuitFailed());
+        return closeFailed ? EXIT_FAILURE : status;
     } catch (const std::exception& error) {
         errors.ShowError(ErrorDialogText(error.what()));
     } catch (...) {

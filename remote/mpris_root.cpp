@@ -21,11 +21,11 @@ void MprisRoot::Raise(const QDBusMessage&) {
 }
 
 // Closing the window mutes the tuner, as its close key does; an error of that close goes back to
-// the caller, and the window closes all the same. A window still being made, with its start-up
-// box open, closes once it is there.
+// the caller, and the window closes all the same, the program ending as after SIGTERM. A window
+// still being made, with its start-up box open, closes once it is there.
 void MprisRoot::Quit(const QDBusMessage&) {
     if (ArgumentsRefused(context_, "")) return;
-    AnswerRadioCall(context_, [this] { windowErrors_.Capture(quit_); });
+    AnswerRadioCall(context_, [this] { windowErrors_.CaptureClosing(quit_); });
 }
 
 }  // namespace mirelkan

@@ -32,6 +32,8 @@ public:
 
     // What the window reports its errors to.
     ErrorReporter& WindowErrors() { return windowErrors_; }
+    // A close asked for by Quit reported an error, which went back to Quit's caller.
+    bool QuitFailed() const { return windowErrors_.ClosingFailed(); }
     // The window that MPRIS raises.
     void Watch(QWidget& window) { mpris_.SetWindow(window); }
 

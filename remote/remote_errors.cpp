@@ -22,4 +22,13 @@ void RemoteErrors::Capture(const std::function<void()>& steps) {
     if (captured_) throw RadioFailure{*captured_};
 }
 
+void RemoteErrors::CaptureClosing(const std::function<void()>& steps) {
+    try {
+        Capture(steps);
+    } catch (const RadioFailure&) {
+        closingFailed_ = true;
+        throw;
+    }
+}
+
 }  // namespace mirelkan

@@ -19,11 +19,16 @@ public:
 
     // Runs steps; throws RadioFailure with the first error reported meanwhile.
     void Capture(const std::function<void()>& steps);
+    // As Capture, for steps that close the panel as a termination signal does; an error there
+    // is remembered, for the program to end with a failure as it does after the signal.
+    void CaptureClosing(const std::function<void()>& steps);
+    bool ClosingFailed() const { return closingFailed_; }
 
 private:
     ErrorReporter& dialog_;
     bool capturing_ = false;
     std::optional<QString> captured_;
+    bool closingFailed_ = false;
 };
 
 }  // namespace mirelkan

@@ -287,7 +287,8 @@ TEST_F(RemoteProgram, NightWordsGoToTheRunningPanel) {
 
 // With slot 10 a directory, the start-up box is open when the panel first answers on the bus.
 // Quit then closes the panel as SIGTERM would: the box goes and the muted word is sent; the save
-// that fails at that close goes back to Quit's caller, as any failure of a close it asked for.
+// that fails at that close goes back to Quit's caller, as any failure of a close it asked for,
+// and the program ends with the failure status that SIGTERM would give it.
 TEST_F(RemoteProgram, QuitWhileTheStartUpBoxIsOpenClosesThePanel) {
     std::filesystem::remove(memory.KeyDirectory() / "10");
     std::filesystem::create_directory(memory.KeyDirectory() / "10");
@@ -305,6 +306,7 @@ TEST_F(RemoteProgram, QuitWhileTheStartUpBoxIsOpenClosesThePanel) {
                 HasSubstr("org.mirelkan.Radio.Error.Failed: Failed to set data for '10'"));
     ASSERT_TRUE(WaitFor([&] { return !panel.Running(); })) << "Quit did not end the program";
     ASSERT_TRUE(WIFEXITED(*panel.Status()));
+    EXPECT_EQ(WEXITSTATUS(*panel.Status()), 1);
     EXPECT_EQ(NewWords(1), (std::vector<Word>{{2314, '0'}}));
     EXPECT_TRUE(std::filesystem::is_directory(memory.KeyDirectory() / "10"));
 }
