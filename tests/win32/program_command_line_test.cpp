@@ -52,12 +52,13 @@ TEST(ProgramCommandLine, MistakesAreUsageErrorsNamingTheProgramAsStarted) {
     }
 }
 
-TEST(ProgramCommandLine, HelpWinsOverACommandAndEndsOnStandardOutput) {
+// As on Linux: the command would go undone, so it is a mistake rather than part of a success.
+TEST(ProgramCommandLine, HelpBesideACommandIsAUsageError) {
     const ProgramCommandLine help = Read({"-h", "tune", "87.5"});
     ASSERT_TRUE(help.ending);
-    EXPECT_EQ(help.ending->exitStatus, 0);
-    EXPECT_FALSE(help.ending->onStandardError);
-    EXPECT_NE(help.ending->text.find("tune MHZ"), std::string::npos);
+    EXPECT_EQ(help.ending->exitStatus, 2);
+    EXPECT_TRUE(help.ending->onStandardError);
+    EXPECT_EQ(help.ending->text.rfind("mirelkan.exe: Unexpected 'tune'.\n", 0), 0u);
 }
 
 }  // namespace
