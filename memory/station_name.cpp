@@ -52,6 +52,15 @@ bool IsControl(std::string_view character) {
            character == "\u2028" || character == "\u2029";
 }
 
+// How many bytes at the start of text are ASCII blanks and controls, which all show as spaces.
+std::size_t BlanksAtStart(std::string_view text) {
+    const char* const start = text.data();
+    const char* const end = start + text.size();
+    const char* at = start;
+    while (at != end && (static_cast<std::uint8_t>(*at) <= 0x20 || *at == '\x7F')) ++at;
+    return static_cast<std::size_t>(at - start);
+}
+
 }  // namespace
 
 std::string StationName(std::string_view text) {
@@ -62,6 +71,12 @@ std::string StationName(std::string_view text) {
     characters.reserve(StationNameLimit);
     bool longer = false;
     while (!text.empty() && !longer) {
+        // Past the limit only a character other than a space matters: a run of blanks, however
+        // long, is passed over in one sweep.
+        if (characters.size() == StationNameLimit) {
+            text.remove_prefix(BlanksAtStart(text));
+            if (text.empty()) break;
+        }
         const std::size_t length = CharacterLength(text);
         const std::string_view character = length == 0 ? Replacement : text.substr(0, length);
         const std::string_view shown = IsControl(character) ? " " : character;

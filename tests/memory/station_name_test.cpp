@@ -58,6 +58,9 @@ TEST(StationNames, LongerThanTheLimitAreCutToItWithTheMark) {
         {"   " + Repeated("a", StationNameLimit) + "   ", Repeated("a", StationNameLimit)},
         {Repeated("a", StationNameLimit - 2) + "  bc", Repeated("a", StationNameLimit - 2) + cut},
         {Repeated(" ", 1000) + "x", "x"},
+        {Repeated("a", StationNameLimit) + Repeated(" \t", 1000), Repeated("a", StationNameLimit)},
+        {Repeated("a", StationNameLimit) + Repeated(" \t", 1000) + "x",
+         Repeated("a", StationNameLimit - 1) + cut},
     };
     for (const auto& [text, name] : cases) EXPECT_EQ(StationName(text), name) << text;
 }
@@ -65,12 +68,14 @@ TEST(StationNames, LongerThanTheLimitAreCutToItWithTheMark) {
 // A name comes from outside, of any length: what is kept while reading it is bounded by the
 // characters a name keeps, however much follows them.
 TEST(StationNames, KeepNoMoreThanTheLimitWhateverFollows) {
-    constexpr std::size_t Huge = 100 << 20;
     // Blanks, control characters and C1 controls: each shows as a space, which is dropped at
-    // the end of a name, so only the end of the text tells whether the name is cut.
-    for (const std::string filler : {" ", "\x01", "\xc2\x85"}) {
+    // the end of a name, so only the end of the text tells whether the name is cut. C1
+    // controls are decoded one by one: a mebibyte of them shows what is kept as well as more.
+    const std::pair<std::string, std::size_t> fillers[] = {
+        {" ", 100 << 20}, {"\x01\t", 100 << 20}, {"\xc2\x85", 1 << 20}};
+    for (const auto& [filler, size] : fillers) {
         std::string rest = filler;
-        while (rest.size() < Huge) rest += rest;
+        while (rest.size() < size) rest += rest;
         const std::string text = "A" + rest;
         std::string name;
         const std::size_t kept = testing::AllocationPeakOf([&] { name = StationName(text); });
