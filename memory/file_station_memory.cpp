@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -34,7 +35,33 @@ void SyncDirectory(const std::filesystem::path& directory) {
     if (dir.Get() >= 0) ::fsync(dir.Get());
 }
 
-// Replaces the value's text atomically. label: the value as messages name it.
+// Whether the value is a file that holds exactly this text already, so that writing it would
+// change nothing. A car PC keeps the store on an SD card, which every flushed write wears.
+bool HoldsAlready(const std::filesystem::path& path, std::string_view text) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::uintmax_t>(status.st_size) != text.size())
+        return false;
+    FileDescriptor file(
+        ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.Get() < 0) return false;
+    // One byte more than the text tells a file that has grown since.
+    std::string data(text.size() + 1, '\0');
+    std::size_t size = 0;
+    while (size < data.size()) {
+        const ssize_t got = ::read(file.Get(), data.data() + size, data.size() - size);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        size += static_cast<std::size_t>(got);
+    }
+    return std::string_view(data.data(), size) == text;
+}
+
+// Replaces the value's text atomically, unless it holds that text already. label: the value as
+// messages name it.
 void WriteValueFile(const std::filesystem::path& directory, const std::string& name,
                     std::string_view text, const std::string& label) {
     const StoreError failed("Failed to set data for '" + label + "'");
@@ -42,6 +69,7 @@ void WriteValueFile(const std::filesystem::path& directory, const std::string& n
     std::filesystem::create_directories(directory, error);
     if (error) throw failed;
     RemoveLeftoverTemporaries(directory, name);
+    if (HoldsAlready(directory / name, text)) return;
     TemporaryValue value(directory, name);
     if (!value.Write(text) || !value.RenameTo(directory / name)) throw failed;
     SyncDirectory(directory);

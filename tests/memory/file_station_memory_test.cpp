@@ -242,6 +242,44 @@ TEST_F(StationMemoryTest, SaveRemovesOnlyItsOwnSlotsLeftoversWhoseWriterIsGone) 
     EXPECT_EQ(memory.LoadSlot(2), "98200000");
 }
 
+// Saving the text a value holds already writes nothing, neither the file nor its folder: a car
+// PC's SD card wears with every flushed write. Any other text, or a link in place of the file,
+// is written as ever.
+TEST_F(StationMemoryTest, SavingTheTextAlreadyThereLeavesItsFileUntouched) {
+    const auto fileOf = [&](const std::string& name) {
+        struct stat status {};
+        EXPECT_EQ(lstat(Value(name).c_str(), &status), 0) << name;
+        return std::make_pair(status.st_ino,
+                              status.st_mtim.tv_nsec + status.st_mtim.tv_sec * 1'000'000'000LL);
+    };
+    memory.SaveSlot(10, "98200000");
+    memory.SaveValue("Night", "1");
+    memory.SaveName(3, "Radio Paradise");
+    const auto slot = fileOf("10"), night = fileOf("Night"), name = fileOf("Names/3");
+
+    memory.SaveSlot(10, "98200000");
+    memory.SaveValue("Night", "1");
+    memory.SaveName(3, "Radio Paradise");
+    EXPECT_EQ(fileOf("10"), slot);
+    EXPECT_EQ(fileOf("Night"), night);
+    EXPECT_EQ(fileOf("Names/3"), name);
+
+    // The new file is made while the old one is still there: another file.
+    memory.SaveSlot(10, "98300000");
+    EXPECT_NE(fileOf("10").first, slot.first);
+    for (const std::string text : {"9820000", "982000000", ""}) {
+        memory.SaveSlot(10, text);
+        EXPECT_EQ(memory.LoadSlot(10), text);
+    }
+
+    fs::create_directories(root.Path() / "elsewhere");
+    std::ofstream(root.Path() / "elsewhere" / "text") << "98200000";
+    fs::create_symlink(root.Path() / "elsewhere" / "text", Value("4"));
+    memory.SaveSlot(4, "98200000");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Value("4"))));
+    EXPECT_EQ(memory.LoadSlot(4), "98200000");
+}
+
 // Programs saving at once, starting from a store that does not exist yet: two on the same slot,
 // each removing the other's leftovers as it saves, and one on another slot. No save fails, each
 // slot ends with a last text written to it, and nothing is left behind.

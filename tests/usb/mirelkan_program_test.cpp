@@ -1,9 +1,11 @@
 // The whole program, started as it is installed, driving an FT245 on the emulated bus.
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,8 +38,18 @@ auto StartAndMutedClose(int divider) {
         AllOf(Property(&LatchedWord::Divider, divider), Property(&LatchedWord::SoundBit, '0')));
 }
 
+// Slot 10's file as it stands: which file, and when it was last written.
+std::pair<ino_t, std::int64_t> FileOf(const std::filesystem::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return {};
+    return {status.st_ino, status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
+}
+
+// The frequency does not change, so slot 10's file is left as it was, neither rewritten nor
+// replaced: a car PC's SD card wears with every flushed write.
 TEST_F(MirelkanProgram, SendsTheLastFrequencyAtStartAndMutesTheTunerWhenTerminated) {
     memory.SaveSlot(10, "98200000");
+    const auto slot10 = FileOf(memory.KeyDirectory() / "10");
 
     ChildProgram program(ProgramPath(), Start());
     ASSERT_TRUE(program.Started()) << ProgramPath();
@@ -53,6 +65,7 @@ TEST_F(MirelkanProgram, SendsTheLastFrequencyAtStartAndMutesTheTunerWhenTerminat
     EXPECT_THAT(DecodeLm7001(chip.PinStates()), StartAndMutedClose(1964));
     EXPECT_EQ(chip.Events().back(), ReleaseInterface());
     EXPECT_EQ(memory.LoadSlot(10), "98200000");
+    EXPECT_EQ(FileOf(memory.KeyDirectory() / "10"), slot10);
 }
 
 // The store went read-only under the running program (here: the value became a directory):
