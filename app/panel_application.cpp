@@ -19,15 +19,27 @@ struct HeldMessage {
 QString program;
 std::vector<HeldMessage> held;
 
+// What the platform plugins said went wrong: that no display could be reached, or Qt's own
+// words, such as a plugin that is missing.
+QString Reason(const QString& fatal) {
+    QStringList platform;
+    for (const HeldMessage& message : held) {
+        if (message.text.contains(QLatin1String("could not connect to display")) ||
+            message.text.contains(QLatin1String("Failed to create wl_display")))
+            return QStringLiteral("there is no display (is DISPLAY or WAYLAND_DISPLAY set?)");
+        if (message.category.startsWith("qt.qpa")) platform << message.text.simplified();
+    }
+    if (!platform.isEmpty()) return platform.join(QLatin1String("; "));
+    return fatal.section(QLatin1Char('\n'), 0, 0).simplified();
+}
+
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type != QtFatalMsg) {
         held.push_back({type, context.category, text});
         return;
     }
     const QByteArray line =
-        (program + QStringLiteral(": cannot open the panel: there is no display "
-                                  "(is DISPLAY or WAYLAND_DISPLAY set?)\n"))
-            .toLocal8Bit();
+        (program + QStringLiteral(": cannot open the panel: ") + Reason(text) + '\n').toLocal8Bit();
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
     std::fflush(stderr);
     // Qt would abort once this returns; nothing has reached the tuner or the store yet.

@@ -9,7 +9,8 @@ namespace mirelkan {
 // The panel's application object, on the display. Qt aborts a program whose display it cannot
 // open, after a screenful of advice about reinstalling; an autostart that races the display
 // server meets that. Here the program says so in one line on standard error and ends with
-// status 1 instead. Qt's other messages while it starts pass on as ever.
+// status 1 instead; when the display is there but the platform fails otherwise (a plugin
+// missing), the line gives Qt's own reason. Qt's other messages while it starts pass on as ever.
 std::unique_ptr<QApplication> OpenPanelApplication(int& argc, char** argv, const QString& program);
 
 }  // namespace mirelkan

@@ -9,28 +9,48 @@
 namespace mirelkan::testing {
 namespace {
 
-TEST(WithoutADisplay, TheProgramSaysSoInOneLineAndEndsWithStatus1) {
-    QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    // No session bus and a station memory of its own: nothing of the machine's takes part.
-    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    environment.insert("XDG_RUNTIME_DIR", home.path());
-    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath("no-bus"));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(MIRELKAN_EXECUTABLE, {"--fullscreen"});
-    ASSERT_TRUE(program.waitForFinished(60'000));
+// The program started on a platform, with no display; its standard error, and whether it ended
+// with status 1 having written nothing and kept nothing.
+class StartedOn : public ::testing::Test {
+protected:
+    QString ErrorsOn(const QString& platform) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", platform);
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        // No session bus and a station memory of its own: nothing of the machine's takes part.
+        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        environment.insert("XDG_RUNTIME_DIR", home.path());
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath("no-bus"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(MIRELKAN_EXECUTABLE, {"--fullscreen"});
+        EXPECT_TRUE(program.waitForFinished(60'000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 1);
+        EXPECT_EQ(program.readAllStandardOutput(), "");
+        EXPECT_FALSE(QDir(home.filePath("config")).exists());
+        return QString::fromLocal8Bit(program.readAllStandardError());
+    }
 
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 1);
-    EXPECT_EQ(QString::fromLocal8Bit(program.readAllStandardError()),
+    QTemporaryDir home;
+};
+
+using WithoutADisplay = StartedOn;
+
+TEST_F(WithoutADisplay, TheProgramSaysSoInOneLineAndEndsWithStatus1) {
+    EXPECT_EQ(ErrorsOn("xcb"),
               "mirelkan: cannot open the panel: there is no display (is DISPLAY or "
               "WAYLAND_DISPLAY set?)\n");
-    EXPECT_EQ(program.readAllStandardOutput(), "");
-    EXPECT_FALSE(QDir(home.filePath("config")).exists());
+}
+
+// Not every failure of the platform is a missing display: the user is told Qt's own reason.
+TEST_F(StartedOn, APlatformThatIsNotThereIsNamedInOneLine) {
+    const QString errors = ErrorsOn("nosuchplatform");
+    EXPECT_TRUE(errors.startsWith("mirelkan: cannot open the panel: ")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("\"nosuchplatform\"")) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("no display")) << errors.toStdString();
+    EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
 }
 
 }  // namespace
