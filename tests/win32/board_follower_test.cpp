@@ -44,8 +44,11 @@ void SendDeviceChange(HWND window, WPARAM event, const std::wstring& name) {
     SendMessageW(window, WM_DEVICECHANGE, event, reinterpret_cast<LPARAM>(data.data()));
 }
 
+// The text is set first in the handler that shows it: the rest of the handler is waited for too.
 bool WaitForText(PanelProgram& program, int id, const std::wstring& text) {
-    return WaitFor([&] { return program.Text(id) == text; });
+    const bool shown = WaitFor([&] { return program.Text(id) == text; });
+    program.Settle();
+    return shown;
 }
 
 // Whether the control is drawn at all: the sign and the preset's number share a place.

@@ -162,6 +162,8 @@ bool PanelProgram::Checked(int id) {
     return SendMessageW(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
+void PanelProgram::Settle() { SendMessageW(Window(), WM_NULL, 0, 0); }
+
 void PanelProgram::Click(int id) { SendMessageW(Control(id), BM_CLICK, 0, 0); }
 
 void PanelProgram::PostClick(int id) { PostMessageW(Control(id), BM_CLICK, 0, 0); }

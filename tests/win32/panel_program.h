@@ -32,8 +32,13 @@ public:
     HWND Window();
     // A control of the window, by its id.
     HWND Control(int id);
+    // Read as another process reads them, straight from the controls: a handler of the window
+    // may be half done.
     std::wstring Text(int id);
     bool Checked(int id);
+    // Waits until the window's thread has finished the handler it is in: a message sent to the
+    // window is handled only between two handlers.
+    void Settle();
     // Clicks a key and waits for its handler to finish.
     void Click(int id);
     // Clicks a key without waiting, for a handler that opens a box.

@@ -164,6 +164,7 @@ TEST_F(PanelTest, MemoryThenAPresetStoresWithoutSendingAndThePresetRecallsIt) {
     program.PressKey('3');
     ASSERT_TRUE(WaitFor([] { return Slot(3) == "116700000"; }));
     EXPECT_TRUE(WaitFor([&] { return program.Text(LabelId(7)) == L"P3"; }));
+    program.Settle();
     EXPECT_FALSE(program.Checked(SpeedButtonId(1)));
     EXPECT_EQ(Words().size(), 2u);
 
@@ -249,6 +250,7 @@ TEST_F(PanelTest, MediaKeysMuteAndGoThroughThePresets) {
 
     appCommand(APPCOMMAND_MEDIA_NEXTTRACK);
     ASSERT_TRUE(WaitFor([&] { return program.Text(LabelId(7)) == L"P2"; }));
+    program.Settle();
     EXPECT_THAT(Words().back(), Word(98'200'000 / 50'000, '1'));
     appCommand(APPCOMMAND_MEDIA_NEXTTRACK);
     ASSERT_TRUE(WaitFor([&] { return program.Text(LabelId(7)) == L"P5"; }));
