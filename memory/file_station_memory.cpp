@@ -11,6 +11,7 @@
 
 #include "memory/config_home.h"
 #include "memory/file_descriptor.h"
+#include "memory/known_texts.h"
 #include "memory/slot_text.h"
 #include "memory/station_name.h"
 #include "memory/store_error.h"
@@ -35,49 +36,25 @@ void SyncDirectory(const std::filesystem::path& directory) {
     if (dir.Get() >= 0) ::fsync(dir.Get());
 }
 
-// Whether the value is a file that holds exactly this text already, so that writing it would
-// change nothing. A car PC keeps the store on an SD card, which every flushed write wears.
-bool HoldsAlready(const std::filesystem::path& path, std::string_view text) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        static_cast<std::uintmax_t>(status.st_size) != text.size())
-        return false;
-    FileDescriptor file(
-        ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.Get() < 0) return false;
-    // One byte more than the text tells a file that has grown since.
-    std::string data(text.size() + 1, '\0');
-    std::size_t size = 0;
-    while (size < data.size()) {
-        const ssize_t got = ::read(file.Get(), data.data() + size, data.size() - size);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        size += static_cast<std::size_t>(got);
-    }
-    return std::string_view(data.data(), size) == text;
-}
-
 // Replaces the value's text atomically, unless it holds that text already. label: the value as
 // messages name it.
-void WriteValueFile(const std::filesystem::path& directory, const std::string& name,
-                    std::string_view text, const std::string& label) {
+void WriteValueFile(KnownTexts& known, const std::filesystem::path& directory,
+                    const std::string& name, std::string_view text, const std::string& label) {
     const StoreError failed("Failed to set data for '" + label + "'");
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error) throw failed;
     RemoveLeftoverTemporaries(directory, name);
-    if (HoldsAlready(directory / name, text)) return;
+    if (known.Holds(directory / name, text)) return;
+    known.Forget(directory / name);
     TemporaryValue value(directory, name);
     if (!value.Write(text) || !value.RenameTo(directory / name)) throw failed;
     SyncDirectory(directory);
 }
 
 // The value's text, bounded as SlotText bounds it; empty when there is no such value.
-std::string ReadValueFile(const std::filesystem::path& directory, const std::string& name,
-                          const std::string& label) {
+std::string ReadValueFile(KnownTexts& known, const std::filesystem::path& directory,
+                          const std::string& name, const std::string& label) {
     const std::filesystem::path path = directory / name;
     // A device or a FIFO in place of a value is not opened at all: opening one can block or
     // have effects of its own. Checked again once open, in case the name was replaced between.
@@ -107,6 +84,7 @@ std::string ReadValueFile(const std::filesystem::path& directory, const std::str
         size += static_cast<std::size_t>(got);
     }
     data.resize(size);
+    if (static_cast<std::uintmax_t>(status.st_size) == size) known.Remember(path, status, data);
     return SlotText(data);
 }
 
@@ -120,26 +98,26 @@ FileStationMemory FileStationMemory::ForCurrentUser() {
 }
 
 void FileStationMemory::SaveSlot(int slot, std::string_view text) const {
-    WriteValueFile(keyDirectory_, ValueName(slot), text, ValueName(slot));
+    WriteValueFile(known_, keyDirectory_, ValueName(slot), text, ValueName(slot));
 }
 
 std::string FileStationMemory::LoadSlot(int slot) const {
-    return ReadValueFile(keyDirectory_, ValueName(slot), ValueName(slot));
+    return ReadValueFile(known_, keyDirectory_, ValueName(slot), ValueName(slot));
 }
 
 void FileStationMemory::SaveValue(std::string_view name, std::string_view text) const {
-    WriteValueFile(keyDirectory_, std::string(name), text, std::string(name));
+    WriteValueFile(known_, keyDirectory_, std::string(name), text, std::string(name));
 }
 
 std::string FileStationMemory::LoadValue(std::string_view name) const {
-    return ReadValueFile(keyDirectory_, std::string(name), std::string(name));
+    return ReadValueFile(known_, keyDirectory_, std::string(name), std::string(name));
 }
 
 void FileStationMemory::SaveName(int slot, std::string_view name) const {
     const std::string text = StationName(name);
     const std::string label = NameLabel(slot);
     const std::filesystem::path directory = keyDirectory_ / NamesDirectory;
-    if (!text.empty()) return WriteValueFile(directory, ValueName(slot), text, label);
+    if (!text.empty()) return WriteValueFile(known_, directory, ValueName(slot), text, label);
     std::error_code error;
     std::filesystem::remove(directory / ValueName(slot), error);
     if (error) throw StoreError("Failed to set data for '" + label + "'");
@@ -147,7 +125,7 @@ void FileStationMemory::SaveName(int slot, std::string_view name) const {
 
 std::string FileStationMemory::LoadName(int slot) const {
     return StationName(
-        ReadValueFile(keyDirectory_ / NamesDirectory, ValueName(slot), NameLabel(slot)));
+        ReadValueFile(known_, keyDirectory_ / NamesDirectory, ValueName(slot), NameLabel(slot)));
 }
 
 }  // namespace mirelkan

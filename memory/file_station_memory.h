@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "memory/known_texts.h"
 #include "memory/station_memory.h"
 
 namespace mirelkan {
@@ -19,6 +20,7 @@ public:
     const std::filesystem::path& KeyDirectory() const { return keyDirectory_; }
 
     // Replaces the slot's text atomically: a crash at any instant leaves the old or the new text.
+    // A text the slot holds already is not written again.
     void SaveSlot(int slot, std::string_view text) const override;
 
     // Throws "Invalid data type for '<slot>'" when the value is not a regular file.
@@ -33,6 +35,7 @@ public:
 
 private:
     std::filesystem::path keyDirectory_;
+    mutable KnownTexts known_;
 };
 
 }  // namespace mirelkan
