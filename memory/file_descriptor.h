@@ -2,6 +2,11 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstddef>
+#include <optional>
+#include <string>
+
 namespace mirelkan {
 
 // An open file descriptor, closed when it goes.
@@ -29,5 +34,22 @@ public:
 private:
     int fd_;
 };
+
+// At most limit bytes read from the descriptor, fewer where it ends; none when reading fails.
+inline std::optional<std::string> ReadAtMost(int fd, std::size_t limit) {
+    std::string data(limit, '\0');
+    std::size_t size = 0;
+    while (size < data.size()) {
+        const ssize_t got = ::read(fd, data.data() + size, data.size() - size);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        size += static_cast<std::size_t>(got);
+    }
+    data.resize(size);
+    return data;
+}
 
 }  // namespace mirelkan

@@ -72,20 +72,11 @@ std::string ReadValueFile(KnownTexts& known, const std::filesystem::path& direct
     if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         throw StoreError("Invalid data type for '" + label + "'");
     // One byte past the limit tells a text that is too long from one that just fits.
-    std::string data(SlotTextLimit + 1, '\0');
-    std::size_t size = 0;
-    while (size < data.size()) {
-        ssize_t got = ::read(file.Get(), data.data() + size, data.size() - size);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            throw StoreError("Failed to get data for '" + label + "'");
-        }
-        size += static_cast<std::size_t>(got);
-    }
-    data.resize(size);
-    if (static_cast<std::uintmax_t>(status.st_size) == size) known.Remember(path, status, data);
-    return SlotText(data);
+    const std::optional<std::string> data = ReadAtMost(file.Get(), SlotTextLimit + 1);
+    if (!data) throw StoreError("Failed to get data for '" + label + "'");
+    if (static_cast<std::uintmax_t>(status.st_size) == data->size())
+        known.Remember(path, status, *data);
+    return SlotText(*data);
 }
 
 }  // namespace

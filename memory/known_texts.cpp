@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
 
 #include "memory/file_descriptor.h"
@@ -23,18 +22,7 @@ bool ReadHolds(const std::filesystem::path& path, std::string_view text) {
         ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.Get() < 0) return false;
     // One byte more than the text tells a file that has grown since.
-    std::string data(text.size() + 1, '\0');
-    std::size_t size = 0;
-    while (size < data.size()) {
-        const ssize_t got = ::read(file.Get(), data.data() + size, data.size() - size);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        size += static_cast<std::size_t>(got);
-    }
-    return std::string_view(data.data(), size) == text;
+    return ReadAtMost(file.Get(), text.size() + 1) == text;
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ struct ProgramSetting {
 };
 
 // The box's text: the program's version, the FTDI adapters attached now, the adapter driven, the
-// station memory, the program's licence and the faces embedded in it. Texts from outside (the description,
-// the folder) are kept short, as the error dialog keeps them.
+// station memory, the program's licence and the faces embedded in it. Texts from outside (the
+// description, the folder) are kept short, as the error dialog keeps them.
 QString InformationText(std::uint32_t adaptersAttachedNow, const ProgramSetting& setting);
 
 // The program's licence notice, then the licence texts of the embedded faces, as installed
