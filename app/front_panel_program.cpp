@@ -98,7 +98,7 @@ int RunFrontPanel(int argc, char** argv) {
         const std::unique_ptr<AdapterPinPort> port = Adapter(commandLine);
         const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
         Radio radio(*port, *memory);
-        NightFace night(*memory, LocalMinuteOfDay);
+        NightFace night(radio.Memory(), LocalMinuteOfDay);
 #ifndef _WIN32
         // Watching before the window counts the adapters, so that no arrival falls between.
         const std::unique_ptr<BoardFollower> follower = FollowedBoard(radio, commandLine);

@@ -10,7 +10,7 @@
 namespace mirelkan {
 
 Radio::Radio(PinPort& port, const StationMemory& memory)
-    : port_(port), memory_(memory), tuner_(port, memory, readouts_) {}
+    : port_(port), memory_(memory), tuner_(port, memory_, readouts_) {}
 
 void Radio::AddObserver(RadioObserver& observer) { observers_.push_back(&observer); }
 
@@ -49,7 +49,7 @@ void Radio::Start() {
 std::uint32_t Radio::CountAdaptersNow() { return CountDevices(port_); }
 
 void Radio::Close() {
-    tuner_.HoldDelivery(false);
+    HoldDelivery(false);
     Command([this] {
         tuner_.SetSoundBit(SoundOff);
         tuner_.Retune();
@@ -136,6 +136,13 @@ void Radio::FollowBoard(bool sendWord) {
         if (sendWord && adapterCount_ > 0) tuner_.SendAgain();
     });
 }
+
+void Radio::HoldDelivery(bool held) {
+    tuner_.HoldDelivery(held);
+    memory_.Hold(held);
+}
+
+HeldParts Radio::TakeNewlyHeld() { return {tuner_.TakeNewlyHeld(), memory_.TakeNewlyHeld()}; }
 
 void Radio::DeliverHeld() {
     if (DeliveryPending()) Command([this] { tuner_.DeliverHeld(); });

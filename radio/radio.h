@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "memory/held_station_memory.h"
 #include "radio/preset_keys.h"
 #include "radio/readouts.h"
 #include "radio/tuner.h"
@@ -15,6 +16,13 @@ namespace mirelkan {
 
 class PinPort;
 class StationMemory;
+
+// What a command run with delivery held left to deliver: a word, and texts for the store.
+struct HeldParts {
+    bool word = false;
+    std::vector<StoreEntry> entries;
+    bool Empty() const { return !word && entries.empty(); }
+};
 
 // Told once at the end of every command, whether it succeeded or failed, with the radio in the
 // state the command left it: readouts, MUTE, MEMORY and the lit preset all agree.
@@ -64,14 +72,23 @@ public:
     // MUTE: muting sends the muted word twice, the sound coming on sends the word once; asking
     // for the state the radio is already in does nothing.
     void SetMuted(bool muted);
-    // Held, retunes change the radio, its readouts and what observers are told at once, but
-    // leave the word's sending and the last frequency's saving to DeliverHeld: for a burst of
-    // remote commands, of which only the last word matters. Closing is never held.
-    void HoldDelivery(bool held) { tuner_.HoldDelivery(held); }
+    // Held, commands change the radio, its readouts and what observers are told at once, but
+    // leave the word's sending and the last frequency's saving to DeliverHeld, and every other
+    // save (a store, a name, a setting kept beside the slots) to WriteHeld: for a burst of remote
+    // commands, of which only the last word and the last text for each value matter. Closing is
+    // never held.
+    void HoldDelivery(bool held);
     bool DeliveryPending() const { return tuner_.DeliveryPending(); }
+    // What the commands since the last call left held.
+    HeldParts TakeNewlyHeld();
     // Sends the latest word held back, a muted word twice, and remembers its frequency; throws
     // as a retune does. Observers are told when there was something to deliver.
     void DeliverHeld();
+    // Writes each text held back once; gives back those whose write failed.
+    std::vector<FailedWrite> WriteHeld() { return memory_.WriteHeld(); }
+    // The station memory as the radio reads and writes it, for settings kept beside the slots,
+    // whose saves are then held with the radio's.
+    const StationMemory& Memory() const { return memory_; }
     // The board arrived or left, or the system resumed: counts the adapters again and, when the
     // board may have lost its word (it arrived, or the system slept), sends it the current word,
     // muted if the radio is. The frequency is not remembered anew: it has not changed.
@@ -110,7 +127,7 @@ private:
     void RecallNeighbour(int direction);
 
     PinPort& port_;
-    const StationMemory& memory_;
+    HeldStationMemory memory_;
     KeptReadouts readouts_;
     Tuner tuner_;
     std::vector<RadioObserver*> observers_;

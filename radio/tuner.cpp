@@ -30,6 +30,7 @@ void Tuner::Retune() {
     if (deliveryHeld_) {
         ShowTuning(frequency_, soundBit_, readouts_);
         deliveryPending_ = true;
+        newlyHeld_ = true;
         return;
     }
     deliveryPending_ = false;

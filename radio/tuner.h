@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "link/bitbang_link.h"
 #include "tuner/frequency.h"
@@ -49,6 +50,8 @@ public:
     void HoldDelivery(bool held) { deliveryHeld_ = held; }
     // Whether a held retune is still to be delivered; a retune that is not held delivers it.
     bool DeliveryPending() const { return deliveryPending_; }
+    // Whether a retune was held since the last call.
+    bool TakeNewlyHeld() { return std::exchange(newlyHeld_, false); }
     // Sends the word that held retunes left and remembers its frequency: a muted word twice, as
     // muting sends it, so that the word that silences the tuner is not lost either. Does nothing
     // when nothing is pending.
@@ -77,6 +80,7 @@ private:
     std::optional<Delivery> lastDelivery_;
     bool deliveryHeld_ = false;
     bool deliveryPending_ = false;
+    bool newlyHeld_ = false;
 };
 
 }  // namespace mirelkan

@@ -63,7 +63,7 @@ void RadioBusService::BoardAttached(const QDBusMessage& call) {
 }
 
 void RadioBusService::SetNight(bool on) {
-    AnswerRadioCall(*this, [&] { night_.SetOn(on); });
+    delivery_.Answer(*this, [&] { night_.SetOn(on); });
 }
 
 void RadioBusService::SetNight(const QDBusMessage&) { ArgumentsRefused(*this, "b"); }
@@ -78,7 +78,7 @@ void RadioBusService::SetNightWindow(int from, int to) {
                            .arg(to));
         return;
     }
-    AnswerRadioCall(*this, [&] { night_.Follow({from, to}); });
+    delivery_.Answer(*this, [&] { night_.Follow({from, to}); });
 }
 
 void RadioBusService::SetNightWindow(const QDBusMessage&) { ArgumentsRefused(*this, "ii"); }

@@ -90,7 +90,7 @@ class Flood {
 public:
     Flood(const testing::ChildStart& onTheBus, int calls) {
         testing::ChildStart start = onTheBus;
-        start.arguments = {std::to_string(calls), std::to_string(LastCall)};
+        start.arguments = {"tune", std::to_string(calls)};
         start.standardOutput = output_.Path() / "flood";
         path_ = start.standardOutput;
         child_ = std::make_unique<testing::ChildProgram>(FLOOD_CALLS_EXECUTABLE, start);
@@ -212,7 +212,7 @@ void Measure(int rounds, int calls) {
         FtdiPinPort port;
         Radio radio(port, memory);
         PrintedErrors errors;
-        NightFace night(memory, LocalMinuteOfDay);
+        NightFace night(radio.Memory(), LocalMinuteOfDay);
         RemoteControl remote(panelBus, radio, night, errors, [] {});
         TForm1 form(radio, remote.WindowErrors(),
                     {FirstFtdiAdapter, memory.KeyDirectory().string()});

@@ -55,7 +55,7 @@ protected:
     RecordingReporter errors;
     // The clock the night face reads: noon unless a test moves it.
     int minuteOfDay = 12 * 60;
-    NightFace night{memory, [this] { return minuteOfDay; }};
+    NightFace night{radio.Memory(), [this] { return minuteOfDay; }};
     // The real times unless a test shortens them before opening the window.
     PanelTimes times;
     std::unique_ptr<TForm1> form;

@@ -310,6 +310,42 @@ TEST_F(RemoteControlTest, BurstIsAnsweredCallByCallAndAFailingSaveReachesTheLate
     EXPECT_TRUE(errors.shown.empty());
 }
 
+// A burst of names for every key, with key 3's name unwritable: each key's name is written once,
+// the latest; only calls for key 3 fail, with the save's own message, the latest among them, and
+// no call for another key is told of it.
+TEST_F(RemoteControlTest, BurstOfNamesWritesEachOnceAndAFailingSaveReachesOnlyItsOwnCalls) {
+    std::filesystem::create_directories(memory.KeyDirectory() / "Names" / "3");
+    std::vector<std::pair<int, QDBusPendingCall>> calls;
+    for (int i = 0; i < 400; ++i) {
+        QDBusMessage name =
+            QDBusMessage::createMethodCall(PanelBusName, RadioPath, RadioInterface, "NamePreset");
+        const int key = i % 8 + 1;
+        name << key << QString("Station %1").arg(i);
+        calls.emplace_back(key, caller.asyncCall(name));
+    }
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::all_of(calls.begin(), calls.end(),
+                               [](auto& c) { return c.second.isFinished(); });
+        },
+        30'000));
+
+    for (const auto& [key, call] : calls) {
+        if (!call.isError()) continue;
+        EXPECT_EQ(key, 3);
+        EXPECT_EQ(call.error().name(), RadioFailedError);
+        EXPECT_EQ(call.error().message(), "Failed to set data for 'Names/3'");
+    }
+    EXPECT_TRUE(calls[394].second.isError());
+    for (int key = 1; key <= 8; ++key) {
+        if (key == 3) continue;
+        EXPECT_EQ(memory.LoadName(SlotOfPresetKey(key)),
+                  "Station " + std::to_string(392 + key - 1));
+    }
+    EXPECT_TRUE(SentWords().empty());
+    EXPECT_TRUE(errors.shown.empty());
+}
+
 TEST_F(RemoteControlTest, CommandLineCallsDriveTheRadioAndTheWindowFollows) {
     EXPECT_EQ(CallRadio("Tune", {98'200'000}).type(), QDBusMessage::ReplyMessage);
     EXPECT_EQ(Text("Label2"), "FM 87.5");

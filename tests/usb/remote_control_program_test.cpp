@@ -1,7 +1,9 @@
 // The real mirelkan on the emulated USB bus and on a session bus of the test's own, driven by
 // playerctl (a real MPRIS client) and by its own command line, with or without a panel running.
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
@@ -10,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/private_session_bus.h"
@@ -20,6 +23,7 @@ namespace mirelkan::testing {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
 
 std::string FileText(const std::filesystem::path& path) {
     std::ostringstream text;
@@ -216,7 +220,7 @@ TEST_F(RemoteProgram, FloodOfTunesIsAnsweredAndEndsOnTheLastCall) {
     ASSERT_TRUE(panel.Started());
     ASSERT_EQ(NewWords(1), (std::vector<Word>{{1964, '1'}}));
 
-    const Finished flood = RunToEnd(FLOOD_CALLS_EXECUTABLE, OnTheBus({"5000", "98300000"}));
+    const Finished flood = RunToEnd(FLOOD_CALLS_EXECUTABLE, OnTheBus({"tune", "5000"}));
     EXPECT_EQ(flood.output, "sent\nanswered 5000 failed 0\n") << flood.errors;
     const Finished status = Mirelkan({"status"});
     EXPECT_EQ(status.output, "display: FM 87.6\nfrequency: 98300000\nsound: on\nadapters: 1\n");
@@ -235,7 +239,7 @@ TEST_F(RemoteProgram, TerminatedDuringAFloodMutesAndLeavesSlot10Whole) {
     ASSERT_TRUE(panel.Started());
     ASSERT_EQ(NewWords(1), (std::vector<Word>{{1964, '1'}}));
     TemporaryDirectory output;
-    ChildStart flooding = OnTheBus({"5000", "98300000"});
+    ChildStart flooding = OnTheBus({"tune", "5000"});
     flooding.standardOutput = output.Path() / "flood";
     ChildProgram flood(FLOOD_CALLS_EXECUTABLE, flooding);
     ASSERT_TRUE(WaitFor([&] { return FileText(flooding.standardOutput).starts_with("sent"); }));
@@ -253,6 +257,110 @@ TEST_F(RemoteProgram, TerminatedDuringAFloodMutesAndLeavesSlot10Whole) {
     EXPECT_EQ(Words().back().divider * 50'000, remembered);
     EXPECT_TRUE(WaitFor([&] { return !flood.Running(); }));
 }
+
+// Counts the saves made in the given directories from now on: each text renamed into place, and
+// each name removed.
+class SaveCount {
+public:
+    explicit SaveCount(const std::vector<std::filesystem::path>& directories)
+        : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        for (const std::filesystem::path& directory : directories)
+            EXPECT_GE(inotify_add_watch(watch_, directory.c_str(), IN_MOVED_TO | IN_DELETE), 0);
+    }
+    ~SaveCount() { ::close(watch_); }
+    SaveCount(const SaveCount&) = delete;
+    SaveCount& operator=(const SaveCount&) = delete;
+
+    int Saves() {
+        alignas(inotify_event) char events[64 * 1024];
+        for (ssize_t got; (got = ::read(watch_, events, sizeof events)) > 0;)
+            for (char* at = events; at < events + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                ++saves_;
+                at += sizeof(inotify_event) + event->len;
+            }
+        return saves_;
+    }
+
+private:
+    int watch_;
+    int saves_ = 0;
+};
+
+// Floods of 2000 calls that save, of each kind the flood client sends (see flood_calls.cpp).
+class SavingFlood : public RemoteProgram, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        RemoteProgram::SetUp();
+        std::filesystem::create_directories(memory.KeyDirectory() / "Names");
+    }
+    bool Kind(const char* kind) const { return GetParam() == kind || GetParam() == "mix"; }
+};
+
+// Every call is answered, and the panel and the store end as the flood's finale asked, having
+// saved far fewer times than they were called.
+TEST_P(SavingFlood, IsAnsweredEndsAsItsLastCallsAskedAndSavesLessOftenThanCalled) {
+    ChildProgram panel(ProgramPath(), OnTheBus());
+    ASSERT_TRUE(panel.Started());
+    ASSERT_EQ(NewWords(1), (std::vector<Word>{{1964, '1'}}));
+    SaveCount saves({memory.KeyDirectory(), memory.KeyDirectory() / "Names"});
+
+    const Finished flood = RunToEnd(FLOOD_CALLS_EXECUTABLE, OnTheBus({GetParam(), "2000"}));
+    EXPECT_EQ(flood.output, "sent\nanswered 2000 failed 0\n") << flood.errors;
+    // Far fewer than a save per call that saves, of which even the stores, one call in two, make
+    // a thousand.
+    EXPECT_LT(saves.Saves(), 2000 / 4);
+    const std::string status = Mirelkan({"status"}).output;
+    if (Kind("store")) {
+        EXPECT_THAT(status, HasSubstr("frequency: 98300000\n"));
+        EXPECT_EQ(memory.LoadSlot(3), "98300000");
+        EXPECT_EQ(memory.LoadSlot(10), "98300000");
+    }
+    if (Kind("name")) {
+        EXPECT_EQ(memory.LoadName(3), "Last Station");
+    }
+    if (Kind("store") && Kind("name")) {
+        EXPECT_THAT(status, HasSubstr("name: Last Station\n"));
+    }
+    if (Kind("night")) {
+        EXPECT_EQ(memory.LoadValue("Night"), "1");
+        EXPECT_EQ(memory.LoadValue("NightAuto"), "19:00 07:00");
+    }
+    EXPECT_TRUE(panel.Running());
+}
+
+// SIGTERM a second into the flood: the panel closes as it always does, whatever is still
+// queued: status 0, the muted word last on the wire, and every text in the store whole.
+TEST_P(SavingFlood, TerminatedASecondInMutesAndLeavesTheStoreWhole) {
+    ChildProgram panel(ProgramPath(), OnTheBus());
+    ASSERT_TRUE(panel.Started());
+    ASSERT_EQ(NewWords(1), (std::vector<Word>{{1964, '1'}}));
+    TemporaryDirectory output;
+    ChildStart flooding = OnTheBus({GetParam(), "2000"});
+    flooding.standardOutput = output.Path() / "flood";
+    ChildProgram flood(FLOOD_CALLS_EXECUTABLE, flooding);
+    ASSERT_TRUE(WaitFor([&] { return FileText(flooding.standardOutput).starts_with("sent"); }));
+    std::this_thread::sleep_for(1s);
+
+    panel.Signal(SIGTERM);
+    ASSERT_TRUE(WaitFor([&] { return !panel.Running(); })) << "the flood held the close back";
+    EXPECT_TRUE(WIFEXITED(*panel.Status()) && WEXITSTATUS(*panel.Status()) == 0);
+    ASSERT_TRUE(WaitFor([&] { return WordsLatched(chip, 2); }));
+    EXPECT_EQ(Words().back().soundBit, '0');
+    EXPECT_EQ(std::to_string(Words().back().divider * 50'000), memory.LoadSlot(10));
+    for (int slot = 0; slot < 8; ++slot) {
+        EXPECT_THAT(memory.LoadSlot(slot), MatchesRegex("[0-9]*")) << slot;
+        EXPECT_THAT(memory.LoadName(slot), MatchesRegex("(Station [0-9]+|Last Station)?")) << slot;
+    }
+    EXPECT_THAT(memory.LoadValue("Night"), MatchesRegex("[01]?"));
+    EXPECT_THAT(memory.LoadValue("NightAuto"),
+                MatchesRegex("([0-2][0-9]:[0-5][0-9] [0-2][0-9]:[0-5][0-9])?"));
+    EXPECT_TRUE(WaitFor([&] { return !flood.Running(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(OfEachKind, SavingFlood,
+                         ::testing::Values("name", "night", "store", "mix"),
+                         [](const auto& info) { return info.param; });
 
 // The night words go to the running panel, which wears the face at once and keeps it; the tuner
 // hears nothing of them.
