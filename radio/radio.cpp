@@ -49,6 +49,7 @@ void Radio::Start() {
 std::uint32_t Radio::CountAdaptersNow() { return CountDevices(port_); }
 
 void Radio::Close() {
+    closed_ = true;
     HoldDelivery(false);
     Command([this] {
         tuner_.SetSoundBit(SoundOff);

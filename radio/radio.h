@@ -51,6 +51,8 @@ public:
     void Start();
     // Closing: mutes the tuner and remembers the frequency.
     void Close();
+    // Closing has begun: what was queued for the radio is not served any more.
+    bool Closed() const { return closed_; }
     // For a command run without the panel: takes the last frequency without sending it; an
     // empty or broken slot leaves the initial frequency.
     void ResumeSilently();
@@ -132,6 +134,7 @@ private:
     Tuner tuner_;
     std::vector<RadioObserver*> observers_;
     bool memoryArmed_ = false;
+    bool closed_ = false;
     std::uint32_t adapterCount_ = 0;
     std::optional<int> litPresetKey_;
     std::string litPresetName_;

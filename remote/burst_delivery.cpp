@@ -24,31 +24,70 @@ bool Due(const QElapsedTimer& heldSince, std::chrono::milliseconds bound, qint64
 }  // namespace
 
 BurstDelivery::BurstDelivery(Radio& radio) : radio_(radio) {
-    queueServed_.setSingleShot(true);
-    queueServed_.setInterval(0);
-    QObject::connect(&queueServed_, &QTimer::timeout, [this] { Deliver(Texts::Written); });
+    nextTurn_.setSingleShot(true);
+    nextTurn_.setInterval(0);
+    QObject::connect(&nextTurn_, &QTimer::timeout, [this] { Serve(); });
 }
 
 BurstDelivery::~BurstDelivery() { Deliver(Texts::Written); }
 
-void BurstDelivery::Answer(const QDBusContext& context, const std::function<void()>& steps) {
+void BurstDelivery::Answer(const QDBusContext& context, std::function<void()> steps) {
+    Queue(context, {context.connection(), context.message(), std::move(steps), {}});
+}
+
+void BurstDelivery::Reply(const QDBusContext& context, std::function<QVariantList()> answer) {
+    Queue(context, {context.connection(), context.message(), {}, std::move(answer)});
+}
+
+void BurstDelivery::Queue(const QDBusContext& context, QueuedCall queued) {
+    context.setDelayedReply(true);
+    queue_.push_back(std::move(queued));
+    if (!nextTurn_.isActive()) nextTurn_.start();
+}
+
+void BurstDelivery::Serve() {
+    QElapsedTimer turn;
+    turn.start();
+    while (!queue_.empty() && !radio_.Closed()) {
+        const QueuedCall queued = std::move(queue_.front());
+        queue_.pop_front();
+        Run(queued);
+        if (!queue_.empty() && turn.elapsed() >= Turn.count()) {
+            nextTurn_.start();
+            return;
+        }
+    }
+    // The burst has been served.
+    Deliver(Texts::Written);
+}
+
+void BurstDelivery::Run(const QueuedCall& queued) {
+    const QDBusMessage& call = queued.call;
+    if (queued.answer) {
+        queued.connection.send(call.createReply(queued.answer()));
+        return;
+    }
     radio_.HoldDelivery(true);
-    AnswerRadioCall(context, steps);
+    const std::optional<QString> failure = RadioCallFailure(queued.steps);
     radio_.HoldDelivery(false);
     HeldParts parts = radio_.TakeNewlyHeld();
     if (parts.word && !wordHeldSince_.isValid()) wordHeldSince_.start();
     if (!parts.entries.empty() && !textHeldSince_.isValid()) textHeldSince_.start();
-    // A refused or failed call has had its answer.
-    if (context.isDelayedReply() || parts.Empty()) return;
+    if (failure) {
+        queued.connection.send(call.createErrorReply(RadioFailedError, *failure));
+        return;
+    }
+    if (parts.Empty()) {
+        queued.connection.send(call.createReply());
+        return;
+    }
 
     Supersede(parts);
-    context.setDelayedReply(true);
-    waiting_.push_back({context.connection(), context.message(), std::move(parts)});
+    waiting_.push_back({queued.connection, call, std::move(parts)});
     if (Due(textHeldSince_, WriteBound, lastWritingMilliseconds_))
         Deliver(Texts::Written);
     else if (Due(wordHeldSince_, Bound, lastDeliveryMilliseconds_))
         Deliver(Texts::Held);
-    if (!waiting_.empty() && !queueServed_.isActive()) queueServed_.start();
 }
 
 void BurstDelivery::Supersede(const HeldParts& later) {
@@ -70,7 +109,6 @@ void BurstDelivery::Deliver(Texts texts) {
     wordHeldSince_.invalidate();
     std::vector<FailedWrite> failedWrites;
     if (texts == Texts::Written) {
-        queueServed_.stop();
         delivering.start();
         failedWrites = radio_.WriteHeld();
         lastWritingMilliseconds_ = delivering.elapsed();

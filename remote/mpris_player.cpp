@@ -70,7 +70,9 @@ void MprisPlayer::Pause(const QDBusMessage&) {
 }
 
 void MprisPlayer::PlayPause(const QDBusMessage&) {
-    if (!ArgumentsRefused(context_, "")) SetMuted(!radio_.Muted());
+    // Decided when served, after the calls queued before it.
+    if (!ArgumentsRefused(context_, ""))
+        delivery_.Answer(context_, [this] { radio_.SetMuted(!radio_.Muted()); });
 }
 
 void MprisPlayer::Stop(const QDBusMessage&) {

@@ -13,7 +13,7 @@
 namespace mirelkan {
 
 void RadioBusService::Tune(int frequency) {
-    delivery_.Answer(*this, [&] { radio_.Tune(frequency); });
+    delivery_.Answer(*this, [this, frequency] { radio_.Tune(frequency); });
 }
 
 void RadioBusService::Tune(const QDBusMessage&) { ArgumentsRefused(*this, "i"); }
@@ -25,45 +25,45 @@ void RadioBusService::Step(int hertz) {
             QString::fromStdString(NotWholeChannelStepsMessage(std::to_string(hertz) + " Hz")));
         return;
     }
-    delivery_.Answer(*this, [&] { radio_.Step(hertz); });
+    delivery_.Answer(*this, [this, hertz] { radio_.Step(hertz); });
 }
 
 void RadioBusService::Step(const QDBusMessage&) { ArgumentsRefused(*this, "i"); }
 
 void RadioBusService::RecallPreset(int key) {
-    if (!PresetKeyRefused(key)) delivery_.Answer(*this, [&] { radio_.RecallPreset(key); });
+    if (!PresetKeyRefused(key)) delivery_.Answer(*this, [this, key] { radio_.RecallPreset(key); });
 }
 
 void RadioBusService::RecallPreset(const QDBusMessage&) { ArgumentsRefused(*this, "i"); }
 
 void RadioBusService::StorePreset(int key) {
-    if (!PresetKeyRefused(key)) delivery_.Answer(*this, [&] { radio_.StorePreset(key); });
+    if (!PresetKeyRefused(key)) delivery_.Answer(*this, [this, key] { radio_.StorePreset(key); });
 }
 
 void RadioBusService::StorePreset(const QDBusMessage&) { ArgumentsRefused(*this, "i"); }
 
 void RadioBusService::SetMuted(bool muted) {
-    delivery_.Answer(*this, [&] { radio_.SetMuted(muted); });
+    delivery_.Answer(*this, [this, muted] { radio_.SetMuted(muted); });
 }
 
 void RadioBusService::SetMuted(const QDBusMessage&) { ArgumentsRefused(*this, "b"); }
 
-void RadioBusService::Status(const QDBusMessage& call) {
+void RadioBusService::Status(const QDBusMessage&) {
     if (ArgumentsRefused(*this, "")) return;
-    const RadioStatus status = StatusOf(radio_);
-    setDelayedReply(true);
-    connection().send(call.createReply({QString::fromStdString(status.display), status.frequency,
-                                        radio_.Muted(), status.adapters}));
+    delivery_.Reply(*this, [this]() -> QVariantList {
+        const RadioStatus status = StatusOf(radio_);
+        return {QString::fromStdString(status.display), status.frequency, radio_.Muted(),
+                status.adapters};
+    });
 }
 
-void RadioBusService::BoardAttached(const QDBusMessage& call) {
+void RadioBusService::BoardAttached(const QDBusMessage&) {
     if (ArgumentsRefused(*this, "")) return;
-    setDelayedReply(true);
-    connection().send(call.createReply(QVariantList{!radio_.BoardMissing()}));
+    delivery_.Reply(*this, [this] { return QVariantList{!radio_.BoardMissing()}; });
 }
 
 void RadioBusService::SetNight(bool on) {
-    delivery_.Answer(*this, [&] { night_.SetOn(on); });
+    delivery_.Answer(*this, [this, on] { night_.SetOn(on); });
 }
 
 void RadioBusService::SetNight(const QDBusMessage&) { ArgumentsRefused(*this, "b"); }
@@ -78,29 +78,28 @@ void RadioBusService::SetNightWindow(int from, int to) {
                            .arg(to));
         return;
     }
-    delivery_.Answer(*this, [&] { night_.Follow({from, to}); });
+    delivery_.Answer(*this, [this, from, to] { night_.Follow({from, to}); });
 }
 
 void RadioBusService::SetNightWindow(const QDBusMessage&) { ArgumentsRefused(*this, "ii"); }
 
-void RadioBusService::Night(const QDBusMessage& call) {
+void RadioBusService::Night(const QDBusMessage&) {
     if (ArgumentsRefused(*this, "")) return;
-    setDelayedReply(true);
-    connection().send(call.createReply(QVariantList{night_.Dark()}));
+    delivery_.Reply(*this, [this] { return QVariantList{night_.Dark()}; });
 }
 
 void RadioBusService::NamePreset(int key, const QString& name) {
     if (!PresetKeyRefused(key))
-        delivery_.Answer(*this, [&] { radio_.NamePreset(key, name.toStdString()); });
+        delivery_.Answer(*this,
+                         [this, key, name = name.toStdString()] { radio_.NamePreset(key, name); });
 }
 
 void RadioBusService::NamePreset(const QDBusMessage&) { ArgumentsRefused(*this, "is"); }
 
-void RadioBusService::PresetName(const QDBusMessage& call) {
+void RadioBusService::PresetName(const QDBusMessage&) {
     if (ArgumentsRefused(*this, "")) return;
-    setDelayedReply(true);
-    connection().send(
-        call.createReply(QVariantList{QString::fromStdString(radio_.LitPresetName())}));
+    delivery_.Reply(
+        *this, [this] { return QVariantList{QString::fromStdString(radio_.LitPresetName())}; });
 }
 
 bool RadioBusService::PresetKeyRefused(int key) const {

@@ -82,23 +82,23 @@ public slots:
     void StorePreset(const QDBusMessage&);
     void SetMuted(bool muted);
     void SetMuted(const QDBusMessage&);
-    // Takes the call, to refuse arguments, and answers it itself: a slot that takes the call
-    // and gives its four answers as out-arguments is not handed calls with wrong arguments.
-    void Status(const QDBusMessage& call);
+    // Takes the call, to refuse arguments, and answers it in turn itself: a slot that takes the
+    // call and gives its four answers as out-arguments is not handed calls with wrong arguments.
+    void Status(const QDBusMessage&);
     // Whether the tuner board is there now; the radio goes on without it.
-    void BoardAttached(const QDBusMessage& call);
+    void BoardAttached(const QDBusMessage&);
     void SetNight(bool on);
     void SetNight(const QDBusMessage&);
     // Refuses a window of no length, or a minute outside the day.
     void SetNightWindow(int from, int to);
     void SetNightWindow(const QDBusMessage&);
-    void Night(const QDBusMessage& call);
+    void Night(const QDBusMessage&);
     // Station names: names the key's station, or clears its name with an empty one.
     void NamePreset(int key, const QString& name);
     void NamePreset(const QDBusMessage&);
     // The name of the station tuned, empty when it has none. A call of its own, so that
     // Status keeps the answer that callers check.
-    void PresetName(const QDBusMessage& call);
+    void PresetName(const QDBusMessage&);
 
 private:
     // Refuses the call unless the key is one of the panel's; true when refused.

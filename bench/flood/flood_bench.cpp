@@ -1,9 +1,13 @@
-// A flood of 5000 Tune calls queued at once from one client, against a key press and a SIGTERM.
-// The key press: the panel in this process on an emulated FT245, its MUTE key (which clocks two
-// words) or its MEMORY key (which clocks none) clicked the moment the flood has been sent, timed
-// to the key's state showing. The SIGTERM: the real mirelkan as the
-// panel, terminated the moment the flood has been sent, timed to its end. Each also idle, with no
-// flood, in the same run; the flood's last word and slot 10 are checked after each close.
+// Floods of calls queued at once from one client, of each kind the flood client sends (Tune;
+// NamePreset; SetNight and SetNightWindow; Tune and StorePreset; all of them mixed), against a key
+// press, a replug and a SIGTERM. The key press and the replug: the panel in this process on an
+// emulated FT245, watching udev as the program does; its MUTE key (which clocks two words) or its
+// MEMORY key (which clocks none) clicked the moment the flood has been sent, timed to the key's
+// state showing; the board pulled before the flood and plugged back the moment it has been sent,
+// timed to the last byte of the first word the board then gets. The SIGTERM: the real mirelkan as
+// the panel, terminated the moment the flood has been sent, timed to its end. Each also idle,
+// with no flood, in the same run; every flood call must be answered, and the last word and slot
+// 10 are checked after each close.
 //   flood_bench [rounds] [calls]
 #include <signal.h>
 
@@ -17,6 +21,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -25,8 +30,9 @@
 #include <thread>
 #include <vector>
 
-#include "link/ftdi_pin_port.h"
+#include "bench/support/timed_pin_port.h"
 #include "memory/file_station_memory.h"
+#include "panel/board_follower.h"
 #include "panel/error_dialog.h"
 #include "panel/form1.h"
 #include "panel/information_box.h"
@@ -48,7 +54,9 @@ using namespace mirelkan;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto Patience = std::chrono::seconds(120);
+// Every kind that tunes ends on this frequency.
 constexpr int LastCall = 98'300'000;
+const char* const Kinds[] = {"tune", "name", "night", "store", "mix"};
 
 class PrintedErrors final : public ErrorReporter {
 public:
@@ -88,9 +96,9 @@ void ServeUntil(Panel panel, const std::function<bool()>& condition, const char*
 // The flood client, started on the bus; sent() once all its calls are out.
 class Flood {
 public:
-    Flood(const testing::ChildStart& onTheBus, int calls) {
+    Flood(const testing::ChildStart& onTheBus, const char* kind, int calls) {
         testing::ChildStart start = onTheBus;
-        start.arguments = {"tune", std::to_string(calls)};
+        start.arguments = {kind, std::to_string(calls)};
         start.standardOutput = output_.Path() / "flood";
         path_ = start.standardOutput;
         child_ = std::make_unique<testing::ChildProgram>(FLOOD_CALLS_EXECUTABLE, start);
@@ -98,6 +106,13 @@ public:
     bool Sent() const { return FileText(path_).starts_with("sent"); }
     bool Ended() { return !child_->Running(); }
     std::string Output() const { return FileText(path_); }
+    // Serves until every call has been answered, none of them with an error.
+    void Answered(Panel panel) {
+        ServeUntil(
+            panel, [this] { return Ended(); }, "the flood was not answered");
+        if (Output().find("failed 0") == std::string::npos)
+            throw std::runtime_error("flood: " + Output());
+    }
 
 private:
     testing::TemporaryDirectory output_;
@@ -128,52 +143,68 @@ private:
     const LatchingKey& key_;
 };
 
+// A flood of the kind, or none (idle), sent and waited for until it is all on the bus.
+std::unique_ptr<Flood> SentFlood(const testing::ChildStart& onTheBus, const char* kind, int calls,
+                                 Panel panel) {
+    if (kind == nullptr) return nullptr;
+    auto flood = std::make_unique<Flood>(onTheBus, kind, calls);
+    ServeUntil(
+        panel, [&] { return flood->Sent(); }, "the flood was not sent");
+    return flood;
+}
+
 // Milliseconds from the flood being sent (or, idle, from now) to a click on the key showing; the
 // click is queued behind whatever the bus has queued by then, as a key press from the window
 // system waits behind it. The key is let up again afterwards.
 double KeyPress(const testing::ChildStart& onTheBus, Radio& radio, TForm1& form,
-                const LatchingKey& key, int calls) {
+                const LatchingKey& key, const char* kind, int calls) {
     KeyWatch watch(radio, key);
     radio.AddObserver(watch);
-    std::optional<Flood> flood;
-    if (calls > 0) {
-        flood.emplace(onTheBus, calls);
-        ServeUntil(
-            Panel::Here, [&] { return flood->Sent(); }, "the flood was not sent");
-    }
+    const std::unique_ptr<Flood> flood = SentFlood(onTheBus, kind, calls, Panel::Here);
     auto* button = form.findChild<QAbstractButton*>(key.name);
     const Clock::time_point pressed = Clock::now();
     QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
     ServeUntil(
         Panel::Here, [&] { return watch.down.has_value(); }, "the key press never showed");
     const double shown = Milliseconds(*watch.down - pressed);
-    if (flood) {
-        ServeUntil(
-            Panel::Here, [&] { return flood->Ended(); }, "the flood was not answered");
-        if (flood->Output().find("failed 0") == std::string::npos)
-            throw std::runtime_error("flood: " + flood->Output());
-    }
+    if (flood) flood->Answered(Panel::Here);
     radio.RemoveObserver(watch);
-    button->click();
+    // A store from the flood lets MEMORY up by itself.
+    if (key.down(radio)) button->click();
     return shown;
+}
+
+// Milliseconds from the board plugged back in, the moment the flood has been sent (or, idle, at
+// once), to the last byte of the first word it then gets. Pulled before the flood.
+double Replug(testing::EmulatedUsbBus& usb, testing::EmulatedFt245& chip,
+              const testing::ChildStart& onTheBus, const Radio& radio,
+              const bench::TimedPinPort& port, const char* kind, int calls) {
+    usb.Unplug(chip);
+    ServeUntil(
+        Panel::Here, [&] { return radio.AdapterCount() == 0; }, "the board was not seen to leave");
+    const std::unique_ptr<Flood> flood = SentFlood(onTheBus, kind, calls, Panel::Here);
+    const std::size_t before = port.WordEnds().size();
+    const Clock::time_point plugged = Clock::now();
+    usb.Replug(chip);
+    ServeUntil(
+        Panel::Here, [&] { return port.WordEnds().size() > before; },
+        "the board got no word after the replug");
+    const double got = Milliseconds(port.WordEnds()[before] - plugged);
+    if (flood) flood->Answered(Panel::Here);
+    return got;
 }
 
 // Milliseconds from SIGTERM to the panel's end, sent as soon as the flood has been (idle: as soon
 // as the panel's start-up word is out). Checks that the panel closed as it should.
 double Termination(testing::EmulatedFt245& chip, const FileStationMemory& memory,
-                   const testing::ChildStart& onTheBus, int calls) {
+                   const testing::ChildStart& onTheBus, const char* kind, int calls) {
     chip.Clear();
     testing::ChildProgram panel(MIRELKAN_EXECUTABLE, onTheBus);
     ServeUntil(
         Panel::Elsewhere, [&] { return !testing::DecodeLm7001(chip.PinStates()).empty(); },
         "the panel sent no word at its start");
     // Answering on the bus once it has its name.
-    std::optional<Flood> flood;
-    if (calls > 0) {
-        flood.emplace(onTheBus, calls);
-        ServeUntil(
-            Panel::Elsewhere, [&] { return flood->Sent(); }, "the flood was not sent");
-    }
+    const std::unique_ptr<Flood> flood = SentFlood(onTheBus, kind, calls, Panel::Elsewhere);
     const Clock::time_point signalled = Clock::now();
     panel.Signal(SIGTERM);
     ServeUntil(
@@ -191,6 +222,47 @@ double Termination(testing::EmulatedFt245& chip, const FileStationMemory& memory
     return ended;
 }
 
+// A measurement's times, idle and under each kind of flood.
+struct Row {
+    const char* name;
+    std::vector<double> idle;
+    std::map<std::string, std::vector<double>> flooded;
+};
+
+void Print(const std::vector<Row>& rows, int calls, int rounds) {
+    std::printf("%d calls queued at once from one client, median of %d rounds, in ms\n", calls,
+                rounds);
+    std::printf("  %-36s %8s", "", "idle");
+    for (const char* kind : Kinds) std::printf(" %8s", kind);
+    std::printf("\n");
+    for (const Row& row : rows) {
+        std::printf("  %-36s %8.1f", row.name, Median(row.idle));
+        for (const char* kind : Kinds) {
+            const auto times = row.flooded.find(kind);
+            if (times == row.flooded.end())
+                std::printf(" %8s", "");
+            else
+                std::printf(" %8.1f", Median(times->second));
+        }
+        std::printf("\n");
+    }
+    std::printf("Flooded against idle\n");
+    for (const Row& row : rows) {
+        std::printf("  %-36s %8s", row.name, "");
+        for (const char* kind : Kinds) {
+            const auto times = row.flooded.find(kind);
+            if (times == row.flooded.end())
+                std::printf(" %8s", "");
+            else
+                std::printf(" %7.1fx", Median(times->second) / Median(row.idle));
+        }
+        std::printf("\n");
+    }
+    std::printf(
+        "Every flood call was answered; each close left the muted word last on the wire\n"
+        "and slot 10 holding its frequency.\n");
+}
+
 void Measure(int rounds, int calls) {
     testing::EmulatedUsbBus usb;
     testing::EmulatedFt245& chip = usb.AddFt245();
@@ -203,14 +275,18 @@ void Measure(int rounds, int calls) {
                                         {"XDG_RUNTIME_DIR", runtime.Path().string()},
                                         {"DBUS_SESSION_BUS_ADDRESS", sessionBus.Address()}}};
 
-    std::vector<double> idleMute, floodMute, idleMemory, floodMemory, idleEnd, floodEnd;
+    Row mute{"MUTE pressed, to the radio muted", {}, {}};
+    Row memoryKey{"MEMORY pressed, to MEMORY lit", {}, {}};
+    Row replug{"board plugged in, to its word", {}, {}};
+    Row end{"SIGTERM, to the panel's end", {}, {}};
     {
         QDBusConnection panelBus = QDBusConnection::connectToBus(
             QString::fromStdString(sessionBus.Address()), "bench-panel");
         if (!panelBus.registerService(PanelBusName))
             throw std::runtime_error("cannot take the panel's name on the private bus");
-        FtdiPinPort port;
+        bench::TimedPinPort port;
         Radio radio(port, memory);
+        BoardFollower follower(radio, std::nullopt);
         PrintedErrors errors;
         NightFace night(radio.Memory(), LocalMinuteOfDay);
         RemoteControl remote(panelBus, radio, night, errors, [] {});
@@ -219,12 +295,21 @@ void Measure(int rounds, int calls) {
         form.FormCreate();
         form.show();
         for (int round = 0; round < rounds; ++round) {
-            idleMute.push_back(KeyPress(onTheBus, radio, form, Mute, 0));
-            floodMute.push_back(KeyPress(onTheBus, radio, form, Mute, calls));
-            idleMemory.push_back(KeyPress(onTheBus, radio, form, Memory, 0));
-            floodMemory.push_back(KeyPress(onTheBus, radio, form, Memory, calls));
-            if (radio.CurrentFrequency() != LastCall)
-                throw std::runtime_error("the panel did not end on the flood's last call");
+            mute.idle.push_back(KeyPress(onTheBus, radio, form, Mute, nullptr, calls));
+            memoryKey.idle.push_back(KeyPress(onTheBus, radio, form, Memory, nullptr, calls));
+            replug.idle.push_back(Replug(usb, chip, onTheBus, radio, port, nullptr, calls));
+            for (const char* kind : Kinds) {
+                if (std::string_view(kind) == "tune")
+                    mute.flooded[kind].push_back(
+                        KeyPress(onTheBus, radio, form, Mute, kind, calls));
+                memoryKey.flooded[kind].push_back(
+                    KeyPress(onTheBus, radio, form, Memory, kind, calls));
+                replug.flooded[kind].push_back(
+                    Replug(usb, chip, onTheBus, radio, port, kind, calls));
+                if (std::string_view(kind) != "name" && std::string_view(kind) != "night" &&
+                    radio.CurrentFrequency() != LastCall)
+                    throw std::runtime_error("the panel did not end on the flood's last call");
+            }
         }
         form.hide();
         panelBus.unregisterService(PanelBusName);
@@ -232,24 +317,11 @@ void Measure(int rounds, int calls) {
     QDBusConnection::disconnectFromBus("bench-panel");
 
     for (int round = 0; round < rounds; ++round) {
-        idleEnd.push_back(Termination(chip, memory, onTheBus, 0));
-        floodEnd.push_back(Termination(chip, memory, onTheBus, calls));
+        end.idle.push_back(Termination(chip, memory, onTheBus, nullptr, calls));
+        for (const char* kind : Kinds)
+            end.flooded[kind].push_back(Termination(chip, memory, onTheBus, kind, calls));
     }
-
-    std::printf("%d Tune calls queued at once from one client, median of %d rounds\n", calls,
-                rounds);
-    std::printf("  %-40s %10s %10s %8s\n", "", "idle", "flood", "ratio");
-    const auto row = [](const char* name, const std::vector<double>& idle,
-                        const std::vector<double>& flood) {
-        std::printf("  %-40s %7.1f ms %7.1f ms %7.1fx\n", name, Median(idle), Median(flood),
-                    Median(flood) / Median(idle));
-    };
-    row("MUTE pressed, to the radio muted", idleMute, floodMute);
-    row("MEMORY pressed, to MEMORY lit", idleMemory, floodMemory);
-    row("SIGTERM, to the panel's end", idleEnd, floodEnd);
-    std::printf(
-        "Every flood call was answered; each close left the muted word last on the wire\n"
-        "and slot 10 holding its frequency.\n");
+    Print({mute, memoryKey, replug, end}, calls, rounds);
 }
 
 }  // namespace
@@ -258,7 +330,7 @@ int main(int argc, char** argv) {
     testing::RestartUnderUmockdevPreload(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    const int calls = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5000;
+    const int calls = argc > 2 ? std::max(8, std::atoi(argv[2])) : 5000;
     QApplication application(argc, argv);
     LoadPanelFonts();
     try {

@@ -16,7 +16,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "link/ftdi_pin_port.h"
+#include "bench/support/timed_pin_port.h"
 #include "memory/file_station_memory.h"
 #include "panel/board_follower.h"
 #include "panel/error_dialog.h"
@@ -42,28 +42,6 @@ public:
     }
 };
 
-// Passes every call on to the adapter, noting when the last byte was taken.
-class NotingPort final : public PinPort {
-public:
-    std::uint32_t Count() override { return port_.Count(); }
-    bool Open() override { return port_.Open(); }
-    bool SetBitMode(std::uint8_t mask, std::uint8_t mode) override {
-        return port_.SetBitMode(mask, mode);
-    }
-    bool Reset() override { return port_.Reset(); }
-    bool PurgeTransmit() override { return port_.PurgeTransmit(); }
-    bool Write(std::uint8_t pins) override {
-        const bool taken = port_.Write(pins);
-        if (taken) lastByte = Clock::now();
-        return taken;
-    }
-    void Close() override { port_.Close(); }
-    Clock::time_point lastByte;
-
-private:
-    FtdiPinPort port_;
-};
-
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
@@ -82,7 +60,7 @@ void Measure(int cycles) {
     testing::EmulatedFt245& chip = usb.AddFt245();
     testing::TemporaryDirectory config;
     const FileStationMemory memory(config.Path() / "mirelkan");
-    NotingPort port;
+    bench::TimedPinPort port;
     Radio radio(port, memory);
     BoardFollower follower(radio, std::nullopt);
     PrintedErrors errors;
@@ -102,11 +80,11 @@ void Measure(int cycles) {
         usb.Replug(chip);
         if (!QTest::qWaitFor([&] { return Words(chip) > before; }, Patience))
             throw std::runtime_error("no word after the replug");
-        replug.push_back(Milliseconds(port.lastByte - plugged));
+        replug.push_back(Milliseconds(port.LastByte() - plugged));
 
         const Clock::time_point clicked = Clock::now();
         step->click();
-        click.push_back(Milliseconds(port.lastByte - clicked));
+        click.push_back(Milliseconds(port.LastByte() - clicked));
     }
     form.hide();
 

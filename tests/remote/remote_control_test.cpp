@@ -367,6 +367,36 @@ TEST_F(RemoteControlTest, CommandLineCallsDriveTheRadioAndTheWindowFollows) {
     EXPECT_TRUE(errors.shown.empty());
 }
 
+// Calls sent without waiting are served in the order sent, questions with them: each Status tells
+// what the calls before it did, and PlayPause turns over the state the call before it left.
+TEST_F(RemoteControlTest, CallsSentWithoutWaitingAreServedAndAnsweredInOrder) {
+    const auto send = [this](const QString& path, const QString& interface, const char* member,
+                             const QList<QVariant>& arguments = {}) {
+        QDBusMessage call = QDBusMessage::createMethodCall(PanelBusName, path, interface, member);
+        call.setArguments(arguments);
+        return caller.asyncCall(call);
+    };
+    std::vector<QDBusPendingCall> calls{
+        send(RadioPath, RadioInterface, "Tune", {98'300'000}),
+        send(RadioPath, RadioInterface, "Status"),
+        send(MprisPath, Player, "PlayPause"),
+        send(RadioPath, RadioInterface, "Status"),
+        send(RadioPath, RadioInterface, "SetMuted", {false}),
+        send(MprisPath, Player, "PlayPause"),
+        send(RadioPath, RadioInterface, "Status"),
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::all_of(calls.begin(), calls.end(), [](auto& c) { return c.isFinished(); });
+        },
+        10'000));
+
+    for (const QDBusPendingCall& call : calls) EXPECT_FALSE(call.isError());
+    EXPECT_EQ(calls[1].reply().arguments(), (QList<QVariant>{"FM 87.6", 98'300'000, false, 1u}));
+    EXPECT_EQ(calls[3].reply().arguments(), (QList<QVariant>{"FM 87.6", 98'300'000, true, 1u}));
+    EXPECT_EQ(calls[6].reply().arguments(), (QList<QVariant>{"FM 87.6", 98'300'000, true, 1u}));
+}
+
 TEST_F(RemoteControlTest, StoreDisarmsMemory) {
     Key("SpeedButton1").click();
     CallRadio("StorePreset", {5});
