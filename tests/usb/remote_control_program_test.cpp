@@ -287,7 +287,8 @@ private:
     int saves_ = 0;
 };
 
-// Floods of 2000 calls that save, of each kind the flood client sends (see flood_calls.cpp).
+// Floods of 2000 calls of each kind the flood client sends (see flood_calls.cpp): every call
+// there saves, the word's last frequency or a text of its own.
 class SavingFlood : public RemoteProgram, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
@@ -295,6 +296,7 @@ protected:
         std::filesystem::create_directories(memory.KeyDirectory() / "Names");
     }
     bool Kind(const char* kind) const { return GetParam() == kind || GetParam() == "mix"; }
+    bool Tunes() const { return Kind("tune") || Kind("store"); }
 };
 
 // Every call is answered, and the panel and the store end as the flood's finale asked, having
@@ -311,10 +313,15 @@ TEST_P(SavingFlood, IsAnsweredEndsAsItsLastCallsAskedAndSavesLessOftenThanCalled
     // a thousand.
     EXPECT_LT(saves.Saves(), 2000 / 4);
     const std::string status = Mirelkan({"status"}).output;
-    if (Kind("store")) {
+    if (Tunes()) {
         EXPECT_THAT(status, HasSubstr("frequency: 98300000\n"));
-        EXPECT_EQ(memory.LoadSlot(3), "98300000");
         EXPECT_EQ(memory.LoadSlot(10), "98300000");
+        EXPECT_TRUE(WaitFor([&] {
+            return WordsLatched(chip, 2) && Words().back() == Word{1966, '1'};
+        }));
+    }
+    if (Kind("store")) {
+        EXPECT_EQ(memory.LoadSlot(3), "98300000");
     }
     if (Kind("name")) {
         EXPECT_EQ(memory.LoadName(3), "Last Station");
@@ -359,7 +366,7 @@ TEST_P(SavingFlood, TerminatedASecondInMutesAndLeavesTheStoreWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OfEachKind, SavingFlood,
-                         ::testing::Values("name", "night", "store", "mix"),
+                         ::testing::Values("tune", "name", "night", "store", "mix"),
                          [](const auto& info) { return info.param; });
 
 // The night words go to the running panel, which wears the face at once and keeps it; the tuner
