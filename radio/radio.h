@@ -51,7 +51,7 @@ public:
     void Start();
     // Closing: mutes the tuner and remembers the frequency.
     void Close();
-    // Closing has begun: what was queued for the radio is not served any more.
+    // Closing has begun: commands queued for the radio are not served after it.
     bool Closed() const { return closed_; }
     // For a command run without the panel: takes the last frequency without sending it; an
     // empty or broken slot leaves the initial frequency.
