@@ -309,9 +309,10 @@ TEST_P(SavingFlood, IsAnsweredEndsAsItsLastCallsAskedAndSavesLessOftenThanCalled
 
     const Finished flood = RunToEnd(FLOOD_CALLS_EXECUTABLE, OnTheBus({GetParam(), "2000"}));
     EXPECT_EQ(flood.output, "sent\nanswered 2000 failed 0\n") << flood.errors;
-    // Far fewer than a save per call that saves, of which even the stores, one call in two, make
-    // a thousand.
-    EXPECT_LT(saves.Saves(), 2000 / 4);
+    // Fewer than half as many saves as calls. A save for every call that saves would make at
+    // least a thousand, even for the stores, one call in two; coalesced, a quiet machine makes
+    // under twenty, and a busy one more, as the queue is served before the flood is all in.
+    EXPECT_LT(saves.Saves(), 2000 / 2);
     const std::string status = Mirelkan({"status"}).output;
     if (Tunes()) {
         EXPECT_THAT(status, HasSubstr("frequency: 98300000\n"));
