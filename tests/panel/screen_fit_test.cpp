@@ -294,6 +294,9 @@ protected:
 };
 
 TEST_F(TouchOnFullScreen, ATapPressesAKeyAsAClickDoes) {
+    // A tap is over long before a step key starts repeating, however long a busy machine keeps
+    // the panel from running between the finger's press and its lift.
+    Key("BitBtn4").setAutoRepeatDelay(3'600'000);
     QTest::touchEvent(form.get(), screen.get()).press(0, CentreOf("BitBtn4"));
     QTest::touchEvent(form.get(), screen.get()).release(0, CentreOf("BitBtn4"));
     EXPECT_EQ(Text("Label2"), "FM 106.0");
