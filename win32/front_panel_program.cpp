@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "front/command_without_panel.h"
 #include "link/adapter_pin_port.h"
 #include "memory/station_memory.h"
-#include "radio/command_without_panel.h"
 #include "radio/radio.h"
 #include "win32/console_output.h"
 #include "win32/error_box.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "radio/radio_command.h"
+#include "front/command_words.h"
 #include "win32/panel_messages.h"
 
 namespace mirelkan::win32 {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "radio/radio_command.h"
+#include "front/command_words.h"
 
 namespace mirelkan::win32 {
 
