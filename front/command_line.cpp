@@ -13,7 +13,8 @@ namespace {
 
 // The options: "--name", "-name" (a single dash reads a whole word, so that "-fullscreen" is
 // --fullscreen and a Qt option such as "-platform" is named as unknown), "--name=value", and for
-// --device its value as the next argument.
+// --device its value as the next argument. Windows has no full screen yet, and its driver
+// library opens adapters by their index only: a description could not be kept.
 struct Option {
     std::array<const char*, 2> names;
     bool takesValue;
@@ -22,7 +23,11 @@ constexpr Option Help{{"h", "help"}, false};
 constexpr Option Version{{"v", "version"}, false};
 constexpr Option Fullscreen{{"fullscreen", nullptr}, false};
 constexpr Option Device{{"device", nullptr}, true};
+#ifdef _WIN32
+constexpr const Option* Options[] = {&Help, &Version, &Device};
+#else
 constexpr const Option* Options[] = {&Help, &Version, &Fullscreen, &Device};
+#endif
 
 bool Names(const Option& option, const std::string& name) {
     return std::any_of(option.names.begin(), option.names.end(),
@@ -35,29 +40,37 @@ const Option* OptionNamed(const std::string& name) {
     return nullptr;
 }
 
-std::string HelpText(const std::string& program) {
+// The help: the options, each platform's own, and the command words.
+#ifdef _WIN32
+constexpr char OptionsHelp[] =
+    "  -h, --help     Shows this help and ends.\n"
+    "  -v, --version  Shows the program's version and ends.\n";
+
+std::string ArgumentsHelp() {
+    return "  command        Without a command, opens the panel or brings the one running to\n"
+           "                 the front. A command goes to the running panel, or without one\n"
+           "                 straight to the tuner:\n" +
+           RadioCommandList();
+}
+#else
+constexpr char OptionsHelp[] =
+    "  -h, --help              Shows this help and ends.\n"
+    "  -v, --version           Shows the program's version and ends.\n"
+    "  --fullscreen            Fills the screen with the panel, without a frame: for\n"
+    "                          a car PC that uses it as its radio screen.\n"
+    "  --device <DESCRIPTION>  Drives only the FTDI adapter that libftdi's\n"
+    "                          DESCRIPTION names: d:<bus>/<device>,\n"
+    "                          i:<vendor>:<product>[:<index>] or\n"
+    "                          s:<vendor>:<product>:<serial>, as in\n"
+    "                          s:0x0403:0x6001:A50285BI. Without it, the first FTDI\n"
+    "                          adapter is driven.\n";
+
+std::string ArgumentsHelp() {
     std::string commands;
     for (std::size_t at = 0, end; (end = RadioCommandList().find('\n', at)) != std::string::npos;
          at = end + 1)
         commands += std::string(26, ' ') + RadioCommandList().substr(at, end + 1 - at);
-    return "Usage: " + program +
-           " [options] [command]\n"
-           "The front panel of the USB FM tuner board.\n"
-           "\n"
-           "Options:\n"
-           "  -h, --help              Shows this help and ends.\n"
-           "  -v, --version           Shows the program's version and ends.\n"
-           "  --fullscreen            Fills the screen with the panel, without a frame: for\n"
-           "                          a car PC that uses it as its radio screen.\n"
-           "  --device <DESCRIPTION>  Drives only the FTDI adapter that libftdi's\n"
-           "                          DESCRIPTION names: d:<bus>/<device>,\n"
-           "                          i:<vendor>:<product>[:<index>] or\n"
-           "                          s:<vendor>:<product>:<serial>, as in\n"
-           "                          s:0x0403:0x6001:A50285BI. Without it, the first FTDI\n"
-           "                          adapter is driven.\n"
-           "\n"
-           "Arguments:\n"
-           "  command                 Without a command, opens the panel or raises the one\n"
+    return "  command                 Without a command, opens the panel or raises the one\n"
            "                          running. A command goes to the running panel, or\n"
            "                          without one straight to the tuner:\n" +
            commands +
@@ -66,13 +79,43 @@ std::string HelpText(const std::string& program) {
            "                          autostart off  no longer start it with the session\n"
            "\n";
 }
+#endif
 
-// One line of what is wrong and where to look, as command-line programs say it: the whole help
-// would push the mistake off a small screen.
+std::string HelpText(const std::string& program) {
+    return "Usage: " + program +
+           " [options] [command]\n"
+           "The front panel of the USB FM tuner board.\n"
+           "\n"
+           "Options:\n" +
+           OptionsHelp + "\nArguments:\n" + ArgumentsHelp();
+}
+
+// The program's name as it was started, as the platform's paths separate the file name.
+std::string ProgramName(const std::vector<std::string>& arguments) {
+#ifdef _WIN32
+    if (arguments.empty()) return std::string(ProgramTitle) + ".exe";
+    return arguments[0].substr(arguments[0].find_last_of("\\/:") + 1);
+#else
+    if (!arguments.empty()) return arguments[0].substr(arguments[0].rfind('/') + 1);
+    std::string program = ProgramTitle;
+    std::transform(program.begin(), program.end(), program.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return program;
+#endif
+}
+
+// One line of what is wrong, then where to look: on Linux one line more, as command-line programs
+// say it, for the whole help would push the mistake off a small screen; on Windows, whose
+// windowed program's output is read in one go, the help.
 CommandLine UsageError(const std::string& message, const std::string& program) {
+#ifdef _WIN32
+    const std::string look = "\n" + HelpText(program);
+#else
+    const std::string look = "Try '" + program + " --help'.\n";
+#endif
     CommandLine commandLine;
-    commandLine.ending = CommandLine::Ending{
-        UsageErrorStatus, program + ": " + message + "\nTry '" + program + " --help'.\n", true};
+    commandLine.ending =
+        CommandLine::Ending{UsageErrorStatus, program + ": " + message + "\n" + look, true};
     return commandLine;
 }
 
@@ -113,7 +156,11 @@ Parsed Parse(const std::vector<std::string>& arguments) {
             words = true;
             continue;
         }
+#ifdef _WIN32
+        const std::size_t dashes = std::min(argument.find_first_not_of('-'), argument.size());
+#else
         const std::size_t dashes = argument.starts_with("--") ? 2 : 1;
+#endif
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(dashes, equals - std::min(equals, dashes));
         const Option* option = OptionNamed(name);
@@ -163,15 +210,13 @@ std::optional<std::string> AfterHelpOrVersion(const std::vector<std::string>& ar
 }  // namespace
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
-    std::string program = arguments.empty() ? "" : arguments[0].substr(arguments[0].rfind('/') + 1);
-    if (arguments.empty()) {
-        program = ProgramTitle;
-        std::transform(program.begin(), program.end(), program.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    }
+    const std::string program = ProgramName(arguments);
     const Parsed parsed = Parse(arguments);
     if (parsed.valueError || !parsed.unknown.empty())
         return UsageError(ParseError(parsed), program);
+#ifdef _WIN32
+    if (parsed.Given(Device)) return UsageError("--device is not available on Windows.", program);
+#endif
 
     const auto readDevice = [&]() -> std::optional<DeviceDescription> {
         if (!parsed.device) return std::nullopt;
@@ -195,11 +240,19 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
 
     CommandLine commandLine;
     const std::vector<std::string>& words = parsed.words;
+#ifdef _WIN32
+    // The panel's messages carry a key and a number, not a name.
+    if (!words.empty() && words[0] == "name")
+        return UsageError("'name' is not available on Windows.", program);
+#else
+    // Autostart entries are the freedesktop.org desktops'.
     if (!words.empty() && words[0] == "autostart") {
         if (words.size() != 2 || (words[1] != "on" && words[1] != "off"))
             return UsageError("'autostart' takes 'on' or 'off'.", program);
         commandLine.autostart = words[1] == "on" ? Autostart::On : Autostart::Off;
-    } else if (!words.empty()) {
+    }
+#endif
+    if (!words.empty() && !commandLine.autostart) {
         try {
             commandLine.command = ParseRadioCommand(words);
         } catch (const RadioCommandError& error) {
