@@ -54,7 +54,7 @@ Argument Text(std::string_view text) {
     return {DBUS_TYPE_STRING, 0, std::move(valid)};
 }
 
-// The error a call was answered with, or none.
+// A call's answer: the reply, or the error it was answered with.
 struct Answer {
     Message reply;
     std::string errorName;
@@ -81,8 +81,11 @@ Answer Call(DBusConnection* bus, const RadioMember& member,
                                                                  : &number;
         dbus_message_iter_append_basic(&in, argument.type, value);
     }
-    // What the interface's description says the member takes is what is sent.
-    if (signature != member.takes) return {nullptr, DBUS_ERROR_INVALID_ARGS, "Wrong arguments"};
+    // What the interface's description says the member takes, and nothing else, is sent.
+    if (signature != member.takes)
+        return {
+            nullptr, DBUS_ERROR_INVALID_ARGS,
+            std::string(member.name) + " takes (" + member.takes + "), not (" + signature + ")"};
     DBusError error;
     dbus_error_init(&error);
     Message reply(dbus_connection_send_with_reply_and_block(bus, call.get(),

@@ -243,6 +243,18 @@ TEST_F(RemoteProgram, CommandWordsBesideThePanelLoadNeitherQtWidgetsNorQtGui) {
     EXPECT_EQ(memory.LoadName(3), "Jazz");
 }
 
+// A name is data from outside: bytes that are not UTF-8, which the bus cannot carry, reach the
+// panel as U+FFFD, each, and the rest of the name with them.
+TEST_F(RemoteProgram, NameThatIsNotUtf8ReachesThePanelWithReplacementCharacters) {
+    ChildProgram panel(ProgramPath(), OnTheBus());
+    ASSERT_TRUE(panel.Started());
+    ASSERT_EQ(NewWords(1), (std::vector<Word>{{1964, '1'}}));
+    const Finished named = Mirelkan({"name", "2", "Caf\xe9 \xff\xc3 Jazz \xe2\x82\xac"});
+    EXPECT_EQ(named.exitStatus, 0) << named.errors;
+    EXPECT_EQ(memory.LoadName(2), "Caf\uFFFD \uFFFD\uFFFD Jazz \u20ac");
+    EXPECT_TRUE(panel.Running());
+}
+
 // 5000 Tune calls queued at once from one client: every one is answered, the panel ends on the
 // last of them, and the board and slot 10 with it, having had far fewer words than calls.
 TEST_F(RemoteProgram, FloodOfTunesIsAnsweredAndEndsOnTheLastCall) {
