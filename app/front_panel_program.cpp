@@ -9,11 +9,10 @@
 #include <optional>
 
 #include "app/autostart.h"
-#include "app/command_line.h"
 #include "app/panel_application.h"
-#include "app/radio_command_line.h"
 #include "app/termination_close.h"
 #include "app/termination_signals.h"
+#include "app/window_on_bus.h"
 #include "link/adapter_pin_port.h"
 #include "memory/station_memory.h"
 #include "panel/error_dialog.h"
@@ -61,23 +60,14 @@ std::unique_ptr<AdapterPinPort> Adapter([[maybe_unused]] const CommandLine& comm
 
 }  // namespace
 
-int RunFrontPanel(int argc, char** argv) {
+int RunFrontPanel(const CommandLine& commandLine, int argc, char** argv) {
     HoldTerminationSignals();
-    const CommandLine commandLine = ReadCommandLine(ArgumentsOf(argc, argv));
-    if (commandLine.ending) return Finish(*commandLine.ending);
 #ifndef _WIN32
     if (commandLine.autostart) return SwitchAutostart(*commandLine.autostart, commandLine);
 #endif
     // The command line above is the whole of it: Qt is given only the program's name, so that
     // none of its own options can slip past the parser.
     int qtArgc = 1;
-    if (commandLine.command) {
-        // A command is over in a moment, and may be stopped like any other.
-        ReleaseTerminationSignals();
-        QCoreApplication application(qtArgc, argv);
-        return RunRadioCommand(*commandLine.command,
-                               [&]() -> std::unique_ptr<PinPort> { return Adapter(commandLine); });
-    }
     const QString program = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()
                                      : QString::fromLatin1(ProgramTitle).toLower();
     const std::unique_ptr<QApplication> application = OpenPanelApplication(qtArgc, argv, program);
@@ -107,13 +97,17 @@ int RunFrontPanel(int argc, char** argv) {
 #endif
         std::optional<RemoteControl> remote;
         if (claim == PanelClaim::Ours)
-            remote.emplace(QDBusConnection::sessionBus(), radio, night, terminationClose,
-                           [&terminationClose] { terminationClose.Terminate(); });
+            remote.emplace(
+                QDBusConnection::sessionBus(), radio, night,
+                [&terminationClose](const QString& text) { terminationClose.ShowError(text); },
+                [&terminationClose] { terminationClose.Terminate(); });
+        std::optional<WindowOnBus> onBus;
+        if (remote) onBus.emplace(*remote);
         const ProgramSetting setting{
             commandLine.device ? commandLine.device->text : FirstFtdiAdapter,
             StationMemoryLocationForCurrentUser()};
-        TForm1 form(radio, remote ? remote->WindowErrors() : terminationClose, setting);
-        if (remote) remote->Watch(form);
+        TForm1 form(radio, onBus ? static_cast<ErrorReporter&>(*onBus) : terminationClose, setting);
+        if (onBus) onBus->Watch(form);
         form.FollowNight(night);
         errors.Watch(form);
         // Placed before it starts, so that an error of the start shows as it will while it runs.

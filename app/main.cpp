@@ -1,3 +1,31 @@
-#include "app/front_panel_program.h"
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 
-int main(int argc, char** argv) { return mirelkan::RunFrontPanel(argc, argv); }
+#include "app/panel_part.h"
+#include "front/command_line.h"
+#include "front/command_run.h"
+#include "link/adapter_pin_port.h"
+#include "remote/session_bus_transport.h"
+
+// The program: reads its command line and runs a command word itself, on the core and libdbus
+// alone, on the running panel or straight on the tuner; the panel, and its autostart entry, are
+// the window's part's.
+int main(int argc, char** argv) {
+    using namespace mirelkan;
+    const CommandLine commandLine = ReadCommandLine(std::vector<std::string>(argv, argv + argc));
+    if (commandLine.ending) {
+        std::FILE* stream = commandLine.ending->onStandardError ? stderr : stdout;
+        std::fputs(commandLine.ending->text.c_str(), stream);
+        return commandLine.ending->exitStatus;
+    }
+    if (!commandLine.command) return RunPanelPart(commandLine, argc, argv);
+    SessionBusTransport panel;
+    const CommandOutcome outcome =
+        RunCommand(*commandLine.command, panel, [&commandLine]() -> std::unique_ptr<PinPort> {
+            return std::make_unique<AdapterPinPort>(commandLine.device);
+        });
+    std::fputs(outcome.text.c_str(), outcome.exitStatus == 0 ? stdout : stderr);
+    return outcome.exitStatus;
+}

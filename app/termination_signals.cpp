@@ -42,11 +42,6 @@ void HoldTerminationSignals() {
     ::pthread_sigmask(SIG_BLOCK, &terminationSignals, nullptr);
 }
 
-void ReleaseTerminationSignals() {
-    const sigset_t terminationSignals = TerminationSignalSet();
-    ::pthread_sigmask(SIG_UNBLOCK, &terminationSignals, nullptr);
-}
-
 TerminationSignals::TerminationSignals() {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends_) != 0)
         throw LastSystemError("socketpair");

@@ -8,10 +8,9 @@ class QSocketNotifier;
 namespace mirelkan {
 
 // Holds SIGTERM and SIGINT back until a TerminationSignals catches them, so that one sent while
-// the program is starting neither kills it nor is lost. The program's first step.
+// the panel is starting neither kills it nor is lost. The panel's first step; a command word,
+// over in a moment, leaves them to act as they do by default.
 void HoldTerminationSignals();
-// Lets them act as they do by default again, for a program that turns out to run only a command.
-void ReleaseTerminationSignals();
 
 // SIGTERM and SIGINT, caught from construction on and passed to the event loop as Received, so
 // that a car PC shutting down closes the window (muting the tuner) rather than killing the

@@ -4,7 +4,6 @@ namespace mirelkan {
 
 // Windows has no SIGTERM to hold back or to catch.
 void HoldTerminationSignals() {}
-void ReleaseTerminationSignals() {}
 
 TerminationSignals::TerminationSignals() = default;
 TerminationSignals::~TerminationSignals() = default;

@@ -3,7 +3,7 @@
 #include <QDBusMessage>
 #include <exception>
 
-#include "panel/error_dialog.h"
+#include "front/command_failure.h"
 #include "remote/bus_names.h"
 
 namespace mirelkan {
@@ -14,7 +14,7 @@ std::optional<QString> RadioCallFailure(const std::function<void()>& steps) {
     } catch (const RadioFailure& failure) {
         return failure.text;
     } catch (const std::exception& error) {
-        return ErrorDialogText(error.what());
+        return QString::fromStdString(FailureText(error.what()));
     } catch (...) {
         return QString();
     }

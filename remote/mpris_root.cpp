@@ -13,11 +13,7 @@ MprisRoot::MprisRoot(QObject& object, const QDBusContext& context, RemoteErrors&
       quit_(std::move(quit)) {}
 
 void MprisRoot::Raise(const QDBusMessage&) {
-    if (ArgumentsRefused(context_, "") || !window_) return;
-    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    if (!ArgumentsRefused(context_, "") && raise_) raise_();
 }
 
 // Closing the window mutes the tuner, as its close key does; an error of that close goes back to

@@ -3,9 +3,7 @@
 #include <QDBusAbstractAdaptor>
 #include <QDBusContext>
 #include <QDBusMessage>
-#include <QPointer>
 #include <QStringList>
-#include <QWidget>
 #include <functional>
 
 #include "radio/program_title.h"
@@ -31,8 +29,8 @@ public:
     MprisRoot(QObject& object, const QDBusContext& context, RemoteErrors& windowErrors,
               std::function<void()> quit);
 
-    // The window that Raise shows; until it is given, Raise does nothing.
-    void SetWindow(QWidget& window) { window_ = &window; }
+    // What Raise does: show the window. Until it is given, Raise does nothing.
+    void SetRaise(std::function<void()> raise) { raise_ = std::move(raise); }
 
     bool Yes() const { return true; }
     bool No() const { return false; }
@@ -49,7 +47,7 @@ private:
     const QDBusContext& context_;
     RemoteErrors& windowErrors_;
     std::function<void()> quit_;
-    QPointer<QWidget> window_;
+    std::function<void()> raise_;
 };
 
 }  // namespace mirelkan

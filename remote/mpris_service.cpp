@@ -21,7 +21,7 @@ MprisService::MprisService(Radio& radio, BurstDelivery& delivery, RemoteErrors& 
 
 MprisService::~MprisService() { radio_.RemoveObserver(*this); }
 
-void MprisService::SetWindow(QWidget& window) { root_->SetWindow(window); }
+void MprisService::SetRaise(std::function<void()> raise) { root_->SetRaise(std::move(raise)); }
 
 MprisService::Announced MprisService::Now() const {
     return {player_->PlaybackStatus(), player_->Metadata(), player_->Volume()};

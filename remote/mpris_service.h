@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
-#include <QWidget>
 #include <functional>
 
 #include "radio/radio.h"
@@ -30,8 +29,8 @@ public:
                  std::function<void()> quit);
     ~MprisService() override;
 
-    // The window that Raise shows; until it is given, Raise does nothing.
-    void SetWindow(QWidget& window);
+    // What Raise does: show the window. Until it is given, Raise does nothing.
+    void SetRaise(std::function<void()> raise);
 
 private:
     // What PropertiesChanged announces.

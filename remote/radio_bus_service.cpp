@@ -8,15 +8,12 @@
 #include "radio/radio.h"
 #include "radio/radio_status.h"
 #include "remote/burst_delivery.h"
-#include "remote/bus_answer.h"
 
 namespace mirelkan {
 
 void RadioBusService::Tune(int frequency) {
     delivery_.Answer(*this, [this, frequency] { radio_.Tune(frequency); });
 }
-
-void RadioBusService::Tune(const QDBusMessage&) { ArgumentsRefused(*this, "i"); }
 
 void RadioBusService::Step(int hertz) {
     if (!IsWholeChannelSteps(hertz)) {
@@ -28,45 +25,36 @@ void RadioBusService::Step(int hertz) {
     delivery_.Answer(*this, [this, hertz] { radio_.Step(hertz); });
 }
 
-void RadioBusService::Step(const QDBusMessage&) { ArgumentsRefused(*this, "i"); }
-
 void RadioBusService::RecallPreset(int key) {
     if (!PresetKeyRefused(key)) delivery_.Answer(*this, [this, key] { radio_.RecallPreset(key); });
 }
-
-void RadioBusService::RecallPreset(const QDBusMessage&) { ArgumentsRefused(*this, "i"); }
 
 void RadioBusService::StorePreset(int key) {
     if (!PresetKeyRefused(key)) delivery_.Answer(*this, [this, key] { radio_.StorePreset(key); });
 }
 
-void RadioBusService::StorePreset(const QDBusMessage&) { ArgumentsRefused(*this, "i"); }
-
 void RadioBusService::SetMuted(bool muted) {
     delivery_.Answer(*this, [this, muted] { radio_.SetMuted(muted); });
 }
 
-void RadioBusService::SetMuted(const QDBusMessage&) { ArgumentsRefused(*this, "b"); }
-
-void RadioBusService::Status(const QDBusMessage&) {
-    if (ArgumentsRefused(*this, "")) return;
+// The answers below are the delivery's, sent in turn; what is returned here is never sent.
+QString RadioBusService::Status(int&, bool&, uint&) {
     delivery_.Reply(*this, [this]() -> QVariantList {
         const RadioStatus status = StatusOf(radio_);
         return {QString::fromStdString(status.display), status.frequency, radio_.Muted(),
                 status.adapters};
     });
+    return {};
 }
 
-void RadioBusService::BoardAttached(const QDBusMessage&) {
-    if (ArgumentsRefused(*this, "")) return;
+bool RadioBusService::BoardAttached() {
     delivery_.Reply(*this, [this] { return QVariantList{!radio_.BoardMissing()}; });
+    return {};
 }
 
 void RadioBusService::SetNight(bool on) {
     delivery_.Answer(*this, [this, on] { night_.SetOn(on); });
 }
-
-void RadioBusService::SetNight(const QDBusMessage&) { ArgumentsRefused(*this, "b"); }
 
 void RadioBusService::SetNightWindow(int from, int to) {
     const auto minute = [](int value) { return value >= 0 && value < MinutesPerDay; };
@@ -81,11 +69,9 @@ void RadioBusService::SetNightWindow(int from, int to) {
     delivery_.Answer(*this, [this, from, to] { night_.Follow({from, to}); });
 }
 
-void RadioBusService::SetNightWindow(const QDBusMessage&) { ArgumentsRefused(*this, "ii"); }
-
-void RadioBusService::Night(const QDBusMessage&) {
-    if (ArgumentsRefused(*this, "")) return;
+bool RadioBusService::Night() {
     delivery_.Reply(*this, [this] { return QVariantList{night_.Dark()}; });
+    return {};
 }
 
 void RadioBusService::NamePreset(int key, const QString& name) {
@@ -94,12 +80,10 @@ void RadioBusService::NamePreset(int key, const QString& name) {
                          [this, key, name = name.toStdString()] { radio_.NamePreset(key, name); });
 }
 
-void RadioBusService::NamePreset(const QDBusMessage&) { ArgumentsRefused(*this, "is"); }
-
-void RadioBusService::PresetName(const QDBusMessage&) {
-    if (ArgumentsRefused(*this, "")) return;
+QString RadioBusService::PresetName() {
     delivery_.Reply(
         *this, [this] { return QVariantList{QString::fromStdString(radio_.LitPresetName())}; });
+    return {};
 }
 
 bool RadioBusService::PresetKeyRefused(int key) const {

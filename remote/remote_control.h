@@ -8,11 +8,8 @@
 #include "remote/radio_bus_service.h"
 #include "remote/remote_errors.h"
 
-class QWidget;
-
 namespace mirelkan {
 
-class ErrorReporter;
 class NightFace;
 class Radio;
 
@@ -21,21 +18,21 @@ class Radio;
 // the same radio and night face as the window's keys. Registered from construction to destruction.
 class RemoteControl {
 public:
-    // bus: the connection that holds the panel's name. dialog: where the window's own errors go
+    // bus: the connection that holds the panel's name. dialog: shows the window's own errors
     // when no bus call caused them. quit: closes the panel as a termination signal does, whatever
     // box it has open, or as soon as the window is there.
-    RemoteControl(const QDBusConnection& bus, Radio& radio, NightFace& night, ErrorReporter& dialog,
-                  std::function<void()> quit);
+    RemoteControl(const QDBusConnection& bus, Radio& radio, NightFace& night,
+                  std::function<void(const QString&)> dialog, std::function<void()> quit);
     ~RemoteControl();
     RemoteControl(const RemoteControl&) = delete;
     RemoteControl& operator=(const RemoteControl&) = delete;
 
     // What the window reports its errors to.
-    ErrorReporter& WindowErrors() { return windowErrors_; }
+    RemoteErrors& WindowErrors() { return windowErrors_; }
     // A close asked for by Quit reported an error, which went back to Quit's caller.
     bool QuitFailed() const { return windowErrors_.ClosingFailed(); }
-    // The window that MPRIS raises.
-    void Watch(QWidget& window) { mpris_.SetWindow(window); }
+    // What MPRIS Raise does: show the window.
+    void Watch(std::function<void()> raise) { mpris_.SetRaise(std::move(raise)); }
 
 private:
     QDBusConnection connection_;

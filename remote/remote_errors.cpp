@@ -6,7 +6,7 @@ namespace mirelkan {
 
 void RemoteErrors::ShowError(const QString& text) {
     if (!capturing_)
-        dialog_.ShowError(text);
+        dialog_(text);
     else if (!captured_)
         captured_ = text;
 }

@@ -4,18 +4,17 @@
 #include <functional>
 #include <optional>
 
-#include "panel/error_dialog.h"
-
 namespace mirelkan {
 
 // Where the window reports its errors. They go on to the dialog, except while a call from the
 // bus makes the window run a handler of its own (Quit closing it): nobody may be at the screen,
 // so that error goes back to the caller instead.
-class RemoteErrors final : public ErrorReporter {
+class RemoteErrors final {
 public:
-    explicit RemoteErrors(ErrorReporter& dialog) : dialog_(dialog) {}
+    explicit RemoteErrors(std::function<void(const QString&)> dialog)
+        : dialog_(std::move(dialog)) {}
 
-    void ShowError(const QString& text) override;
+    void ShowError(const QString& text);
 
     // Runs steps; throws RadioFailure with the first error reported meanwhile.
     void Capture(const std::function<void()>& steps);
@@ -25,7 +24,7 @@ public:
     bool ClosingFailed() const { return closingFailed_; }
 
 private:
-    ErrorReporter& dialog_;
+    std::function<void(const QString&)> dialog_;
     bool capturing_ = false;
     std::optional<QString> captured_;
     bool closingFailed_ = false;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <exception>
 
-#include "radio/radio_status.h"
+#include "front/command_on_radio.h"
 #include "win32/board_follower.h"
 #include "win32/console_output.h"
 #include "win32/control_ids.h"
@@ -586,38 +586,6 @@ LRESULT TForm1::AnswerCommand(HWND sender, const COPYDATASTRUCT& data) {
     return TRUE;
 }
 
-std::string TForm1::Run(const RadioCommand& command) {
-    using Word = RadioCommand::Word;
-    switch (command.word) {
-        case Word::Tune:
-            radio_.Tune(command.value);
-            break;
-        case Word::Step:
-            radio_.Step(command.value);
-            break;
-        case Word::Preset:
-            radio_.RecallPreset(command.value);
-            break;
-        case Word::Store:
-            radio_.StorePreset(command.value);
-            break;
-        case Word::Mute:
-            radio_.SetMuted(true);
-            break;
-        case Word::Unmute:
-            radio_.SetMuted(false);
-            break;
-        case Word::Status:
-            return StatusText(StatusOf(radio_));
-        case Word::NightOn:
-        case Word::NightOff:
-        case Word::NightAuto:
-            break;
-        case Word::Name:
-            radio_.NamePreset(command.value, command.text);
-            break;
-    }
-    return {};
-}
+std::string TForm1::Run(const RadioCommand& command) { return RunOnRadio(command, radio_); }
 
 }  // namespace mirelkan::win32

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "front/command_line.h"
+#include "front/command_run.h"
 #include "link/adapter_pin_port.h"
 #include "memory/station_memory.h"
-#include "radio/command_without_panel.h"
 #include "radio/radio.h"
 #include "win32/console_output.h"
 #include "win32/error_box.h"
@@ -19,7 +20,6 @@
 #include "win32/form1.h"
 #include "win32/panel_client.h"
 #include "win32/panel_fonts.h"
-#include "win32/program_command_line.h"
 #include "win32/single_panel.h"
 #include "win32/wide_text.h"
 
@@ -36,30 +36,14 @@ std::vector<std::string> Arguments() {
     return words;
 }
 
-int Failed(const std::wstring& text) {
-    Print(Stream::Error, Utf8Text(text) + "\n");
-    return 1;
-}
-
-// On the running panel, whose display then follows; without one, straight on the tuner. This
-// panel has no night face: the night words only keep the setting, as without a panel.
+// On the running panel, whose display then follows; without one, straight on the tuner.
 int RunCommand(const RadioCommand& command) {
-    if (!IsNightCommand(command)) {
-        if (const std::optional<PanelAnswer> answer = AskRunningPanel(command)) {
-            Print(answer->exitStatus == 0 ? Stream::Output : Stream::Error, answer->text);
-            return answer->exitStatus;
-        }
-    }
-    try {
-        AdapterPinPort adapter;
-        const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
-        Print(Stream::Output, RunWithoutPanel(command, adapter, *memory));
-        return 0;
-    } catch (const std::exception& error) {
-        return Failed(ErrorBoxText(error.what()));
-    } catch (...) {
-        return Failed(std::wstring());
-    }
+    PanelClient panel;
+    const CommandOutcome outcome = mirelkan::RunCommand(
+        command, panel,
+        []() -> std::unique_ptr<PinPort> { return std::make_unique<AdapterPinPort>(); });
+    Print(outcome.exitStatus == 0 ? Stream::Output : Stream::Error, outcome.text);
+    return outcome.exitStatus;
 }
 
 int RunPanel(int showCommand) {
@@ -93,7 +77,7 @@ int RunPanel(int showCommand) {
 }  // namespace
 
 int RunFrontPanel(int showCommand) {
-    const ProgramCommandLine commandLine = ReadProgramCommandLine(Arguments());
+    const CommandLine commandLine = ReadCommandLine(Arguments());
     if (commandLine.ending) {
         Print(commandLine.ending->onStandardError ? Stream::Error : Stream::Output,
               commandLine.ending->text);

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "win32/panel_messages.h"
 #include "win32/single_panel.h"
 
 namespace mirelkan::win32 {
@@ -47,7 +48,8 @@ HWND AnswerWindow(Exchange& exchange) {
 
 }  // namespace
 
-std::optional<PanelAnswer> AskRunningPanel(const RadioCommand& command) {
+std::optional<CommandOutcome> PanelClient::Ask(const RadioCommand& command) {
+    if (IsNightCommand(command)) return std::nullopt;
     Exchange exchange{RunningPanelWindow(), std::nullopt};
     if (exchange.panel == nullptr) return std::nullopt;
     const HWND answerWindow = AnswerWindow(exchange);

@@ -2,13 +2,17 @@
 
 #include <optional>
 
-#include "radio/radio_command.h"
-#include "win32/panel_messages.h"
+#include "front/command_transport.h"
 
 namespace mirelkan::win32 {
 
-// Sends a command to the running panel and returns its answer; nothing when no panel runs. A panel
-// that does not answer, or answers with something else, answers a failure.
-std::optional<PanelAnswer> AskRunningPanel(const RadioCommand& command);
+// The command line's way to the running panel on Windows: the command as WM_COPYDATA to its
+// window, answered the same way. A panel that does not answer, or answers with something else,
+// answers a failure.
+class PanelClient final : public PanelTransport {
+public:
+    // This panel has no night face: the night words only keep the setting, as without a panel.
+    std::optional<CommandOutcome> Ask(const RadioCommand& command) override;
+};
 
 }  // namespace mirelkan::win32

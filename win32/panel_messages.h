@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "radio/radio_command.h"
+#include "front/command_transport.h"
+#include "front/command_words.h"
 
 namespace mirelkan::win32 {
 
@@ -14,12 +15,9 @@ namespace mirelkan::win32 {
 // answers it with WM_COPYDATA to that window before it returns. Both come from outside the
 // receiving program and are read with their sizes checked.
 
-// What the panel answers: the exit status of the command line, and what it prints (the status, or
-// the error box's text).
-struct PanelAnswer {
-    int exitStatus;
-    std::string text;  // UTF-8
-};
+// What the panel answers: the command line's outcome, its exit status and what it prints (the
+// status, or the error box's text).
+using PanelAnswer = CommandOutcome;
 
 // The longest answer taken: a status, or an error that repeats a slot text of 4 KiB.
 inline constexpr std::size_t LongestAnswer = 64 * 1024;

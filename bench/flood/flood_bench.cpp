@@ -30,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/window_on_bus.h"
 #include "bench/support/timed_pin_port.h"
 #include "memory/file_station_memory.h"
 #include "panel/board_follower.h"
@@ -289,9 +290,11 @@ void Measure(int rounds, int calls) {
         BoardFollower follower(radio, std::nullopt);
         PrintedErrors errors;
         NightFace night(radio.Memory(), LocalMinuteOfDay);
-        RemoteControl remote(panelBus, radio, night, errors, [] {});
-        TForm1 form(radio, remote.WindowErrors(),
-                    {FirstFtdiAdapter, memory.KeyDirectory().string()});
+        RemoteControl remote(
+            panelBus, radio, night, [&errors](const QString& text) { errors.ShowError(text); },
+            [] {});
+        WindowOnBus onBus(remote);
+        TForm1 form(radio, onBus, {FirstFtdiAdapter, memory.KeyDirectory().string()});
         form.FormCreate();
         form.show();
         for (int round = 0; round < rounds; ++round) {

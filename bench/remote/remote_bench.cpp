@@ -1,8 +1,8 @@
-// The same preset recall, started four ways, timed to its first request reaching an emulated
+// The same preset recall, started five ways, timed to its first request reaching an emulated
 // FT245 and to its word being on the wire: a click on the window's key, MPRIS Next over the
-// session bus from a client that is already connected, `playerctl next`, and `mirelkan preset
-// N`. Before the chip, the click is the radio's own work; the others add the session bus, and
-// the last two the start of a client program.
+// session bus from a client that is already connected, `playerctl next`, `mirelkan preset N`,
+// and dbus-send making the call that mirelkan makes. Before the chip, the click is the radio's
+// own work; the others add the session bus, and the last three the start of a client program.
 //   remote_bench [rounds]
 
 #include <QAbstractButton>
@@ -184,6 +184,7 @@ void Measure(int rounds) {
     Way call{"MPRIS Next, client connected", {}, {}};
     Way playerctl{"playerctl next", {}, {}};
     Way command{"mirelkan preset N", {}, {}};
+    Way dbusSend{"dbus-send RecallPreset N", {}, {}};
     const QDBusMessage next = QDBusMessage::createMethodCall(
         PanelBusName, MprisPath, "org.mpris.MediaPlayer2.Player", "Next");
     for (int round = 0; round < rounds; ++round) {
@@ -200,19 +201,33 @@ void Measure(int rounds) {
                                                             withArguments({"preset", key}));
         }));
         WaitForEnd(*child);
+        dbusSend.Add(TimeToWord(chip, [&] {
+            testing::ChildStart start = withArguments(
+                {"--session", "--print-reply", std::string("--dest=") + PanelBusName, RadioPath,
+                 std::string(RadioInterface) + ".RecallPreset", "int32:" + key});
+            // It prints the answer it waited for, as mirelkan waits for it.
+            start.standardOutput = "/dev/null";
+            child = std::make_unique<testing::ChildProgram>("/usr/bin/dbus-send", start);
+        }));
+        WaitForEnd(*child);
     }
     QDBusConnection::disconnectFromBus("bench");
 
     std::printf("One preset recall on an emulated FT245, median of %d rounds\n", rounds);
     std::printf("  %-30s %12s %12s %14s\n", "", "to the chip", "to the word", "the wire");
-    for (const Way* way : {&click, &call, &playerctl, &command})
+    for (const Way* way : {&click, &call, &playerctl, &command, &dbusSend})
         std::printf("  %-30s %9.3f ms %9.3f ms %11.3f ms\n", way->name, Median(way->toChip),
                     Median(way->toWord), Median(way->toWord) - Median(way->toChip));
     const double own = Median(click.toChip);
     std::printf("Before the chip is reached, as a multiple of the click's own work (%.3f ms):\n",
                 own);
-    for (const Way* way : {&call, &playerctl, &command})
+    for (const Way* way : {&call, &playerctl, &command, &dbusSend})
         std::printf("  %-30s %9.1fx\n", way->name, Median(way->toChip) / own);
+    std::printf(
+        "mirelkan preset N against dbus-send making the same call: %.2fx to the chip, "
+        "%.2fx to the word\n",
+        Median(command.toChip) / Median(dbusSend.toChip),
+        Median(command.toWord) / Median(dbusSend.toWord));
     std::printf(
         "The wire's time is the emulated chip's; from another process each of its requests\n"
         "crosses to this one, so it is longer there than for the click.\n");

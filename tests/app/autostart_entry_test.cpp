@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/command_line.h"
+#include "front/command_line.h"
 #include "tests/support/desktop_entry_reader.h"
 
 namespace mirelkan::testing {
@@ -30,10 +30,8 @@ TEST(AutostartEntry, ExecLineStartsTheProgramWithItsOptions) {
         ASSERT_FALSE(arguments.empty()) << *exec;
         EXPECT_EQ(arguments.front(), panel.program.string());
 
-        QStringList words;
-        for (const std::string& argument : arguments) words << QString::fromStdString(argument);
-        const CommandLine commandLine = ReadCommandLine(words);
-        ASSERT_FALSE(commandLine.ending) << commandLine.ending->text.toStdString();
+        const CommandLine commandLine = ReadCommandLine(arguments);
+        ASSERT_FALSE(commandLine.ending) << commandLine.ending->text;
         EXPECT_FALSE(commandLine.command);
         EXPECT_FALSE(commandLine.autostart);
         EXPECT_EQ(commandLine.fullscreen, panel.fullscreen);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "front/command_without_panel.h"
 #include "link/bitbang_link.h"
 #include "memory/station_memory.h"
-#include "radio/command_without_panel.h"
 #include "radio/radio.h"
 #include "tests/support/lm7001_decoder.h"
 #include "tests/support/recording_pin_port.h"

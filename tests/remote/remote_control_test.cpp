@@ -7,12 +7,15 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 
+#include "app/window_on_bus.h"
 #include "panel/panel_face.h"
 #include "remote/bus_names.h"
 #include "remote/remote_control.h"
@@ -53,13 +56,15 @@ protected:
         ASSERT_TRUE(panelBus.isConnected());
         ASSERT_TRUE(caller.isConnected());
         ASSERT_TRUE(panelBus.registerService(PanelBusName));
-        remote = std::make_unique<RemoteControl>(panelBus, radio, night, errors,
-                                                 [this] { form->close(); });
-        form = std::make_unique<TForm1>(radio, remote->WindowErrors(), Setting());
+        remote = std::make_unique<RemoteControl>(
+            panelBus, radio, night, [this](const QString& text) { errors.ShowError(text); },
+            [this] { form->close(); });
+        onBus = std::make_unique<WindowOnBus>(*remote);
+        form = std::make_unique<TForm1>(radio, *onBus, Setting());
         form->FormCreate();
         form->FollowNight(night);
         form->show();
-        remote->Watch(*form);
+        onBus->Watch(*form);
         ASSERT_TRUE(caller.connect(PanelBusName, MprisPath, Properties, "PropertiesChanged",
                                    &announcements,
                                    SLOT(Received(QString, QVariantMap, QStringList))));
@@ -70,6 +75,7 @@ protected:
     }
     void TearDown() override {
         form.reset();
+        onBus.reset();
         remote.reset();
         QDBusConnection::disconnectFromBus("caller");
         QDBusConnection::disconnectFromBus("panel");
@@ -110,6 +116,7 @@ protected:
     QDBusConnection caller =
         QDBusConnection::connectToBus(QString::fromStdString(bus.Address()), "caller");
     std::unique_ptr<RemoteControl> remote;
+    std::unique_ptr<WindowOnBus> onBus;
     Announcements announcements;
 };
 
@@ -153,6 +160,22 @@ TEST_F(RemoteControlTest, PlayerIsARadioThatNeitherSeeksNorOpensAnything) {
                             .arguments()[0]
                             .toString();
     EXPECT_TRUE(xml.contains(R"(<interface name="org.mpris.MediaPlayer2.Player">)"));
+}
+
+// The panel describes its own interface as the file installed for its callers does.
+TEST_F(RemoteControlTest, RadioInterfaceIsDescribedAsItsInstalledFileDescribesIt) {
+    QFile file(MIRELKAN_RADIO_INTERFACE);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString described = QString::fromUtf8(file.readAll());
+    described.remove(
+        QRegularExpression("<!--.*?-->\\s*", QRegularExpression::DotMatchesEverythingOption));
+    described = described.mid(described.indexOf("  <interface"));
+    described.truncate(described.indexOf("</interface>") + 13);
+    ASSERT_TRUE(described.contains(R"(<method name="Status">)"));
+    const QString xml = Call(RadioPath, "org.freedesktop.DBus.Introspectable", "Introspect")
+                            .arguments()[0]
+                            .toString();
+    EXPECT_TRUE(xml.contains(described)) << xml.toStdString();
 }
 
 TEST_F(RemoteControlTest, PlayAndPauseAreTheMuteKeyAndEveryChangeIsAnnouncedOnce) {

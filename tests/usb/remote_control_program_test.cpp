@@ -213,6 +213,48 @@ TEST_F(RemoteProgram, NameGoesToThePanelAndPlayerctlShowsIt) {
     EXPECT_TRUE(NewWords(0).empty());
 }
 
+// A command word beside a running panel is served without the window's libraries: the dynamic
+// loader, asked to name every library it loads (those loaded later by name as well), names no Qt
+// Widgets or Gui, though it names the bus's library, and the panel itself has both loaded.
+TEST_F(RemoteProgram, CommandWordsBesideThePanelLoadNeitherQtWidgetsNorQtGui) {
+    ChildProgram panel(ProgramPath(), OnTheBus());
+    ASSERT_TRUE(panel.Started());
+    ASSERT_EQ(NewWords(1), (std::vector<Word>{{1964, '1'}}));
+    const std::string panelMaps = FileText("/proc/" + std::to_string(panel.Pid()) + "/maps");
+    EXPECT_THAT(panelMaps, HasSubstr("libQt6Widgets.so"));
+    EXPECT_THAT(panelMaps, HasSubstr("libQt6Gui.so"));
+
+    const std::vector<std::string> commands[] = {
+        {"preset", "3"}, {"status"}, {"mute"}, {"name", "3", "Jazz"}, {"night", "on"}};
+    for (const std::vector<std::string>& words : commands) {
+        SCOPED_TRACE(words[0]);
+        ChildStart start = OnTheBus(words);
+        start.variables["LD_DEBUG"] = "files";
+        const Finished run = RunToEnd(ProgramPath(), start);
+        EXPECT_EQ(run.exitStatus, 0) << run.errors;
+        EXPECT_THAT(run.errors, HasSubstr("file=libdbus-1.so"));
+        EXPECT_THAT(run.errors, ::testing::Not(HasSubstr("libQt6Widgets")));
+        EXPECT_THAT(run.errors, ::testing::Not(HasSubstr("libQt6Gui")));
+        if (words[0] == "status")
+            EXPECT_EQ(run.output,
+                      "display: FM 94.3\nfrequency: 105000000\nsound: on\nadapters: 1\n");
+    }
+    EXPECT_EQ(NewWords(3), (std::vector<Word>{{2100, '1'}, {2100, '0'}, {2100, '0'}}));
+    EXPECT_EQ(memory.LoadName(3), "Jazz");
+}
+
+// A name is data from outside: bytes that are not UTF-8, which the bus cannot carry, reach the
+// panel as U+FFFD, each, and the rest of the name with them.
+TEST_F(RemoteProgram, NameThatIsNotUtf8ReachesThePanelWithReplacementCharacters) {
+    ChildProgram panel(ProgramPath(), OnTheBus());
+    ASSERT_TRUE(panel.Started());
+    ASSERT_EQ(NewWords(1), (std::vector<Word>{{1964, '1'}}));
+    const Finished named = Mirelkan({"name", "2", "Caf\xe9 \xff\xc3 Jazz \xe2\x82\xac"});
+    EXPECT_EQ(named.exitStatus, 0) << named.errors;
+    EXPECT_EQ(memory.LoadName(2), "Caf\uFFFD \uFFFD\uFFFD Jazz \u20ac");
+    EXPECT_TRUE(panel.Running());
+}
+
 // 5000 Tune calls queued at once from one client: every one is answered, the panel ends on the
 // last of them, and the board and slot 10 with it, having had far fewer words than calls.
 TEST_F(RemoteProgram, FloodOfTunesIsAnsweredAndEndsOnTheLastCall) {

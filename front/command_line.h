@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "front/command_words.h"
 #include "link/device_description.h"
-#include "radio/radio_command.h"
 
 namespace mirelkan {
 
@@ -18,7 +18,7 @@ struct CommandLine {
     // end with 0 on standard output, a usage error with 2 on standard error.
     struct Ending {
         int exitStatus;
-        QString text;
+        std::string text;
         bool onStandardError;
     };
     std::optional<Ending> ending;
@@ -37,15 +37,9 @@ struct CommandLine {
 
 inline constexpr int UsageErrorStatus = 2;
 
-// Reads the whole command line, the program's path first. Touches no device and needs no
-// application object, so that a wrong command line ends the program before a window or the
-// adapter is reached.
-CommandLine ReadCommandLine(const QStringList& arguments);
-
-// The program's arguments as texts.
-QStringList ArgumentsOf(int argc, const char* const* argv);
-
-// Prints the ending's text on the stream it belongs on and returns its exit status.
-int Finish(const CommandLine::Ending& ending);
+// Reads the whole command line, the program's path first, as given (UTF-8 on Linux). Touches no
+// device and needs no toolkit, so that a wrong command line ends the program before a window or
+// the adapter is reached.
+CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace mirelkan

@@ -1,4 +1,4 @@
-#include "radio/radio_command.h"
+#include "front/command_words.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,31 @@
-#include "app/command_line.h"
+#include "front/command_line.h"
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "radio/program_version.h"
 
 namespace mirelkan::testing {
 namespace {
 
-CommandLine Read(QStringList arguments) {
-    arguments.prepend("/usr/bin/mirelkan");
+using Arguments = std::vector<std::string>;
+
+CommandLine Read(Arguments arguments) {
+    arguments.insert(arguments.begin(), "/usr/bin/mirelkan");
     return ReadCommandLine(arguments);
+}
+
+std::string Joined(const Arguments& arguments) {
+    std::string joined;
+    for (const std::string& argument : arguments) joined += (joined.empty() ? "" : " ") + argument;
+    return joined;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
 }
 
 TEST(CommandLine, NoArgumentsRunThePanelInAWindowOnTheFirstAdapter) {
@@ -22,13 +36,13 @@ TEST(CommandLine, NoArgumentsRunThePanelInAWindowOnTheFirstAdapter) {
 }
 
 TEST(CommandLine, OptionsAreTakenInEitherOrderAndForm) {
-    for (const QStringList& arguments :
-         {QStringList{"--fullscreen", "--device", "s:0x0403:0x6001:A50285BI"},
-          QStringList{"--device=s:0x0403:0x6001:A50285BI", "--fullscreen"},
-          QStringList{"-fullscreen", "-device", "s:0x0403:0x6001:A50285BI"}}) {
-        SCOPED_TRACE(arguments.join(' ').toStdString());
+    for (const Arguments& arguments :
+         {Arguments{"--fullscreen", "--device", "s:0x0403:0x6001:A50285BI"},
+          Arguments{"--device=s:0x0403:0x6001:A50285BI", "--fullscreen"},
+          Arguments{"-fullscreen", "-device", "s:0x0403:0x6001:A50285BI"}}) {
+        SCOPED_TRACE(Joined(arguments));
         const CommandLine commandLine = Read(arguments);
-        ASSERT_FALSE(commandLine.ending) << commandLine.ending->text.toStdString();
+        ASSERT_FALSE(commandLine.ending) << commandLine.ending->text;
         EXPECT_TRUE(commandLine.fullscreen);
         ASSERT_TRUE(commandLine.device);
         EXPECT_EQ(commandLine.device->text, "s:0x0403:0x6001:A50285BI");
@@ -38,32 +52,32 @@ TEST(CommandLine, OptionsAreTakenInEitherOrderAndForm) {
 }
 
 TEST(CommandLine, HelpAndVersionEndAtOnceOnStandardOutput) {
-    for (const QString& help : QStringList{"--help", "-h"}) {
+    for (const std::string& help : {"--help", "-h"}) {
         const CommandLine commandLine = Read({"--fullscreen", help});
         ASSERT_TRUE(commandLine.ending);
         EXPECT_EQ(commandLine.ending->exitStatus, 0);
         EXPECT_FALSE(commandLine.ending->onStandardError);
-        EXPECT_TRUE(commandLine.ending->text.startsWith("Usage: mirelkan [options]"));
+        EXPECT_TRUE(commandLine.ending->text.starts_with("Usage: mirelkan [options]"));
         for (const char* option : {"--fullscreen", "--device <DESCRIPTION>", "--version"})
-            EXPECT_TRUE(commandLine.ending->text.contains(option)) << option;
+            EXPECT_TRUE(Contains(commandLine.ending->text, option)) << option;
         // Qt's own options are not taken, so the help does not offer them.
-        EXPECT_FALSE(commandLine.ending->text.contains("--help-all"));
+        EXPECT_FALSE(Contains(commandLine.ending->text, "--help-all"));
     }
-    for (const QString& version : QStringList{"--version", "-v"}) {
+    for (const std::string& version : {"--version", "-v"}) {
         const CommandLine commandLine = Read({version});
         ASSERT_TRUE(commandLine.ending);
         EXPECT_EQ(commandLine.ending->exitStatus, 0);
         EXPECT_FALSE(commandLine.ending->onStandardError);
         EXPECT_EQ(commandLine.ending->text,
-                  QString("Mirelkan %1\n%2\n").arg(ProgramVersion, ProgramLicence));
-        EXPECT_TRUE(commandLine.ending->text.contains("GPL-3.0-or-later"));
+                  std::string("Mirelkan ") + ProgramVersion + "\n" + ProgramLicence + "\n");
+        EXPECT_TRUE(Contains(commandLine.ending->text, "GPL-3.0-or-later"));
     }
 }
 
 // What follows a command's word is the command's, even what looks like an option.
 TEST(CommandLine, CommandsAreReadWithTheirWords) {
     using Word = RadioCommand::Word;
-    const std::pair<QStringList, RadioCommand> commands[] = {
+    const std::pair<Arguments, RadioCommand> commands[] = {
         {{"tune", "87.5"}, {Word::Tune, 98'200'000}},
         {{"step", "-0.1"}, {Word::Step, -100'000}},
         {{"step", "+1"}, {Word::Step, 1'000'000}},
@@ -72,9 +86,9 @@ TEST(CommandLine, CommandsAreReadWithTheirWords) {
         {{"status"}, {Word::Status}},
     };
     for (const auto& [arguments, command] : commands) {
-        SCOPED_TRACE(arguments.join(' ').toStdString());
+        SCOPED_TRACE(Joined(arguments));
         const CommandLine commandLine = Read(arguments);
-        ASSERT_FALSE(commandLine.ending) << commandLine.ending->text.toStdString();
+        ASSERT_FALSE(commandLine.ending) << commandLine.ending->text;
         EXPECT_EQ(commandLine.command, command);
     }
     EXPECT_FALSE(Read({}).command);
@@ -83,17 +97,17 @@ TEST(CommandLine, CommandsAreReadWithTheirWords) {
     const CommandLine help = Read({"--help"});
     for (const char* word :
          {"tune MHZ", "step MHZ", "preset N", "store N", "mute", "unmute", "status"})
-        EXPECT_TRUE(help.ending->text.contains(word)) << word;
+        EXPECT_TRUE(Contains(help.ending->text, word)) << word;
 }
 
 TEST(CommandLine, ProjectVersionIsAVersionNumber) {
-    EXPECT_TRUE(QString(ProgramVersion).contains(QRegularExpression("^[0-9]+\\.[0-9]+\\.[0-9]+$")))
+    EXPECT_TRUE(std::regex_match(ProgramVersion, std::regex("[0-9]+\\.[0-9]+\\.[0-9]+")))
         << ProgramVersion;
 }
 
 // A mistake is one line that says what is wrong and one that says where to look, not the help.
 TEST(CommandLine, MistakesAreUsageErrorsOnStandardErrorWithStatus2) {
-    const std::pair<QStringList, QString> mistakes[] = {
+    const std::pair<Arguments, std::string> mistakes[] = {
         {{"--fulscreen"}, "mirelkan: Unknown option 'fulscreen'."},
         {{"-platform", "offscreen"}, "mirelkan: Unknown option 'platform'."},
         {{"--device"}, "mirelkan: Missing value after '--device'."},
@@ -122,7 +136,7 @@ TEST(CommandLine, MistakesAreUsageErrorsOnStandardErrorWithStatus2) {
          "s:0x0403:0x6001:A50285BI."},
     };
     for (const auto& [arguments, message] : mistakes) {
-        SCOPED_TRACE(arguments.join(' ').toStdString());
+        SCOPED_TRACE(Joined(arguments));
         const CommandLine commandLine = Read(arguments);
         ASSERT_TRUE(commandLine.ending);
         EXPECT_EQ(commandLine.ending->exitStatus, UsageErrorStatus);
@@ -134,7 +148,7 @@ TEST(CommandLine, MistakesAreUsageErrorsOnStandardErrorWithStatus2) {
 // The panel's own options go into the autostart entry with "on"; "off" takes none.
 TEST(CommandLine, AutostartIsSwitchedOnWithThePanelsOptionsAndOffAlone) {
     struct Case {
-        QStringList arguments;
+        Arguments arguments;
         Autostart autostart;
         bool fullscreen;
         std::optional<std::string> device;
@@ -146,18 +160,18 @@ TEST(CommandLine, AutostartIsSwitchedOnWithThePanelsOptionsAndOffAlone) {
         {{"autostart", "off"}, Autostart::Off, false, std::nullopt},
     };
     for (const Case& run : cases) {
-        SCOPED_TRACE(run.arguments.join(' ').toStdString());
+        SCOPED_TRACE(Joined(run.arguments));
         const CommandLine commandLine = Read(run.arguments);
-        ASSERT_FALSE(commandLine.ending) << commandLine.ending->text.toStdString();
+        ASSERT_FALSE(commandLine.ending) << commandLine.ending->text;
         EXPECT_EQ(commandLine.autostart, run.autostart);
         EXPECT_FALSE(commandLine.command);
         EXPECT_EQ(commandLine.fullscreen, run.fullscreen);
         EXPECT_EQ(commandLine.device ? std::optional(commandLine.device->text) : std::nullopt,
                   run.device);
     }
-    EXPECT_TRUE(Read({"--help"}).ending->text.contains("autostart on"));
+    EXPECT_TRUE(Contains(Read({"--help"}).ending->text, "autostart on"));
 
-    const std::pair<QStringList, QString> mistakes[] = {
+    const std::pair<Arguments, std::string> mistakes[] = {
         {{"autostart"}, "mirelkan: 'autostart' takes 'on' or 'off'."},
         {{"autostart", "yes"}, "mirelkan: 'autostart' takes 'on' or 'off'."},
         {{"autostart", "on", "off"}, "mirelkan: 'autostart' takes 'on' or 'off'."},
@@ -169,12 +183,12 @@ TEST(CommandLine, AutostartIsSwitchedOnWithThePanelsOptionsAndOffAlone) {
          "s:0x0403:0x6001:A50285BI."},
     };
     for (const auto& [arguments, message] : mistakes) {
-        SCOPED_TRACE(arguments.join(' ').toStdString());
+        SCOPED_TRACE(Joined(arguments));
         const CommandLine commandLine = Read(arguments);
         ASSERT_TRUE(commandLine.ending);
         EXPECT_EQ(commandLine.ending->exitStatus, UsageErrorStatus);
         EXPECT_TRUE(commandLine.ending->onStandardError);
-        EXPECT_EQ(commandLine.ending->text.section('\n', 0, 0), message);
+        EXPECT_EQ(commandLine.ending->text.substr(0, commandLine.ending->text.find('\n')), message);
     }
 }
 

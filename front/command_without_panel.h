@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "radio/radio_command.h"
+#include "front/command_words.h"
 
 namespace mirelkan {
 

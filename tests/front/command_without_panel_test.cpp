@@ -1,4 +1,4 @@
-#include "radio/command_without_panel.h"
+#include "front/command_without_panel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "win32/program_command_line.h"
+#include "front/command_line.h"
 
 #include <gtest/gtest.h>
 
-namespace mirelkan::win32 {
+namespace mirelkan::testing {
 namespace {
 
-ProgramCommandLine Read(std::vector<std::string> arguments) {
+CommandLine Read(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "C:\\Program Files\\Mirelkan\\mirelkan.exe");
-    return ReadProgramCommandLine(arguments);
+    return ReadCommandLine(arguments);
 }
 
 // What follows a command's word is the command's, even what looks like an option.
@@ -21,11 +21,11 @@ TEST(ProgramCommandLine, CommandsAreReadWithTheirWords) {
         {{"status"}, {Word::Status}},
     };
     for (const auto& [arguments, command] : commands) {
-        const ProgramCommandLine commandLine = Read(arguments);
+        const CommandLine commandLine = Read(arguments);
         ASSERT_FALSE(commandLine.ending) << commandLine.ending->text;
         EXPECT_EQ(commandLine.command, command) << arguments[0];
     }
-    const ProgramCommandLine none = Read({});
+    const CommandLine none = Read({});
     EXPECT_FALSE(none.ending);
     EXPECT_FALSE(none.command);
 }
@@ -42,7 +42,7 @@ TEST(ProgramCommandLine, MistakesAreUsageErrorsNamingTheProgramAsStarted) {
         {{"name", "3", "Radio Paradise"}, "mirelkan.exe: 'name' is not available on Windows."},
     };
     for (const auto& [arguments, message] : mistakes) {
-        const ProgramCommandLine commandLine = Read(arguments);
+        const CommandLine commandLine = Read(arguments);
         ASSERT_TRUE(commandLine.ending) << message;
         EXPECT_EQ(commandLine.ending->exitStatus, UsageErrorStatus);
         EXPECT_TRUE(commandLine.ending->onStandardError);
@@ -54,7 +54,7 @@ TEST(ProgramCommandLine, MistakesAreUsageErrorsNamingTheProgramAsStarted) {
 
 // As on Linux: the command would go undone, so it is a mistake rather than part of a success.
 TEST(ProgramCommandLine, HelpBesideACommandIsAUsageError) {
-    const ProgramCommandLine help = Read({"-h", "tune", "87.5"});
+    const CommandLine help = Read({"-h", "tune", "87.5"});
     ASSERT_TRUE(help.ending);
     EXPECT_EQ(help.ending->exitStatus, 2);
     EXPECT_TRUE(help.ending->onStandardError);
@@ -62,4 +62,4 @@ TEST(ProgramCommandLine, HelpBesideACommandIsAUsageError) {
 }
 
 }  // namespace
-}  // namespace mirelkan::win32
+}  // namespace mirelkan::testing

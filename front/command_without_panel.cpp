@@ -1,7 +1,8 @@
-#include "radio/command_without_panel.h"
+#include "front/command_without_panel.h"
 
 #include <stdexcept>
 
+#include "front/command_on_radio.h"
 #include "link/bitbang_link.h"
 #include "radio/night_face.h"
 #include "radio/radio.h"
@@ -37,29 +38,11 @@ bool KeptForThePanel(const RadioCommand& command, const StationMemory& memory) {
 
 std::string Run(const RadioCommand& command, Radio& radio, PinPort& port) {
     switch (command.word) {
-        case Word::Tune:
-            radio.Tune(command.value);
-            break;
-        case Word::Step:
-            radio.Step(command.value);
-            break;
-        case Word::Preset:
-            radio.RecallPreset(command.value);
-            break;
-        case Word::Store:
-            radio.StorePreset(command.value);
-            break;
-        case Word::Name:
-            radio.NamePreset(command.value, command.text);
-            break;
-        case Word::Mute:
-            radio.SetMuted(true);
-            break;
         case Word::Unmute:
             // The radio here starts with the sound on, but the tuner may have been left muted by
             // a panel's close or an earlier mute: the word with the sound on is sent all the same.
             radio.Tune(radio.CurrentFrequency());
-            break;
+            return {};
         case Word::Status: {
             RadioStatus status = StatusOf(radio);
             status.muted.reset();
@@ -67,12 +50,9 @@ std::string Run(const RadioCommand& command, Radio& radio, PinPort& port) {
             status.boardMissing = status.adapters == 0;
             return StatusText(status);
         }
-        case Word::NightOn:
-        case Word::NightOff:
-        case Word::NightAuto:
-            break;
+        default:
+            return RunOnRadio(command, radio);
     }
-    return {};
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "front/command_line.h"
+
+namespace mirelkan {
+
+// The window's part of the program, RunFrontPanel, is a module of its own, loaded only when the
+// panel is started or its autostart entry switched: a command word never loads Qt's Widgets and
+// Gui, nor the rest of the window's libraries. The module's entry, by this name.
+inline constexpr char PanelPartEntry[] = "MirelkanRunFrontPanel";
+using PanelPartFunction = int(const CommandLine& commandLine, int argc, char** argv);
+
+// Loads the module beside the program and runs the panel. A module that cannot be loaded ends
+// the program with status 1 and the reason on standard error.
+int RunPanelPart(const CommandLine& commandLine, int argc, char** argv);
+
+}  // namespace mirelkan
