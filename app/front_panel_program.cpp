@@ -61,7 +61,6 @@ std::unique_ptr<AdapterPinPort> Adapter([[maybe_unused]] const CommandLine& comm
 }  // namespace
 
 int RunFrontPanel(const CommandLine& commandLine, int argc, char** argv) {
-    HoldTerminationSignals();
 #ifndef _WIN32
     if (commandLine.autostart) return SwitchAutostart(*commandLine.autostart, commandLine);
 #endif

@@ -8,9 +8,14 @@
 #include <string>
 #include <system_error>
 
+#include "app/termination_hold.h"
+
 namespace mirelkan {
 
 int RunPanelPart(const CommandLine& commandLine, int argc, char** argv) {
+    // Before the window's libraries load, which takes a while: a SIGTERM sent meanwhile waits
+    // for the window to be closed by it.
+    HoldTerminationSignals();
     // Where the package installs it, relative to the program, as in the build tree.
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <system_error>
 
+#include "app/termination_hold.h"
+
 namespace mirelkan {
 
 namespace {
@@ -26,21 +28,7 @@ std::system_error LastSystemError(const char* what) {
     return std::system_error(errno, std::generic_category(), what);
 }
 
-sigset_t TerminationSignalSet() {
-    sigset_t terminationSignals;
-    sigemptyset(&terminationSignals);
-    sigaddset(&terminationSignals, SIGTERM);
-    sigaddset(&terminationSignals, SIGINT);
-    return terminationSignals;
-}
-
 }  // namespace
-
-// Threads started meanwhile keep them blocked, so they reach the thread that catches them.
-void HoldTerminationSignals() {
-    const sigset_t terminationSignals = TerminationSignalSet();
-    ::pthread_sigmask(SIG_BLOCK, &terminationSignals, nullptr);
-}
 
 TerminationSignals::TerminationSignals() {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends_) != 0)

@@ -7,11 +7,6 @@ class QSocketNotifier;
 
 namespace mirelkan {
 
-// Holds SIGTERM and SIGINT back until a TerminationSignals catches them, so that one sent while
-// the panel is starting neither kills it nor is lost. The panel's first step; a command word,
-// over in a moment, leaves them to act as they do by default.
-void HoldTerminationSignals();
-
 // SIGTERM and SIGINT, caught from construction on and passed to the event loop as Received, so
 // that a car PC shutting down closes the window (muting the tuner) rather than killing the
 // program. A signal held back until construction, or that comes before the event loop runs, is

@@ -2,9 +2,7 @@
 
 namespace mirelkan {
 
-// Windows has no SIGTERM to hold back or to catch.
-void HoldTerminationSignals() {}
-
+// Windows has no SIGTERM to catch.
 TerminationSignals::TerminationSignals() = default;
 TerminationSignals::~TerminationSignals() = default;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/termination_close.h"
+#include "app/termination_hold.h"
 #include "app/termination_signals.h"
 #include "tests/panel/panel_fixture.h"
 
