@@ -189,6 +189,29 @@ protected:
                        {"/usr/bin/grim", (Run() / "screen.png").string()}, Run() / "screen.png");
     }
 
+    // A key pressed on the X server's keyboard, with the pointer over the screen so that cage's
+    // window takes it.
+    void Press(const std::string& key) const {
+        const QSize screen = ScreenSize();
+        ChildProgram press("/usr/bin/xdotool",
+                           {.variables = {{"DISPLAY", xvfb_.Display()}},
+                            .arguments = {"mousemove", std::to_string(screen.width() / 2),
+                                          std::to_string(screen.height() / 2), "key", key},
+                            .standardOutput = home_.Path() / "press.log",
+                            .standardError = home_.Path() / "press.log"});
+        WaitFor([&] { return !press.Running(); });
+    }
+
+    // Waits until the screen shows the lit area the condition looks for, and says what it showed.
+    bool Shows(const std::function<bool(const QRect& lit)>& wanted, QRect& lit) const {
+        return WaitFor([&] {
+            const QImage screen = Screen();
+            if (screen.size() != ScreenSize()) return false;
+            lit = Lit(screen);
+            return wanted(lit);
+        });
+    }
+
     QSize ScreenSize() const {
         const std::string size = GetParam();
         const std::size_t x = size.find('x');
@@ -201,7 +224,7 @@ protected:
     std::unique_ptr<ChildProgram> cage_;
 };
 
-TEST_P(UnderCage, FullScreenFillsTheScreenWithoutAFrame) {
+TEST_P(UnderCage, FullScreenFillsTheScreenWithoutAFrameAndF11GoesToTheWindowAndBack) {
     Open({"--fullscreen"});
     if (HasFatalFailure()) return;
     // The plate as large as the screen takes it, centred on the panel's black: no title bar,
@@ -229,6 +252,18 @@ TEST_P(UnderCage, FullScreenFillsTheScreenWithoutAFrame) {
                   std::to_string(ScreenSize().height()));
     EXPECT_EQ(trace.find("set_min_size(837, 320)"), std::string::npos);
     EXPECT_TRUE(cage_->Running());
+
+    // F11 leaves the full screen, for the framed window in the corner, and fills it again.
+    Press("F11");
+    EXPECT_TRUE(Shows(
+        [&](const QRect& shown) {
+            return shown.topLeft() == QPoint(0, 0) && !IsThePlate(shown, plate);
+        },
+        lit))
+        << "lit " << Text(lit);
+    Press("F11");
+    EXPECT_TRUE(Shows([&](const QRect& shown) { return IsThePlate(shown, plate); }, lit))
+        << "lit " << Text(lit);
 }
 
 // A car PC's screens: 7" and 10" panels, a bar screen, and the 720p of a larger one.
