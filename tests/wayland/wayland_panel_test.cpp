@@ -241,7 +241,7 @@ TEST_P(UnderCage, FullScreenFillsTheScreenWithoutAFrameAndF11GoesToTheWindowAndB
     });
     EXPECT_TRUE(filled) << "lit " << Text(lit) << ", the plate filling the screen is "
                         << Text(plate) << "\n"
-                        << Tail(FileText(Log()));
+                        << FileText(home_.Path() / "picture.log") << Tail(FileText(Log()));
     // Kept beside the test, to be looked at.
     screen.save(
         QString::fromStdString(std::string(MIRELKAN_PICTURES) + "/cage-" + GetParam() + ".png"));
