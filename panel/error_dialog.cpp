@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <algorithm>
 
+#include "panel/panel_face.h"
 #include "radio/program_title.h"
 
 namespace mirelkan {
@@ -55,6 +56,7 @@ void ErrorDialog::ShowError(const QString& text) {
     QMessageBox box(QMessageBox::Critical, ProgramTitle, ElidedDialogText(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    DressBox(box);
     box.exec();
 }
 

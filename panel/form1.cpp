@@ -23,6 +23,7 @@
 #include "panel/program_icon.h"
 #include "radio/night_face.h"
 #include "radio/program_title.h"
+#include "radio/seek_step.h"
 
 namespace mirelkan {
 
@@ -102,7 +103,9 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, Pane
     BindMediaKeys(*this, {.playPause = [this] { muteKey_->click(); },
                           .pause = [this] { Handle([this] { radio_.SetMuted(true); }); },
                           .next = [this] { Handle([this] { radio_.NextPreset(); }); },
-                          .previous = [this] { Handle([this] { radio_.PreviousPreset(); }); }});
+                          .previous = [this] { Handle([this] { radio_.PreviousPreset(); }); },
+                          .seekForward = [this] { Step(SeekStep); },
+                          .seekBackward = [this] { Step(-SeekStep); }});
     connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this,
             [this] { ToggleFullScreen(*this); });
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "panel/error_dialog.h"
+#include "panel/panel_face.h"
 #include "radio/program_title.h"
 #include "radio/program_version.h"
 
@@ -121,6 +122,7 @@ void ShowInformationBox(QWidget& parent, std::uint32_t adaptersAttachedNow,
             text->setMinimumWidth(screen.width() * 2 / 3);
     }
     new KeptOnScreen(box);
+    DressBox(box);
     box.exec();
 }
 

@@ -19,6 +19,8 @@ const QColor Rim(0x26, 0x28, 0x2b);
 const QColor NightRim(0x0c, 0x0c, 0x0d);
 // Cold and square, so that the focus never passes for the warm round glow of a lit key.
 const QColor FocusBlue(0x4f, 0xb3, 0xff);
+// By night as cold, and as low as the night's amber.
+const QColor NightFocusBlue(0x2a, 0x4e, 0x6e);
 constexpr int FocusFrameWidth = 2;
 
 // A flat cap lies this far inside its key, so that neighbouring caps stand apart.
@@ -183,7 +185,7 @@ void RoundKey::paintEvent(QPaintEvent*) {
     // otherwise look chosen to a driver who never touched a keyboard.
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(FocusBlue, FocusFrameWidth));
+        painter.setPen(QPen(night ? NightFocusBlue : FocusBlue, FocusFrameWidth));
         painter.setBrush(Qt::NoBrush);
         const int inset = FocusFrameWidth / 2;
         painter.drawRect(cap.adjusted(-inset - 2, -inset - 2, inset + 1, inset + 1));

@@ -12,6 +12,9 @@ struct MediaKeyActions {
     std::function<void()> pause;      // also stop
     std::function<void()> next;
     std::function<void()> previous;
+    // The seek keys, forward and rewind, repeating while held.
+    std::function<void()> seekForward;
+    std::function<void()> seekBackward;
 };
 
 void BindMediaKeys(QWidget& window, const MediaKeyActions& actions);

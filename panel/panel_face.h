@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+class QMessageBox;
 class QWidget;
 
 namespace mirelkan {
@@ -13,8 +14,12 @@ enum class PanelFace { Day, Night };
 // The face the widget's window wears; the day face until WearFace says otherwise.
 PanelFace FaceOf(const QWidget& widget);
 
-// Puts the face on the window; everything in it repaints in it.
+// Puts the face on the window; everything in it repaints in it, and so does everything else the
+// program shows from then on: its boxes, their buttons and tooltips take the night's dark palette.
 void WearFace(QWidget& window, PanelFace face);
+
+// A box the program opens, as the face last worn shows it: by night its icon is dimmed too.
+void DressBox(QMessageBox& box);
 
 // What the display window and the captions are drawn in.
 struct FaceInks {

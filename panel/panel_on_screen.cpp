@@ -102,7 +102,8 @@ QScreen* ScreenOf(const QWidget& form) {
 
 // Keeps the panel fitted to its screen, windowed or filling it. A window system may tell the
 // window's frame only once the window is shown, and may size a full-screen window more than once:
-// the panel is fitted again then.
+// the panel is fitted again then. What the window system grants is read from the reports it sends
+// the window, never from the panel's own requests.
 class PanelOnScreen final : public QObject {
 public:
     explicit PanelOnScreen(QWidget& form)
@@ -112,6 +113,8 @@ public:
 
     void Place(Showing showing) {
         showing_ = showing;
+        granted_ = false;
+        askedAgain_ = false;
         const bool shown = form_.isVisible();
         const bool full = showing == Showing::FullScreen;
         QPalette palette = windowed_;
@@ -128,6 +131,8 @@ public:
             form_.setWindowState(form_.windowState() & ~Qt::WindowFullScreen);
         }
         form_.winId();  // the window's frame is known once it exists, on some systems
+        // A hidden window may have been made anew; installing twice installs once.
+        form_.windowHandle()->installEventFilter(this);
         Fit();
         if (shown) Show();
     }
@@ -140,12 +145,13 @@ public:
     Showing Now() const { return showing_; }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == form_.windowHandle()) {
+            if (event->type() == QEvent::WindowStateChange && event->spontaneous()) StateReported();
+            return false;
+        }
         if (watched != &form_) return false;
         const QEvent::Type type = event->type();
-        const bool full = form_.windowState() & Qt::WindowFullScreen;
-        if (type == QEvent::WindowStateChange && full != (showing_ == Showing::FullScreen))
-            Place(full ? Showing::FullScreen : Showing::Windowed);
-        else if (showing_ == Showing::FullScreen && type == QEvent::Resize)
+        if (showing_ == Showing::FullScreen && type == QEvent::Resize)
             Fit();
         else if (showing_ == Showing::Windowed &&
                  (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
@@ -155,6 +161,33 @@ public:
     }
 
 private:
+    // The window system's word on the window's state, before the window itself takes it. A
+    // window manager that takes the window out of the full screen, or puts it there, is followed.
+    // A Wayland compositor answers every request with the states it grants, and may answer the
+    // first before it has weighed the request (cage grants nothing asked before its first
+    // answer): a full screen never granted yet is asked for once more, and the window keeps its
+    // full-screen state meanwhile.
+    void StateReported() {
+        QWindow& window = *form_.windowHandle();
+        const bool full = window.windowStates() & Qt::WindowFullScreen;
+        if (showing_ == Showing::Windowed) {
+            if (full) PlaceLater(Showing::FullScreen);
+        } else if (full) {
+            granted_ = true;
+        } else if (granted_) {
+            PlaceLater(Showing::Windowed);
+        } else if (!askedAgain_) {
+            askedAgain_ = true;
+            window.setWindowStates(window.windowStates() | Qt::WindowFullScreen);
+        }
+    }
+
+    // Placing may make the window anew: not while it is handling an event of its own.
+    void PlaceLater(Showing showing) {
+        QMetaObject::invokeMethod(
+            this, [this, showing] { Place(showing); }, Qt::QueuedConnection);
+    }
+
     void Fit() {
         if (showing_ == Showing::FullScreen) {
             layout_.Arrange(form_, FillScreen(form_.size()));
@@ -169,6 +202,10 @@ private:
 
     QWidget& form_;
     Showing showing_ = Showing::Windowed;
+    // Since it was last placed: whether the window system has put the window in the full screen,
+    // and whether the full screen has been asked for again.
+    bool granted_ = false;
+    bool askedAgain_ = false;
     const PlateLayout layout_;
     const QPalette windowed_;
     QMargins frame_;

@@ -6,6 +6,7 @@
 
 #include "radio/radio.h"
 #include "radio/radio_status.h"
+#include "radio/seek_step.h"
 #include "remote/burst_delivery.h"
 #include "remote/bus_answer.h"
 
@@ -83,7 +84,11 @@ void MprisPlayer::Play(const QDBusMessage&) {
     if (!ArgumentsRefused(context_, "")) SetMuted(false);
 }
 
-void MprisPlayer::Seek(const QDBusMessage&) { ArgumentsRefused(context_, "x"); }
+void MprisPlayer::Seek(const QDBusMessage& call) {
+    if (ArgumentsRefused(context_, "x")) return;
+    const Frequency step = SeekStepOf(call.arguments()[0].toLongLong());
+    if (step != 0) delivery_.Answer(context_, [this, step] { radio_.Step(step); });
+}
 
 void MprisPlayer::SetPosition(const QDBusMessage&) { ArgumentsRefused(context_, "ox"); }
 

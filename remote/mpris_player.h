@@ -11,7 +11,8 @@ class BurstDelivery;
 class Radio;
 
 // MPRIS's org.mpris.MediaPlayer2.Player: playing is the sound on, pausing is MUTE; next and
-// previous step through the presets; the "track" is the station on the display.
+// previous step through the presets; seeking tunes a small step up or down; the "track" is the
+// station on the display.
 class MprisPlayer final : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.Player")
@@ -63,7 +64,7 @@ class MprisPlayer final : public QDBusAbstractAdaptor {
     Q_PROPERTY(bool CanGoPrevious READ Yes)
     Q_PROPERTY(bool CanPlay READ Yes)
     Q_PROPERTY(bool CanPause READ Yes)
-    Q_PROPERTY(bool CanSeek READ No)
+    Q_PROPERTY(bool CanSeek READ Yes)
     Q_PROPERTY(bool CanControl READ Yes)
 
 public:
@@ -83,7 +84,6 @@ public:
     void SetRate(double rate);
     qlonglong Position() const { return 0; }
     bool Yes() const { return true; }
-    bool No() const { return false; }
 
 public slots:
     // Each takes the call, to refuse any arguments other than the member's.
@@ -93,8 +93,9 @@ public slots:
     void PlayPause(const QDBusMessage&);
     void Stop(const QDBusMessage&);
     void Play(const QDBusMessage&);
-    // CanSeek is false: nothing to do, as MPRIS asks.
-    void Seek(const QDBusMessage&);
+    // 0,1 MHz up for an offset ahead, down for one back, as a steering wheel's seek keys; no
+    // offset, no step.
+    void Seek(const QDBusMessage& call);
     void SetPosition(const QDBusMessage&);
     void OpenUri(const QDBusMessage&);
 

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "front/command_on_radio.h"
+#include "radio/seek_step.h"
 #include "win32/board_follower.h"
 #include "win32/console_output.h"
 #include "win32/control_ids.h"
@@ -565,6 +566,10 @@ void TForm1::Media(MediaAction action) {
             return Handle([this] { radio_.NextPreset(); });
         case MediaAction::Previous:
             return Handle([this] { radio_.PreviousPreset(); });
+        case MediaAction::SeekUp:
+            return Step(SeekStep);
+        case MediaAction::SeekDown:
+            return Step(-SeekStep);
     }
 }
 

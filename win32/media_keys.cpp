@@ -32,6 +32,10 @@ std::optional<MediaAction> ActionOfAppCommand(int command) {
             return MediaAction::Next;
         case APPCOMMAND_MEDIA_PREVIOUSTRACK:
             return MediaAction::Previous;
+        case APPCOMMAND_MEDIA_FAST_FORWARD:
+            return MediaAction::SeekUp;
+        case APPCOMMAND_MEDIA_REWIND:
+            return MediaAction::SeekDown;
         default:
             return std::nullopt;
     }

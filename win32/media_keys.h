@@ -12,10 +12,13 @@ enum class MediaAction {
     Pause,      // muted
     Next,       // the next preset key holding a station
     Previous,   // the previous one
+    SeekUp,     // 0,1 MHz up
+    SeekDown,   // 0,1 MHz down
 };
 
 // A media key while the window has the focus, as WM_APPCOMMAND's command: play/pause, play and
-// the mute key toggle MUTE; pause and stop mute; next and previous track.
+// the mute key toggle MUTE; pause and stop mute; next and previous track; fast forward and rewind
+// (a steering wheel's seek keys) tune, once for every command a held key repeats.
 std::optional<MediaAction> ActionOfAppCommand(int command);
 
 // Takes play/pause, stop, next and previous for the window wherever the focus is, each where no

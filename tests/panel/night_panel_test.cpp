@@ -4,9 +4,14 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "panel/panel_face.h"
@@ -150,6 +155,58 @@ TEST_F(NightPanel, CaptionsAndTheDisplayStayReadable) {
             *label, [label](const QString& shown) { label->setText(shown); }, text);
         EXPECT_GE(contrast, 4.5) << name << " " << text.toStdString();
     }
+}
+
+// The picture of a modal box the steps open, taken while it is open; the box is then closed so
+// that the steps go on.
+QImage PictureOfTheBoxOpenedBy(const std::function<void()>& steps) {
+    QImage picture;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        picture = Picture(*box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    steps();
+    return picture;
+}
+
+double MeanLuminanceOf(QWidget& part) {
+    QWidget& window = *part.window();
+    return MeanLuminance(
+        Picture(window).copy(QRect(part.mapTo(&window, QPoint(0, 0)), part.size())));
+}
+
+// By night no part of what the panel shows is lighter than the faceplate's lightest key: not the
+// "i" box, an error box, a notice or the focus mark, each measured as a whole.
+TEST_F(NightPanel, NothingShownIsLighterThanTheLightestKey) {
+    memory.SaveSlot(SlotOfPresetKey(3), std::to_string(InitialFrequency));
+    OpenFollowingNight();
+    night.SetOn(true);
+    double lightestKey = 0;
+    for (QAbstractButton* key : form->findChildren<QAbstractButton*>())
+        lightestKey = std::max(lightestKey, MeanLuminanceOf(*key));
+
+    std::vector<std::pair<std::string, double>> shown{{"the panel", MeanLuminance(Picture(*form))}};
+    form->ShowNotice("NOT\nSAVED");
+    shown.emplace_back("a notice", MeanLuminanceOf(*form->findChild<QLabel*>("Label8")));
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_Tab);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    shown.emplace_back("the focused key", MeanLuminanceOf(*focused));
+    shown.emplace_back("the \"i\" box",
+                       MeanLuminance(PictureOfTheBoxOpenedBy([&] { Key("BitBtn13").click(); })));
+    shown.emplace_back("the error box", MeanLuminance(PictureOfTheBoxOpenedBy([] {
+                           ErrorDialog().ShowError("Failed to set data for '10'.");
+                       })));
+    for (const auto& [what, luminance] : shown)
+        EXPECT_LE(luminance, lightestKey)
+            << what << ": " << luminance << ", the lightest key " << lightestKey;
 }
 
 }  // namespace

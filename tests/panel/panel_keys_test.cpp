@@ -232,6 +232,36 @@ TEST_F(KeyboardKeys, DigitsPressThePresetKeysAndLettersTheLatchingKeys) {
     EXPECT_TRUE(errors.shown.empty());
 }
 
+// A steering wheel's seek keys tune 0,1 MHz and go on while held, each repeat of the keyboard a
+// step; next, held as long, is one press.
+TEST_F(KeyboardKeys, SeekKeysStepATenthOfAMegahertzAndRepeatWhileHeld) {
+    memory.SaveSlot(1, "98200000");
+    const auto hold = [&](Qt::Key key, int repeats) {
+        QTest::simulateEvent(form.get(), true, key, Qt::NoModifier, QString(), false);
+        for (int repeat = 0; repeat < repeats; ++repeat)
+            QTest::simulateEvent(form.get(), true, key, Qt::NoModifier, QString(), true);
+        QTest::simulateEvent(form.get(), false, key, Qt::NoModifier, QString(), false);
+    };
+    const struct {
+        Qt::Key key;
+        int repeats;
+        const char* display;
+        std::size_t words;
+    } presses[] = {
+        {Qt::Key_AudioForward, 0, "FM 105.1", 1}, {Qt::Key_AudioForward, 3, "FM 105.5", 5},
+        {Qt::Key_AudioRewind, 0, "FM 105.4", 6},  {Qt::Key_AudioRewind, 2, "FM 105.1", 9},
+        {Qt::Key_MediaNext, 3, "FM 87.5", 10},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(QKeySequence(press.key).toString().toStdString());
+        hold(press.key, press.repeats);
+        EXPECT_EQ(Text("Label2"), press.display);
+        EXPECT_EQ(SentWords().size(), press.words);
+    }
+    EXPECT_EQ(memory.LoadSlot(10), "98200000");
+    EXPECT_TRUE(errors.shown.empty());
+}
+
 TEST_F(PanelKeys, TooltipsSayWhatEachKeyDoesAndNameItsKeyboardKeys) {
     const std::pair<const char*, const char*> tips[] = {
         {"BitBtn5", "1 MHz down: PgDown or Ctrl+Left"},

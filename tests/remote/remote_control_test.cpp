@@ -126,7 +126,7 @@ void ExpectError(const QDBusMessage& reply, QDBusError::ErrorType type) {
         << reply.errorMessage().toStdString();
 }
 
-TEST_F(RemoteControlTest, PlayerIsARadioThatNeitherSeeksNorOpensAnything) {
+TEST_F(RemoteControlTest, PlayerIsARadioThatSeeksByTuningAndOpensNothing) {
     const QVariantMap root = AsMap(Call(MprisPath, Properties, "GetAll", {Root}).arguments()[0]);
     EXPECT_EQ(root["Identity"], "Mirelkan");
     EXPECT_EQ(root["DesktopEntry"], "mirelkan");
@@ -145,15 +145,14 @@ TEST_F(RemoteControlTest, PlayerIsARadioThatNeitherSeeksNorOpensAnything) {
     EXPECT_EQ(player["Position"], 0);
     for (const char* can : {"CanControl", "CanPlay", "CanPause", "CanGoNext", "CanGoPrevious"})
         EXPECT_EQ(player[can], true) << can;
-    EXPECT_EQ(player["CanSeek"], false);
+    EXPECT_EQ(player["CanSeek"], true);
     const QVariantMap metadata = AsMap(player["Metadata"]);
     EXPECT_EQ(metadata["xesam:title"], "FM 105.0");
     ASSERT_EQ(metadata["mpris:trackid"].metaType(), QMetaType::fromType<QDBusObjectPath>());
     EXPECT_EQ(metadata["mpris:trackid"].value<QDBusObjectPath>().path(),
               "/org/mirelkan/Radio/Station");
 
-    // Seeking is a no-op that MPRIS asks to accept; opening a URI is refused.
-    EXPECT_EQ(Call(MprisPath, Player, "Seek", {qlonglong{5}}).type(), QDBusMessage::ReplyMessage);
+    // Opening a URI is refused.
     ExpectError(Call(MprisPath, Player, "OpenUri", {"http://radio"}), QDBusError::NotSupported);
     EXPECT_TRUE(port.Events().empty());
     const QString xml = Call(MprisPath, "org.freedesktop.DBus.Introspectable", "Introspect")
@@ -176,6 +175,31 @@ TEST_F(RemoteControlTest, RadioInterfaceIsDescribedAsItsInstalledFileDescribesIt
                             .arguments()[0]
                             .toString();
     EXPECT_TRUE(xml.contains(described)) << xml.toStdString();
+}
+
+// Seek, as a steering wheel's seek keys: one 0,1 MHz step by the offset's sign, however far; a
+// seek by nothing, or with other arguments, sends nothing.
+TEST_F(RemoteControlTest, SeekStepsATenthOfAMegahertzByTheSignOfItsOffset) {
+    const std::pair<QVariant, const char*> seeks[] = {
+        {qlonglong{1}, "FM 105.1"},
+        {qlonglong{1'000'000}, "FM 105.2"},
+        {std::numeric_limits<qlonglong>::max(), "FM 105.3"},
+        {qlonglong{-5'000'000}, "FM 105.2"},
+        {std::numeric_limits<qlonglong>::min(), "FM 105.1"},
+        {qlonglong{0}, "FM 105.1"},
+    };
+    std::size_t words = 0;
+    for (const auto& [offset, display] : seeks) {
+        SCOPED_TRACE(offset.toLongLong());
+        EXPECT_EQ(Call(MprisPath, Player, "Seek", {offset}).type(), QDBusMessage::ReplyMessage);
+        EXPECT_EQ(Text("Label2"), display);
+        if (offset.toLongLong() != 0) ++words;
+        EXPECT_EQ(SentWords().size(), words);
+    }
+    EXPECT_EQ(memory.LoadSlot(10), "115800000");
+    for (const QVariant& wrong : {QVariant(1), QVariant(QString("1"))})
+        ExpectError(Call(MprisPath, Player, "Seek", {wrong}), QDBusError::InvalidArgs);
+    EXPECT_EQ(SentWords().size(), words);
 }
 
 TEST_F(RemoteControlTest, PlayAndPauseAreTheMuteKeyAndEveryChangeIsAnnouncedOnce) {

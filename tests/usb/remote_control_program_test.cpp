@@ -168,6 +168,24 @@ TEST_F(RemoteProgram, PanelIsDrivenByPlayerctlAndTheCommandLineAndStaysTheOnlyOn
 
 // A name given on the command line goes to the panel, which shows it to MPRIS clients as the
 // title, the display's text becoming the artist, and tells them when it changes.
+// A steering wheel bound to playerctl's seeking tunes: a second ahead is 0,1 MHz up, one back
+// 0,1 MHz down.
+TEST_F(RemoteProgram, PlayerctlPositionStepsTheFrequency) {
+    ChildProgram panel(ProgramPath(), OnTheBus());
+    ASSERT_TRUE(panel.Started());
+    ASSERT_EQ(NewWords(1), (std::vector<Word>{{1964, '1'}}));
+
+    const std::pair<const char*, Word> seeks[] = {
+        {"1+", {1966, '1'}}, {"1+", {1968, '1'}}, {"1-", {1966, '1'}}};
+    for (const auto& [offset, word] : seeks) {
+        const Finished seek = Playerctl({"position", offset});
+        EXPECT_EQ(seek.exitStatus, 0) << seek.errors;
+        EXPECT_EQ(NewWords(1), std::vector<Word>{word}) << offset;
+    }
+    EXPECT_EQ(memory.LoadSlot(10), "98300000");
+    EXPECT_EQ(Playerctl({"metadata", "xesam:title"}).output, "FM 87.6\n");
+}
+
 TEST_F(RemoteProgram, NameGoesToThePanelAndPlayerctlShowsIt) {
     ChildProgram panel(ProgramPath(), OnTheBus());
     ASSERT_TRUE(panel.Started());

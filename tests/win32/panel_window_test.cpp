@@ -282,5 +282,26 @@ TEST_F(PanelTest, MediaKeysMuteAndGoThroughThePresets) {
     EXPECT_GT(Words().size(), sent);
 }
 
+// A steering wheel's seek keys come as fast forward and rewind: 0,1 MHz a command, each
+// repeat of a held key one more.
+TEST_F(PanelTest, SeekMediaKeysStepATenthOfAMegahertz) {
+    WriteSlot(10, "98200000");
+    PanelProgram program;
+    ASSERT_NE(program.Window(), nullptr);
+    ASSERT_TRUE(WaitFor([&] { return program.Text(LabelId(2)) == L"FM 87.5"; }));
+    const std::pair<int, const wchar_t*> seeks[] = {
+        {APPCOMMAND_MEDIA_FAST_FORWARD, L"FM 87.6"},
+        {APPCOMMAND_MEDIA_FAST_FORWARD, L"FM 87.7"},
+        {APPCOMMAND_MEDIA_REWIND, L"FM 87.6"},
+    };
+    for (const auto& [command, display] : seeks) {
+        program.Post(WM_APPCOMMAND, 0, MAKELPARAM(0, command));
+        ASSERT_TRUE(WaitFor([&] { return program.Text(LabelId(2)) == display; })) << command;
+    }
+    program.Settle();
+    EXPECT_THAT(Words().back(), Word(98'300'000 / 50'000, '1'));
+    EXPECT_TRUE(WaitFor([] { return Slot(10) == "98300000"; }));
+}
+
 }  // namespace
 }  // namespace mirelkan::testing

@@ -1,0 +1,332 @@
+// The real mirelkan with Qt's Wayland platform on compositors without a screen, as a car PC's
+// kiosk runs it: --fullscreen under cage and under weston's kiosk shell fills the screen, the
+// windowed panel opens on weston's desktop. Each compositor runs as an unprivileged user when the
+// test runs as root (cage refuses root); one that cannot start fails the test with its log.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "panel/panel_on_screen.h"
+#include "tests/panel/xvfb_server.h"
+#include "tests/support/temporary_directory.h"
+#include "tests/usb/child_program.h"
+
+namespace mirelkan::testing {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+// Generous: a compositor and Qt start, and under a loaded machine slowly.
+constexpr auto Patience = 60s;
+// nobody: a user with no rights of its own.
+constexpr uid_t Unprivileged = 65534;
+
+bool WaitFor(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+std::string FileText(const fs::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+// The last lines of a log, to say why something did not start.
+std::string Tail(const std::string& log) {
+    return log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+}
+
+// What a client's WAYLAND_DEBUG trace says last about one request, or nothing.
+std::string LastRequest(const std::string& trace, const std::string& request) {
+    const std::size_t at = trace.rfind("." + request + "(");
+    if (at == std::string::npos) return {};
+    const std::size_t start = at + request.size() + 2;
+    return trace.substr(start, trace.find(')', start) - start);
+}
+
+// Where a picture is not black: the panel's plate, on its own black around it.
+QRect Lit(const QImage& picture) {
+    QRect lit;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 24) lit |= QRect(x, y, 1, 1);
+        }
+    return lit;
+}
+
+// Whether what is lit is the plate: its edges within a pixel or two, but for the lowest twentieth
+// of the art, which is as dark as the black around it.
+bool IsThePlate(const QRect& lit, const QRect& plate) {
+    const auto near = [](int one, int other) { return std::abs(one - other) <= 2; };
+    return near(lit.left(), plate.left()) && near(lit.top(), plate.top()) &&
+           near(lit.right(), plate.right()) && lit.bottom() <= plate.bottom() + 2 &&
+           lit.bottom() >= plate.bottom() - plate.height() / 20;
+}
+
+std::string Text(const QRect& rect) {
+    return std::to_string(rect.width()) + "x" + std::to_string(rect.height()) + " at " +
+           std::to_string(rect.left()) + "," + std::to_string(rect.top());
+}
+
+// A home of its own for the compositor, its clients and the program, which is copied there so
+// that the unprivileged user may run it.
+class WaylandSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(Run());
+        fs::permissions(Run(), fs::perms::owner_all);
+        fs::create_directories(home_.Path() / "config");
+        fs::copy_file(MIRELKAN_EXECUTABLE, Program());
+        if (geteuid() != 0) return;
+        ASSERT_EQ(chown(home_.Path().c_str(), Unprivileged, Unprivileged), 0);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home_.Path()))
+            ASSERT_EQ(chown(entry.path().c_str(), Unprivileged, Unprivileged), 0);
+    }
+
+    fs::path Run() const { return home_.Path() / "run"; }
+    fs::path Program() const { return home_.Path() / "mirelkan"; }
+
+    // Started as the unprivileged user with only these variables (and PATH, HOME, the runtime
+    // directory and no session bus); its output and errors go to one log.
+    std::unique_ptr<ChildProgram> Start(std::vector<std::string> variables,
+                                        const std::vector<std::string>& command,
+                                        const fs::path& log) const {
+        std::vector<std::string> arguments;
+        if (geteuid() == 0)
+            arguments = {"--reuid=" + std::to_string(Unprivileged),
+                         "--regid=" + std::to_string(Unprivileged), "--clear-groups",
+                         "/usr/bin/env"};
+        arguments.push_back("-i");
+        for (const std::string& variable : std::vector<std::string>{
+                 "PATH=/usr/bin:/bin", "HOME=" + home_.Path().string(),
+                 "XDG_RUNTIME_DIR=" + Run().string(),
+                 "XDG_CONFIG_HOME=" + (home_.Path() / "config").string(),
+                 "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (home_.Path() / "no-bus").string()})
+            arguments.push_back(variable);
+        arguments.insert(arguments.end(), variables.begin(), variables.end());
+        arguments.insert(arguments.end(), command.begin(), command.end());
+        const ChildStart start{
+            .variables = {}, .arguments = arguments, .standardOutput = log, .standardError = log};
+        return std::make_unique<ChildProgram>(geteuid() == 0 ? "/usr/bin/setpriv" : "/usr/bin/env",
+                                              start);
+    }
+
+    // Waits for the compositor's socket; fails with its log when it ends or never opens one.
+    void WaitForSocket(ChildProgram& compositor, const std::string& socket, const fs::path& log) {
+        ASSERT_TRUE(compositor.Started()) << "the compositor could not be started";
+        const bool open =
+            WaitFor([&] { return fs::exists(Run() / socket) || !compositor.Running(); });
+        ASSERT_TRUE(open && compositor.Running()) << "the compositor did not start:\n"
+                                                  << Tail(FileText(log));
+    }
+
+    // The screen as the compositor shows it, by a client that runs to its end.
+    QImage Picture(const std::vector<std::string>& variables,
+                   const std::vector<std::string>& command, const fs::path& picture) const {
+        fs::remove(picture);
+        const fs::path log = home_.Path() / "picture.log";
+        std::unique_ptr<ChildProgram> client = Start(variables, command, log);
+        if (!client->Started() || !WaitFor([&] { return !client->Running(); })) return {};
+        return QImage(QString::fromStdString(picture.string()));
+    }
+
+    TemporaryDirectory home_;
+};
+
+// cage on a screen of the size given, drawn into an Xvfb by wlroots' X11 backend with software
+// rendering (its headless backend, at 1280x720 only, shows grim nothing but black here).
+// wlroots opens its window at 1024x768; it is given the screen's size, as a car PC's output has.
+class UnderCage : public WaylandSession, public ::testing::WithParamInterface<const char*> {
+protected:
+    void Open(const std::vector<std::string>& arguments) {
+        ASSERT_TRUE(xvfb_.Running()) << "Xvfb did not start";
+        std::vector<std::string> command = {"/usr/bin/cage", "--", Program().string()};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        cage_ =
+            Start({"WLR_BACKENDS=x11", "DISPLAY=" + xvfb_.Display(), "WLR_LIBINPUT_NO_DEVICES=1",
+                   "WLR_RENDERER=pixman", "QT_QPA_PLATFORM=wayland", "WAYLAND_DEBUG=client"},
+                  command, Log());
+        WaitForSocket(*cage_, "wayland-0", Log());
+    }
+
+    // The output's window, at wlroots' own size still, made the screen's size.
+    void FitOutputToTheScreen() const {
+        const QSize screen = ScreenSize();
+        const std::string resize =
+            "for window in $(xdotool search --maxdepth 1 --name ''); do "
+            "xdotool getwindowgeometry $window | grep -q ' 1024x768$' && "
+            "xdotool windowsize $window " +
+            std::to_string(screen.width()) + " " + std::to_string(screen.height()) + "; done";
+        ChildProgram fit("/bin/sh", {.variables = {{"DISPLAY", xvfb_.Display()}},
+                                     .arguments = {"-c", resize},
+                                     .standardOutput = home_.Path() / "fit.log",
+                                     .standardError = home_.Path() / "fit.log"});
+        WaitFor([&] { return !fit.Running(); });
+    }
+
+    QImage Screen() const {
+        return Picture({"WAYLAND_DISPLAY=wayland-0"},
+                       {"/usr/bin/grim", (Run() / "screen.png").string()}, Run() / "screen.png");
+    }
+
+    // A key pressed on the X server's keyboard, with the pointer over the screen so that cage's
+    // window takes it.
+    void Press(const std::string& key) const {
+        const QSize screen = ScreenSize();
+        ChildProgram press("/usr/bin/xdotool",
+                           {.variables = {{"DISPLAY", xvfb_.Display()}},
+                            .arguments = {"mousemove", std::to_string(screen.width() / 2),
+                                          std::to_string(screen.height() / 2), "key", key},
+                            .standardOutput = home_.Path() / "press.log",
+                            .standardError = home_.Path() / "press.log"});
+        WaitFor([&] { return !press.Running(); });
+    }
+
+    // Waits until the screen shows the lit area the condition looks for, and says what it showed.
+    bool Shows(const std::function<bool(const QRect& lit)>& wanted, QRect& lit) const {
+        return WaitFor([&] {
+            const QImage screen = Screen();
+            if (screen.size() != ScreenSize()) return false;
+            lit = Lit(screen);
+            return wanted(lit);
+        });
+    }
+
+    QSize ScreenSize() const {
+        const std::string size = GetParam();
+        const std::size_t x = size.find('x');
+        return {std::stoi(size.substr(0, x)), std::stoi(size.substr(x + 1))};
+    }
+
+    fs::path Log() const { return home_.Path() / "cage.log"; }
+
+    XvfbServer xvfb_{GetParam()};
+    std::unique_ptr<ChildProgram> cage_;
+};
+
+TEST_P(UnderCage, FullScreenFillsTheScreenWithoutAFrameAndF11GoesToTheWindowAndBack) {
+    Open({"--fullscreen"});
+    if (HasFatalFailure()) return;
+    // The plate as large as the screen takes it, centred on the panel's black: no title bar,
+    // no window of the plate's own size in a corner.
+    const QRect plate = FillScreen(ScreenSize());
+    QImage screen;
+    QRect lit;
+    const bool filled = WaitFor([&] {
+        FitOutputToTheScreen();
+        screen = Screen();
+        if (screen.size() != ScreenSize()) return false;
+        lit = Lit(screen);
+        return IsThePlate(lit, plate);
+    });
+    EXPECT_TRUE(filled) << "lit " << Text(lit) << ", the plate filling the screen is "
+                        << Text(plate) << "\n"
+                        << FileText(home_.Path() / "picture.log") << Tail(FileText(Log()));
+    // Kept beside the test, to be looked at.
+    screen.save(
+        QString::fromStdString(std::string(MIRELKAN_PICTURES) + "/cage-" + GetParam() + ".png"));
+    // The window is the screen's size, and was never made a window of the plate's fixed size.
+    const std::string trace = FileText(Log());
+    EXPECT_EQ(LastRequest(trace, "set_window_geometry"),
+              "0, 0, " + std::to_string(ScreenSize().width()) + ", " +
+                  std::to_string(ScreenSize().height()));
+    EXPECT_EQ(trace.find("set_min_size(837, 320)"), std::string::npos);
+    EXPECT_TRUE(cage_->Running());
+
+    // F11 leaves the full screen, for the framed window in the corner, and fills it again.
+    Press("F11");
+    EXPECT_TRUE(Shows(
+        [&](const QRect& shown) {
+            return shown.topLeft() == QPoint(0, 0) && !IsThePlate(shown, plate);
+        },
+        lit))
+        << "lit " << Text(lit);
+    Press("F11");
+    EXPECT_TRUE(Shows([&](const QRect& shown) { return IsThePlate(shown, plate); }, lit))
+        << "lit " << Text(lit);
+}
+
+// A car PC's screens: 7" and 10" panels, a bar screen, and the 720p of a larger one.
+INSTANTIATE_TEST_SUITE_P(CarScreens, UnderCage,
+                         ::testing::Values("800x480", "1024x600", "1280x400", "1280x720"));
+
+// weston's headless backend at a car PC's 800x480.
+class UnderWeston : public WaylandSession {
+protected:
+    void Open(const std::string& shell, const std::vector<std::string>& arguments) {
+        weston_ = Start(
+            {},
+            {"/usr/bin/weston", "--backend=headless-backend.so", "--width=800", "--height=480",
+             "--use-pixman", "--debug", "--socket=wayland-1", "--shell=" + shell},
+            home_.Path() / "weston.log");
+        WaitForSocket(*weston_, "wayland-1", home_.Path() / "weston.log");
+        if (HasFatalFailure()) return;
+        std::vector<std::string> command = {Program().string()};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        panel_ =
+            Start({"WAYLAND_DISPLAY=wayland-1", "QT_QPA_PLATFORM=wayland", "WAYLAND_DEBUG=client"},
+                  command, Trace());
+        ASSERT_TRUE(panel_->Started());
+    }
+
+    fs::path Trace() const { return home_.Path() / "panel.log"; }
+
+    std::unique_ptr<ChildProgram> weston_;
+    std::unique_ptr<ChildProgram> panel_;
+};
+
+// The kiosk shell shows every window full screen; the panel's own window, frameless, is the
+// screen's size.
+TEST_F(UnderWeston, KioskShellShowsTheFullScreenPanelAtTheScreensSize) {
+    Open("kiosk-shell.so", {"--fullscreen"});
+    if (HasFatalFailure()) return;
+    const bool filled = WaitFor([&] {
+        const std::string trace = FileText(Trace());
+        return LastRequest(trace, "set_window_geometry") == "0, 0, 800, 480" &&
+               trace.find("create_buffer(") != std::string::npos &&
+               LastRequest(trace, "create_buffer").find(", 800, 480, ") != std::string::npos;
+    });
+    EXPECT_TRUE(filled) << Tail(FileText(Trace()));
+    EXPECT_EQ(FileText(Trace()).find("set_min_size(837, 320)"), std::string::npos);
+    EXPECT_TRUE(panel_->Running());
+}
+
+// On a desktop the windowed panel is the faceplate in a window with Qt's own frame, fitted in
+// proportion to the 800-pixel screen, and drawn.
+TEST_F(UnderWeston, DesktopShellShowsTheWindowedPanelFittedToTheScreen) {
+    Open("desktop-shell.so", {});
+    if (HasFatalFailure()) return;
+    const bool shown = WaitFor([&] {
+        const std::string trace = FileText(Trace());
+        const std::size_t fitted = trace.find("set_max_size(794, 303)");
+        return fitted != std::string::npos &&
+               LastRequest(trace, "set_window_geometry").starts_with("0, 0, 800, ") &&
+               trace.find(".attach(", fitted) != std::string::npos;
+    });
+    EXPECT_TRUE(shown) << Tail(FileText(Trace()));
+    EXPECT_EQ(FileText(Trace()).find("set_fullscreen("), std::string::npos);
+    EXPECT_TRUE(panel_->Running());
+}
+
+}  // namespace
+}  // namespace mirelkan::testing
