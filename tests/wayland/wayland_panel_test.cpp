@@ -88,15 +88,20 @@ std::string Text(const QRect& rect) {
            std::to_string(rect.left()) + "," + std::to_string(rect.top());
 }
 
-// A home of its own for the compositor, its clients and the program, which is copied there so
-// that the unprivileged user may run it.
+// A home of its own for the compositor, its clients and the program, which is copied there with
+// its window's part so that the unprivileged user may run it.
 class WaylandSession : public ::testing::Test {
 protected:
     void SetUp() override {
         fs::create_directories(Run());
         fs::permissions(Run(), fs::perms::owner_all);
         fs::create_directories(home_.Path() / "config");
+        // The program finds its window's part where the package puts it beside it.
+        fs::create_directories(Program().parent_path());
         fs::copy_file(MIRELKAN_EXECUTABLE, Program());
+        const fs::path part = Program().parent_path() / MIRELKAN_PANEL_PART;
+        fs::create_directories(part.parent_path());
+        fs::copy_file(MIRELKAN_PANEL_PART_FILE, part);
         if (geteuid() != 0) return;
         ASSERT_EQ(chown(home_.Path().c_str(), Unprivileged, Unprivileged), 0);
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home_.Path()))
@@ -104,7 +109,7 @@ protected:
     }
 
     fs::path Run() const { return home_.Path() / "run"; }
-    fs::path Program() const { return home_.Path() / "mirelkan"; }
+    fs::path Program() const { return home_.Path() / "bin" / "mirelkan"; }
 
     // Started as the unprivileged user with only these variables (and PATH, HOME, the runtime
     // directory and no session bus); its output and errors go to one log.
