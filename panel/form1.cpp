@@ -9,6 +9,8 @@
 #include <QShortcut>
 #include <exception>
 
+#include "front/display_window.h"
+#include "front/memory_time_out.h"
 #include "panel/error_dialog.h"
 #include "panel/faceplate.h"
 #include "panel/key_caps.h"
@@ -27,6 +29,9 @@
 namespace mirelkan {
 
 namespace {
+
+// The plate's places.
+using namespace front;
 
 // A pixel below the 19 of the narrow face it stands in for: the display face is wider, and at 19
 // "0,5 MHz >>" would touch its key's rim.
@@ -80,7 +85,7 @@ void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
 
 }  // namespace
 
-TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, PanelTimes times)
+TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, front::PanelTimes times)
     : radio_(radio), errors_(errors), setting_(std::move(setting)), times_(times) {
     setObjectName("Form1");
     setWindowTitle(ProgramTitle);
@@ -304,13 +309,13 @@ void TForm1::RadioChanged() {
     label3_->setText(QString::number(radio_.AdapterCount()));
     muteKey_->setChecked(radio_.Muted());
     memoryKey_->setChecked(radio_.MemoryArmed());
-    muteIndicator_->setText(radio_.Muted() ? QStringLiteral("MUTE") : QString());
-    memoryIndicator_->setText(radio_.MemoryArmed() ? QStringLiteral("MEMORY") : QString());
-    const std::optional<int> lit = radio_.LitPresetKey();
-    const bool missing = radio_.BoardMissing();
-    presetIndicator_->setText(lit && !missing ? QStringLiteral("P%1").arg(*lit) : QString());
-    boardMissingIndicator_->setText(missing ? QStringLiteral("NO TUNER") : QString());
-    for (int key = 1; key <= PresetKeyCount; ++key) presetKeys_[key - 1]->SetLit(lit == key);
+    const front::DisplayWindow window = front::DisplayWindowOf(radio_);
+    muteIndicator_->setText(QString::fromStdString(window.mute));
+    memoryIndicator_->setText(QString::fromStdString(window.memory));
+    presetIndicator_->setText(QString::fromStdString(window.preset));
+    boardMissingIndicator_->setText(QString::fromStdString(window.boardMissing));
+    for (int key = 1; key <= PresetKeyCount; ++key)
+        presetKeys_[key - 1]->SetLit(window.litKey == key);
     KeepMemoryTimer();
 }
 
@@ -325,14 +330,17 @@ void TForm1::ShowStationName() {
     stationName_->setToolTip(name);
 }
 
-// Full screen, in a car, an armed MEMORY is seen by nobody: left armed, it would turn a recall
-// much later into a store over that preset. It comes up when no preset key follows in time;
-// windowed, it stays down until clicked again or used.
 void TForm1::KeepMemoryTimer() {
-    if (!radio_.MemoryArmed() || !isFullScreen())
-        memoryDisarm_.stop();
-    else if (!memoryDisarm_.isActive())
-        memoryDisarm_.start();
+    switch (front::MemoryTimeOut(radio_.MemoryArmed(), isFullScreen(), memoryDisarm_.isActive())) {
+        case front::TimerChange::Keep:
+            break;
+        case front::TimerChange::Start:
+            memoryDisarm_.start();
+            break;
+        case front::TimerChange::Stop:
+            memoryDisarm_.stop();
+            break;
+    }
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -382,7 +390,6 @@ void TForm1::BitBtn3Click() { Step(2 * ChannelStep); }
 void TForm1::BitBtn4Click() { Step(20 * ChannelStep); }
 void TForm1::BitBtn5Click() { Step(-20 * ChannelStep); }
 
-// A preset key pressed while MEMORY is armed counts the time afresh, should MEMORY stay armed.
 void TForm1::Preset(int key) {
     memoryDisarm_.stop();
     Handle([this, key] { radio_.PressPreset(key); });
@@ -393,7 +400,7 @@ void TForm1::HoldPreset(int key) {
     memoryDisarm_.stop();
     Handle([this, key] {
         radio_.StorePreset(key);
-        ShowNotice(QStringLiteral("P%1\nSTORED").arg(key));
+        ShowNotice(QString::fromStdString(front::StoredNotice(key)));
     });
 }
 

@@ -3,10 +3,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 
+#include "front/panel_times.h"
 #include "panel/information_box.h"
 #include "radio/radio.h"
 
@@ -19,19 +19,6 @@ class ErrorReporter;
 class NightFace;
 class RoundKey;
 
-// How long the panel waits on a finger and on the driver; tests shorten them.
-struct PanelTimes {
-    // A preset key held this long stores the station; "i" held this long leaves the full screen,
-    // or fills it.
-    std::chrono::milliseconds hold{1500};
-    // Full screen, MEMORY left armed this long without a preset key comes up again.
-    std::chrono::milliseconds memoryDisarm{10'000};
-    // A notice in the display window ("P3 STORED", "EMPTY") stays this long.
-    std::chrono::milliseconds notice{3000};
-    // Following a window of the day, the night face is checked against the clock this often.
-    std::chrono::milliseconds nightCheck{30'000};
-};
-
 // The front panel: the faceplate with the radio's readouts and keys. Every control carries its
 // name ("BitBtn1", "Label2", ...) as its object name. Creating the window touches neither the
 // adapter nor the store: whoever creates it runs FormCreate once it is built. Closing it runs
@@ -42,7 +29,8 @@ struct PanelTimes {
 // car, an armed MEMORY comes up again by itself when no preset key follows.
 class TForm1 final : public QWidget, private RadioObserver {
 public:
-    TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, PanelTimes times = {});
+    TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting,
+           front::PanelTimes times = {});
     ~TForm1() override;
 
     // Counts the adapters, turns the sound on and tunes to the last frequency.
@@ -103,7 +91,7 @@ private:
     Radio& radio_;
     ErrorReporter& errors_;
     const ProgramSetting setting_;
-    const PanelTimes times_;
+    const front::PanelTimes times_;
     QLabel* label1_;       // the word readout
     QLabel* label2_;       // the frequency display
     QLabel* label3_;       // the adapter count

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <exception>
 
+#include "front/display_window.h"
 #include "radio/radio_status.h"
 #include "win32/board_follower.h"
 #include "win32/console_output.h"
@@ -447,17 +448,17 @@ void TForm1::RadioChanged() {
                                    std::pair{SpeedButtonId(1), radio_.MemoryArmed()}})
         if (Checked(id) != down)
             SendDlgItemMessageW(window_, id, BM_SETCHECK, down ? BST_CHECKED : BST_UNCHECKED, 0);
-    SetText(LabelId(5), radio_.Muted() ? L"MUTE" : L"");
-    SetText(LabelId(6), radio_.MemoryArmed() ? L"MEMORY" : L"");
-    const std::optional<int> lit = radio_.LitPresetKey();
-    const bool missing = radio_.BoardMissing();
-    SetText(LabelId(7), lit && !missing ? L"P" + std::to_wstring(*lit) : L"");
-    SetText(LabelId(9), missing ? L"NO TUNER" : L"");
+    const front::DisplayWindow display = front::DisplayWindowOf(radio_);
+    SetText(LabelId(5), WideText(display.mute));
+    SetText(LabelId(6), WideText(display.memory));
+    SetText(LabelId(7), WideText(display.preset));
+    SetText(LabelId(9), WideText(display.boardMissing));
     // The two share a place: only the one in use is drawn there.
+    const bool missing = !display.boardMissing.empty();
     ShowWindow(GetDlgItem(window_, LabelId(7)), missing ? SW_HIDE : SW_SHOWNA);
     ShowWindow(GetDlgItem(window_, LabelId(9)), missing ? SW_SHOWNA : SW_HIDE);
-    if (lit != litKey_) {
-        litKey_ = lit;
+    if (display.litKey != litKey_) {
+        litKey_ = display.litKey;
         for (const int number : PresetBitBtns)
             InvalidateRect(GetDlgItem(window_, BitBtnId(number)), nullptr, FALSE);
     }

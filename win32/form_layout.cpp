@@ -1,11 +1,13 @@
 #include "win32/form_layout.h"
 
-#include "radio/plate_places.h"
+#include "front/plate_places.h"
 #include "win32/control_ids.h"
 
 namespace mirelkan::win32 {
 
 namespace {
+
+using namespace front;
 
 constexpr RECT At(const PlatePlace& place) {
     return {place.left, place.top, place.left + place.width, place.top + place.height};

@@ -1,11 +1,12 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when a source file includes a header from a layer above its own: each layer may use
 # only the layers listed after it here.
-set(layers app remote panel win32 radio link memory tuner)
-set(below_app remote panel radio link memory tuner)
-set(below_remote panel radio link memory tuner)
-set(below_panel radio link memory tuner)
-set(below_win32 radio link memory tuner)
+set(layers app remote panel win32 front radio link memory tuner)
+set(below_app remote panel front radio link memory tuner)
+set(below_remote panel front radio link memory tuner)
+set(below_panel front radio link memory tuner)
+set(below_win32 front radio link memory tuner)
+set(below_front radio link memory tuner)
 set(below_radio link memory tuner)
 set(below_link tuner)
 set(below_memory)
