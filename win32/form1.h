@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "front/panel_times.h"
+#include "front/tap_or_hold.h"
 #include "radio/radio.h"
 #include "win32/board_follower.h"
 #include "win32/panel_fonts.h"
@@ -21,23 +23,33 @@ enum class MediaAction;
 enum class Sheet;
 struct FormControl;
 
+enum class Showing { Windowed, FullScreen };
+
 // The front panel on Windows: a window of class TForm1 over the faceplate picture, with native
 // controls for the radio's keys and readouts. It follows the tuner board as it is plugged, pulled
 // or reset, and as the system resumes. The handlers press the radio's keys; the window
 // shows whatever the radio then shows, however it was driven. Each handler shows the error that
-// stops it in the error box and lets the message loop go on.
+// stops it in the error box and lets the message loop go on; filling the screen, as in a car, it
+// shows a notice in the display window instead, and the whole message on standard error. A preset
+// key held down stores the station; F11 and holding "i" move between the window and the full
+// screen, Escape leaves it. Filling the screen, an armed MEMORY comes up again by itself when no
+// preset key follows.
 class TForm1 final : private RadioObserver {
 public:
     // Makes the window, hidden, and its controls. Touches neither the adapter nor the store:
     // whoever makes it runs FormCreate once it is built.
-    TForm1(Radio& radio, const Faceplate& faceplate);
+    TForm1(Radio& radio, const Faceplate& faceplate, Showing showing = Showing::Windowed,
+           front::PanelTimes times = {});
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
     HWND Handle() const { return window_; }
-    // Fits the window to its monitor's work area and shows it.
+    // Fits the window to its monitor's work area, or fills the monitor, and shows it.
     void Show(int showCommand);
+    // From the window to the full screen and back.
+    void ToggleFullScreen();
+    void LeaveFullScreen();
     // Asked by the message loop before it dispatches a message: true when the message was a
     // keyboard key that pressed a key of the panel.
     bool PressShortcut(const MSG& message);
@@ -75,6 +87,8 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK LatchingKeyProc(HWND key, UINT message, WPARAM wParam, LPARAM lParam,
                                             UINT_PTR, DWORD_PTR form);
+    static LRESULT CALLBACK HoldableKeyProc(HWND key, UINT message, WPARAM wParam, LPARAM lParam,
+                                            UINT_PTR, DWORD_PTR form);
     static LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam,
                                       UINT_PTR, DWORD_PTR form);
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
@@ -85,6 +99,13 @@ private:
     void Report(const std::wstring& text);
     void Step(std::int32_t hertz);
     void Preset(int key);
+    void HoldPreset(int key);
+    void KeyPressed(int id);
+    void KeyHeld();
+    void ShowNotice(const std::wstring& text);
+    void EndNotice();
+    void KeepMemoryTimer();
+    void FillScreen();
     void Click(int id);
     void Press(int id);
     void Media(MediaAction action);
@@ -105,6 +126,17 @@ private:
     const Faceplate& faceplate_;
     HWND window_ = nullptr;
     double scale_ = 1;
+    const front::PanelTimes times_;
+    Showing showing_;
+    // Full screen, where the plate lies in the client area, centred on black.
+    POINT plateAt_{0, 0};
+    // The window's frame and plate scale to go back to from the full screen.
+    RECT windowedFrame_{};
+    double windowedScale_ = 1;
+    // The key the mouse holds down now, and whether that is a tap or a hold.
+    int pressedKey_ = 0;
+    front::TapOrHold tapOrHold_;
+    bool memoryTimerRunning_ = false;
     std::map<std::pair<Face, int>, HFONT> fonts_;
     std::optional<int> litKey_;
     // Empty when Windows would not tell of USB devices.

@@ -21,6 +21,8 @@ constexpr int LatchingKeyHeight = 21;
 constexpr int DisplayHeight = 48;
 constexpr int IndicatorHeight = 21;
 constexpr int PresetNumberHeight = 40;
+constexpr int NoticeHeight = 30;
+constexpr int StationNameHeight = 19;
 
 constexpr COLORREF Black = RGB(0, 0, 0);
 constexpr UINT Left = DT_LEFT | DT_TOP;
@@ -69,6 +71,9 @@ constexpr FormControl Controls[] = {
      Left},
     {LabelId(3), Readout, At(AdapterCountPlace), L"Label3", Face::Readout, WindowFontHeight, Grey,
      Left},
+    // The lit preset's name, cut with "…" where it is wider than the display.
+    {LabelId(10), Readout, At(StationNamePlace), L"", Face::Readout, StationNameHeight, Silver,
+     DT_CENTER | DT_TOP | DT_END_ELLIPSIS},
     // The faceplate's display window, above MUTE, shows what a car radio shows there.
     {LabelId(5), Indicator, At(MuteIndicatorPlace), L"", Face::Display, IndicatorHeight, Silver,
      Centred},
@@ -79,6 +84,9 @@ constexpr FormControl Controls[] = {
     // Where the preset stands, whose ring still glows: the missing board matters more.
     {LabelId(9), Indicator, At(PresetIndicatorPlace), L"", Face::Display, IndicatorHeight, Amber,
      Centred},
+    // Over the whole glass, a notice while there is one ("P3 STORED", "EMPTY"); last, so that
+    // it lies over the lines it hides.
+    {LabelId(8), Indicator, At(NoticePlace), L"", Face::Display, NoticeHeight, Silver, Centred},
 };
 
 }  // namespace

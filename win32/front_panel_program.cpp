@@ -62,7 +62,7 @@ int RunCommand(const RadioCommand& command) {
     }
 }
 
-int RunPanel(int showCommand) {
+int RunPanel(int showCommand, Showing showing) {
     // Decided before the adapter is counted or sent to.
     const PanelClaim claim;
     if (!claim.Ours()) return BringRunningPanelToFront() ? 0 : 1;
@@ -72,7 +72,7 @@ int RunPanel(int showCommand) {
         AdapterPinPort adapter;
         const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
         Radio radio(adapter, *memory);
-        TForm1 form(radio, faceplate);
+        TForm1 form(radio, faceplate, showing);
         form.FormCreate();
         form.Show(showCommand);
         MSG message;
@@ -100,7 +100,8 @@ int RunFrontPanel(int showCommand) {
         return commandLine.ending->exitStatus;
     }
     if (commandLine.command) return RunCommand(*commandLine.command);
-    return RunPanel(showCommand);
+    return RunPanel(showCommand,
+                    commandLine.fullScreen ? Showing::FullScreen : Showing::Windowed);
 }
 
 }  // namespace mirelkan::win32

@@ -17,6 +17,8 @@ std::string HelpText(const std::string& program) {
            "Options:\n"
            "  -h, --help     Shows this help and ends.\n"
            "  -v, --version  Shows the program's version and ends.\n"
+           "  --fullscreen   Fills the screen with the panel, without a frame: for a car PC\n"
+           "                 that uses it as its radio screen.\n"
            "\n"
            "Arguments:\n"
            "  command        Without a command, opens the panel or brings the one running to\n"
@@ -45,6 +47,7 @@ ProgramCommandLine ReadProgramCommandLine(const std::vector<std::string>& argume
     }
     bool help = false;
     bool version = false;
+    bool fullScreen = false;
     std::vector<std::string> words;
     for (std::size_t at = 1; at < arguments.size(); ++at) {
         const std::string& argument = arguments[at];
@@ -66,6 +69,8 @@ ProgramCommandLine ReadProgramCommandLine(const std::vector<std::string>& argume
             help = true;
         } else if (option == "v" || option == "version") {
             version = true;
+        } else if (option == "fullscreen") {
+            fullScreen = true;
         } else if (option == "device") {
             // The driver library opens adapters by their index only: a description could not
             // be kept.
@@ -83,6 +88,7 @@ ProgramCommandLine ReadProgramCommandLine(const std::vector<std::string>& argume
             0, std::string(ProgramTitle) + " " + ProgramVersion + "\n" + ProgramLicence + "\n",
             false);
     ProgramCommandLine commandLine;
+    commandLine.fullScreen = fullScreen;
     if (!words.empty()) {
         // The panel's messages carry a key and a number, not a name.
         if (words[0] == "name") return UsageError("'name' is not available on Windows.", program);

@@ -21,6 +21,9 @@ struct ProgramCommandLine {
 
     // A command for the radio instead of the panel: "tune 87.5", "status".
     std::optional<RadioCommand> command;
+
+    // --fullscreen: the panel fills the screen, without a frame.
+    bool fullScreen = false;
 };
 
 inline constexpr int UsageErrorStatus = 2;

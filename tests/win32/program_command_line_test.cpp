@@ -28,11 +28,20 @@ TEST(ProgramCommandLine, CommandsAreReadWithTheirWords) {
     const ProgramCommandLine none = Read({});
     EXPECT_FALSE(none.ending);
     EXPECT_FALSE(none.command);
+    EXPECT_FALSE(none.fullScreen);
+}
+
+TEST(ProgramCommandLine, FullScreenOpensThePanelFillingTheScreen) {
+    const ProgramCommandLine commandLine = Read({"--fullscreen"});
+    ASSERT_FALSE(commandLine.ending) << commandLine.ending->text;
+    EXPECT_FALSE(commandLine.command);
+    EXPECT_TRUE(commandLine.fullScreen);
 }
 
 TEST(ProgramCommandLine, MistakesAreUsageErrorsNamingTheProgramAsStarted) {
     const std::pair<std::vector<std::string>, std::string> mistakes[] = {
-        {{"--fullscreen"}, "mirelkan.exe: Unknown option 'fullscreen'."},
+        {{"--fullscreen=yes"}, "mirelkan.exe: Unexpected value after '--fullscreen'."},
+        {{"--full"}, "mirelkan.exe: Unknown option 'full'."},
         {{"---"}, "mirelkan.exe: Unknown option ''."},
         {{"-"}, "mirelkan.exe: Unknown command '-'."},
         {{"--help=yes"}, "mirelkan.exe: Unexpected value after '--help'."},
