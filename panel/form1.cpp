@@ -287,8 +287,9 @@ void TForm1::FollowNight(NightFace& night) {
     Handle([&night] { night.Load(); });
 }
 
-void TForm1::ShowFace() {
-    const PanelFace face = night_->Dark() ? PanelFace::Night : PanelFace::Day;
+void TForm1::ShowFace() { Wear(night_->Dark() ? PanelFace::Night : PanelFace::Day); }
+
+void TForm1::Wear(PanelFace face) {
     if (face == FaceOf(*this)) return;
     WearFace(*this, face);
     Ink();

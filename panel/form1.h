@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "front/face_inks.h"
 #include "front/panel_times.h"
 #include "panel/information_box.h"
 #include "radio/radio.h"
@@ -62,6 +63,8 @@ public:
     // Wears the night face whenever the setting says so, from now on: loads it, follows its
     // changes and the clock, and lets N switch it by hand.
     void FollowNight(NightFace& night);
+    // Wears the face given, the faceplate and the display's inks.
+    void Wear(front::PanelFace face);
 
     // Shows a short text in the display window above MUTE for a few seconds, over what it
     // shows otherwise; the radio's next change ends it.

@@ -9,23 +9,16 @@ namespace {
 
 const char* const FaceProperty = "mirelkanNightFace";
 
-const FaceInks DayInks{
-    .caption = Qt::black,
-    .display = QColor(0xc0, 0xc0, 0xc0),
-    .dimmed = QColor(0x50, 0x50, 0x50),
-    .readout = QColor(0x80, 0x80, 0x80),
-    .warning = QColor(0xff, 0x9a, 0x1f),
-};
+QColor ColourOf(front::Rgb ink) { return QColor(ink.red, ink.green, ink.blue); }
 
-// A warm low light, as a dashboard's at night: bright enough on the dark caps to be read at a
-// glance, far from the white of the day face.
-const FaceInks NightInks{
-    .caption = QColor(0xc0, 0x76, 0x26),
-    .display = QColor(0xc0, 0x76, 0x26),
-    .dimmed = QColor(0x4a, 0x2e, 0x10),
-    .readout = QColor(0x80, 0x50, 0x1e),
-    .warning = QColor(0xd8, 0x5a, 0x12),
-};
+FaceInks InksAsQtTakesThem(PanelFace face) {
+    const front::Inks& inks = front::InksFor(face);
+    return {ColourOf(inks.caption), ColourOf(inks.display), ColourOf(inks.dimmed),
+            ColourOf(inks.readout), ColourOf(inks.warning)};
+}
+
+const FaceInks DayInks = InksAsQtTakesThem(PanelFace::Day);
+const FaceInks NightInks = InksAsQtTakesThem(PanelFace::Night);
 
 }  // namespace
 

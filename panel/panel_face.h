@@ -2,13 +2,13 @@
 
 #include <QColor>
 
+#include "front/face_inks.h"
+
 class QWidget;
 
 namespace mirelkan {
 
-// The faceplate as it is lit: by day silver keys and a white gloss, by night dark keys, captions
-// and display in a low amber and no gloss to dazzle a driver in the dark.
-enum class PanelFace { Day, Night };
+using front::PanelFace;
 
 // The face the widget's window wears; the day face until WearFace says otherwise.
 PanelFace FaceOf(const QWidget& widget);
@@ -16,7 +16,7 @@ PanelFace FaceOf(const QWidget& widget);
 // Puts the face on the window; everything in it repaints in it.
 void WearFace(QWidget& window, PanelFace face);
 
-// What the display window and the captions are drawn in.
+// The front's inks of the face, as Qt takes them.
 struct FaceInks {
     QColor caption;  // on the keys
     QColor display;  // the frequency and the display window's indicators

@@ -9,6 +9,7 @@
 #include "front/display_window.h"
 #include "front/error_text.h"
 #include "front/memory_time_out.h"
+#include "radio/night_face.h"
 #include "radio/preset_keys.h"
 #include "radio/radio_status.h"
 #include "win32/board_follower.h"
@@ -36,6 +37,7 @@ constexpr DWORD FullScreenStyle = WS_POPUP | WS_CLIPCHILDREN;
 constexpr UINT_PTR HoldTimer = 1;
 constexpr UINT_PTR NoticeTimer = 2;
 constexpr UINT_PTR MemoryTimer = 3;
+constexpr UINT_PTR NightTimer = 4;
 constexpr COLORREF FocusAmber = RGB(0xE0, 0x9A, 0x3A);
 // The amber bar along a latched key's lower edge, which its caption stays above.
 constexpr int LatchBarHeight = 4;
@@ -56,6 +58,23 @@ std::optional<int> PresetKeyOf(int id) {
 }
 
 UINT Milliseconds(std::chrono::milliseconds time) { return static_cast<UINT>(time.count()); }
+
+COLORREF ColourOf(front::Rgb ink) { return RGB(ink.red, ink.green, ink.blue); }
+
+front::Rgb InkOf(Ink ink, front::PanelFace face) {
+    const front::Inks& inks = front::InksFor(face);
+    switch (ink) {
+        case Ink::Caption:
+            return inks.caption;
+        case Ink::Display:
+            return inks.display;
+        case Ink::Readout:
+            return inks.readout;
+        case Ink::Warning:
+            return inks.warning;
+    }
+    return inks.display;
+}
 
 void RegisterFormClass() {
     static const ATOM registered = [] {
@@ -90,6 +109,11 @@ std::wstring WindowText(HWND window) {
 }
 
 }  // namespace
+
+UINT NightSettingChangedMessage() {
+    static const UINT message = RegisterWindowMessageW(L"Mirelkan night setting changed");
+    return message;
+}
 
 TForm1::TForm1(Radio& radio, const Faceplate& faceplate, Showing showing, front::PanelTimes times)
     : radio_(radio), faceplate_(faceplate), times_(times), showing_(showing) {
@@ -161,6 +185,7 @@ TForm1::~TForm1() {
     follower_.reset();
     radio_.RemoveObserver(*this);
     if (IsWindow(window_)) {
+        RemovePropW(window_, NightFaceProperty);
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
@@ -277,6 +302,11 @@ bool TForm1::PressShortcut(const MSG& message) {
         LeaveFullScreen();
         return true;
     }
+    // N, for night: a key no other control of the panel uses.
+    if (message.wParam == 'N' && night_ != nullptr && GetKeyState(VK_CONTROL) >= 0) {
+        Handle([this] { night_->Toggle(); });
+        return true;
+    }
     if (message.wParam == VK_TAB) {
         const HWND next =
             GetNextDlgTabItem(window_, GetFocus(), GetKeyState(VK_SHIFT) < 0 ? TRUE : FALSE);
@@ -341,6 +371,9 @@ LRESULT TForm1::Message(UINT message, WPARAM wParam, LPARAM lParam) {
                 case NoticeTimer:
                     EndNotice();
                     return 0;
+                case NightTimer:
+                    ShowFace();
+                    return 0;
                 case MemoryTimer:
                     KillTimer(window_, MemoryTimer);
                     memoryTimerRunning_ = false;
@@ -387,6 +420,10 @@ LRESULT TForm1::Message(UINT message, WPARAM wParam, LPARAM lParam) {
             PostQuitMessage(exitStatus_);
             return 0;
         default:
+            if (message == NightSettingChangedMessage() && night_ != nullptr) {
+                Handle([this] { night_->Load(); });
+                return TRUE;
+            }
             break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
@@ -400,19 +437,19 @@ void TForm1::Paint() {
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     const RECT plate{plateAt_.x, plateAt_.y, plateAt_.x + std::lround(PlateSize.cx * scale_),
                      plateAt_.y + std::lround(PlateSize.cy * scale_)};
-    faceplate_.Draw(dc, plate, {0, 0, PlateSize.cx, PlateSize.cy}, Sheet::Up);
+    faceplate_.Draw(dc, plate, {0, 0, PlateSize.cx, PlateSize.cy}, Sheet::Up, face_);
     EndPaint(window_, &paint);
 }
 
 void TForm1::DrawArt(HDC dc, const RECT& to, const FormControl& control, Sheet sheet) const {
-    faceplate_.Draw(dc, to, OnPlate(control), sheet);
+    faceplate_.Draw(dc, to, OnPlate(control), sheet, face_);
 }
 
 void TForm1::DrawCaption(HDC dc, RECT area, const FormControl& control,
                          const std::wstring& text) const {
     const HGDIOBJ previous = SelectObject(dc, Font(control));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, control.colour);
+    SetTextColor(dc, ColourOf(InkOf(control.ink, face_)));
     // A key's caption stays clear of its rims: GDI emboldens the display face wider than its
     // own bold, and "<< 0,5 MHz" would run over them at its size. Keys of a kind keep one size,
     // the one their widest caption fits at.
@@ -582,6 +619,24 @@ void TForm1::RadioChanged() {
             InvalidateRect(GetDlgItem(window_, BitBtnId(number)), nullptr, FALSE);
     }
     KeepMemoryTimer();
+}
+
+void TForm1::FollowNight(NightFace& night) {
+    night_ = &night;
+    night.OnChange([this] { ShowFace(); });
+    SetTimer(window_, NightTimer, Milliseconds(times_.nightCheck), nullptr);
+    Handle([&night] { night.Load(); });
+}
+
+void TForm1::ShowFace() {
+    const front::PanelFace face = night_->Dark() ? front::PanelFace::Night : front::PanelFace::Day;
+    if (face == face_) return;
+    face_ = face;
+    if (face == front::PanelFace::Night)
+        SetPropW(window_, NightFaceProperty, reinterpret_cast<HANDLE>(1));
+    else
+        RemovePropW(window_, NightFaceProperty);
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void TForm1::KeepMemoryTimer() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "front/face_inks.h"
 #include "front/panel_times.h"
 #include "front/tap_or_hold.h"
 #include "radio/radio.h"
@@ -16,7 +17,19 @@
 #include "win32/panel_fonts.h"
 #include "win32/panel_messages.h"
 
+namespace mirelkan {
+class NightFace;
+}
+
 namespace mirelkan::win32 {
+
+// Sent to the running panel's window by a command line that changed the night setting in the
+// registry: the panel reads it again.
+UINT NightSettingChangedMessage();
+
+// The window's property that is set while it wears the night face, for whoever looks at the panel
+// from outside: Wine's null driver, on which the tests run, draws nothing to look at.
+inline constexpr wchar_t NightFaceProperty[] = L"Mirelkan night face";
 
 class Faceplate;
 enum class MediaAction;
@@ -83,6 +96,10 @@ public:
     // "i": the information box, with the adapters counted afresh.
     void BitBtn13Click();
 
+    // Wears the night face whenever the setting says so, from now on: loads it, follows its
+    // changes and the clock, and lets N switch it by hand.
+    void FollowNight(NightFace& night);
+
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK LatchingKeyProc(HWND key, UINT message, WPARAM wParam, LPARAM lParam,
@@ -106,6 +123,7 @@ private:
     void EndNotice();
     void KeepMemoryTimer();
     void FillScreen();
+    void ShowFace();
     void Click(int id);
     void Press(int id);
     void Media(MediaAction action);
@@ -137,6 +155,8 @@ private:
     int pressedKey_ = 0;
     front::TapOrHold tapOrHold_;
     bool memoryTimerRunning_ = false;
+    NightFace* night_ = nullptr;
+    front::PanelFace face_ = front::PanelFace::Day;
     std::map<std::pair<Face, int>, HFONT> fonts_;
     std::optional<int> litKey_;
     // Empty when Windows would not tell of USB devices.

@@ -12,6 +12,7 @@
 #include "link/adapter_pin_port.h"
 #include "memory/station_memory.h"
 #include "radio/command_without_panel.h"
+#include "radio/night_face.h"
 #include "radio/radio.h"
 #include "win32/console_output.h"
 #include "win32/error_box.h"
@@ -27,6 +28,9 @@ namespace mirelkan::win32 {
 
 namespace {
 
+// A panel busy with a transmission answers within moments; one that hangs is not waited for.
+constexpr UINT NightPatienceMs = 5000;
+
 std::vector<std::string> Arguments() {
     int count = 0;
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -41,8 +45,14 @@ int Failed(const std::wstring& text) {
     return 1;
 }
 
-// On the running panel, whose display then follows; without one, straight on the tuner. This
-// panel has no night face: the night words only keep the setting, as without a panel.
+// The night words keep the setting in the registry, whence a running panel reads it again at once.
+void TellRunningPanelOfNight() {
+    if (const HWND panel = RunningPanelWindow())
+        SendMessageTimeoutW(panel, NightSettingChangedMessage(), 0, 0, SMTO_ABORTIFHUNG,
+                            NightPatienceMs, nullptr);
+}
+
+// On the running panel, whose display then follows; without one, straight on the tuner.
 int RunCommand(const RadioCommand& command) {
     if (!IsNightCommand(command)) {
         if (const std::optional<PanelAnswer> answer = AskRunningPanel(command)) {
@@ -54,6 +64,7 @@ int RunCommand(const RadioCommand& command) {
         AdapterPinPort adapter;
         const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
         Print(Stream::Output, RunWithoutPanel(command, adapter, *memory));
+        if (IsNightCommand(command)) TellRunningPanelOfNight();
         return 0;
     } catch (const std::exception& error) {
         return Failed(ErrorBoxText(error.what()));
@@ -72,7 +83,9 @@ int RunPanel(int showCommand, Showing showing) {
         AdapterPinPort adapter;
         const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
         Radio radio(adapter, *memory);
+        NightFace night(radio.Memory(), LocalMinuteOfDay);
         TForm1 form(radio, faceplate, showing);
+        form.FollowNight(night);
         form.FormCreate();
         form.Show(showCommand);
         MSG message;
@@ -100,8 +113,7 @@ int RunFrontPanel(int showCommand) {
         return commandLine.ending->exitStatus;
     }
     if (commandLine.command) return RunCommand(*commandLine.command);
-    return RunPanel(showCommand,
-                    commandLine.fullScreen ? Showing::FullScreen : Showing::Windowed);
+    return RunPanel(showCommand, commandLine.fullScreen ? Showing::FullScreen : Showing::Windowed);
 }
 
 }  // namespace mirelkan::win32

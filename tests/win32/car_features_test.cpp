@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/win32/panel_fixture.h"
+#include "win32/form1.h"
 
 namespace mirelkan::testing {
 namespace {
@@ -11,6 +12,15 @@ void WriteName(int slot, const std::wstring& name) {
     const std::wstring value = std::to_wstring(slot);
     RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Mirelkan\\Names", value.c_str(), REG_SZ,
                     name.c_str(), static_cast<DWORD>((name.size() + 1) * sizeof(wchar_t)));
+}
+
+std::optional<std::string> Value(const char* name) {
+    char text[256] = {};
+    DWORD size = sizeof text;
+    if (RegGetValueA(HKEY_CURRENT_USER, "Software\\Mirelkan", name, RRF_RT_REG_SZ, nullptr, text,
+                     &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    return std::string(text);
 }
 
 RECT MonitorOf(HWND window) {
@@ -24,8 +34,7 @@ bool FillsItsMonitor(HWND window) {
     RECT frame{};
     GetWindowRect(window, &frame);
     const RECT monitor = MonitorOf(window);
-    return EqualRect(&frame, &monitor) &&
-           (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) == 0;
+    return EqualRect(&frame, &monitor) && (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) == 0;
 }
 
 bool Windowed(HWND window) {
@@ -71,8 +80,7 @@ TEST_F(PanelTest, FullScreenFillsTheMonitorAndF11EscapeAndHoldingILeaveIt) {
     GetWindowRect(program.Control(LabelId(2)), &display);
     RECT inside{};
     const RECT monitor = MonitorOf(window);
-    EXPECT_TRUE(IntersectRect(&inside, &display, &monitor) &&
-                EqualRect(&inside, &display));
+    EXPECT_TRUE(IntersectRect(&inside, &display, &monitor) && EqualRect(&inside, &display));
 
     program.PressKey(VK_F11);
     EXPECT_TRUE(WaitFor([&] { return Windowed(window); }));
@@ -158,6 +166,49 @@ TEST_F(PanelTest, FullScreenAnArmedMemoryComesUpAgainByItself) {
     program.Click(BitBtnId(1));
     EXPECT_EQ(Slot(1), std::nullopt);
     EXPECT_EQ(program.Text(LabelId(8)), L"EMPTY");
+}
+
+std::wstring ClockText(int minute) {
+    wchar_t text[8];
+    swprintf(text, 8, L"%02d:%02d", minute / 60 % 24, minute % 60);
+    return text;
+}
+
+// N, the command line and the clock switch the face of the running panel at once, and the
+// setting is kept.
+TEST_F(PanelTest, NightFaceByNByTheCommandLineAndByTheClock) {
+    PanelProgram program;
+    const HWND window = program.Window();
+    ASSERT_NE(window, nullptr);
+    const auto night = [&] { return GetPropW(window, win32::NightFaceProperty) != nullptr; };
+    const auto dayAgain = [&] { return !night(); };
+    program.Settle();
+    EXPECT_FALSE(night());
+
+    program.PressKey('N');
+    EXPECT_TRUE(WaitFor(night));
+    EXPECT_TRUE(WaitFor([] { return Value("Night") == "1"; }));
+    program.PressKey('N');
+    EXPECT_TRUE(WaitFor(dayAgain));
+
+    EXPECT_EQ(RunCommand({L"night", L"on"}).exitStatus, 0u);
+    EXPECT_TRUE(WaitFor(night));
+    EXPECT_EQ(RunCommand({L"night", L"off"}).exitStatus, 0u);
+    EXPECT_TRUE(WaitFor(dayAgain));
+
+    // A window of the day around now, and one far from it.
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    const int minute = now.wHour * 60 + now.wMinute;
+    const CommandRun around =
+        RunCommand({L"night", L"auto", ClockText(minute + 1440 - 60), ClockText(minute + 60)});
+    EXPECT_EQ(around.exitStatus, 0u) << around.errors;
+    EXPECT_TRUE(WaitFor(night));
+    const CommandRun away =
+        RunCommand({L"night", L"auto", ClockText(minute + 120), ClockText(minute + 180)});
+    EXPECT_EQ(away.exitStatus, 0u) << away.errors;
+    EXPECT_TRUE(WaitFor(dayAgain));
+    EXPECT_TRUE(program.Running());
 }
 
 }  // namespace
