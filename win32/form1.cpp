@@ -110,8 +110,8 @@ std::wstring WindowText(HWND window) {
 
 }  // namespace
 
-UINT NightSettingChangedMessage() {
-    static const UINT message = RegisterWindowMessageW(L"Mirelkan night setting changed");
+UINT StoreChangedMessage() {
+    static const UINT message = RegisterWindowMessageW(L"Mirelkan station memory changed");
     return message;
 }
 
@@ -420,8 +420,9 @@ LRESULT TForm1::Message(UINT message, WPARAM wParam, LPARAM lParam) {
             PostQuitMessage(exitStatus_);
             return 0;
         default:
-            if (message == NightSettingChangedMessage() && night_ != nullptr) {
-                Handle([this] { night_->Load(); });
+            if (message == StoreChangedMessage()) {
+                if (night_ != nullptr) Handle([this] { night_->Load(); });
+                Handle([this] { radio_.ReadNames(); });
                 return TRUE;
             }
             break;

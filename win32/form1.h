@@ -23,9 +23,9 @@ class NightFace;
 
 namespace mirelkan::win32 {
 
-// Sent to the running panel's window by a command line that changed the night setting in the
-// registry: the panel reads it again.
-UINT NightSettingChangedMessage();
+// Sent to the running panel's window by a command line that changed the night setting or a
+// station's name in the registry: the panel reads them again.
+UINT StoreChangedMessage();
 
 // The window's property that is set while it wears the night face, for whoever looks at the panel
 // from outside: Wine's null driver, on which the tests run, draws nothing to look at.

@@ -29,7 +29,7 @@ namespace mirelkan::win32 {
 namespace {
 
 // A panel busy with a transmission answers within moments; one that hangs is not waited for.
-constexpr UINT NightPatienceMs = 5000;
+constexpr UINT StorePatienceMs = 5000;
 
 std::vector<std::string> Arguments() {
     int count = 0;
@@ -45,16 +45,22 @@ int Failed(const std::wstring& text) {
     return 1;
 }
 
-// The night words keep the setting in the registry, whence a running panel reads it again at once.
-void TellRunningPanelOfNight() {
+// The night words and a station's name are kept in the registry, whence a running panel reads
+// them again at once: the panel's messages carry a key and a number, not a name or a window of
+// the day.
+bool KeptInTheStore(const RadioCommand& command) {
+    return IsNightCommand(command) || command.word == RadioCommand::Word::Name;
+}
+
+void TellRunningPanelOfTheStore() {
     if (const HWND panel = RunningPanelWindow())
-        SendMessageTimeoutW(panel, NightSettingChangedMessage(), 0, 0, SMTO_ABORTIFHUNG,
-                            NightPatienceMs, nullptr);
+        SendMessageTimeoutW(panel, StoreChangedMessage(), 0, 0, SMTO_ABORTIFHUNG, StorePatienceMs,
+                            nullptr);
 }
 
 // On the running panel, whose display then follows; without one, straight on the tuner.
 int RunCommand(const RadioCommand& command) {
-    if (!IsNightCommand(command)) {
+    if (!KeptInTheStore(command)) {
         if (const std::optional<PanelAnswer> answer = AskRunningPanel(command)) {
             Print(answer->exitStatus == 0 ? Stream::Output : Stream::Error, answer->text);
             return answer->exitStatus;
@@ -64,7 +70,7 @@ int RunCommand(const RadioCommand& command) {
         AdapterPinPort adapter;
         const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
         Print(Stream::Output, RunWithoutPanel(command, adapter, *memory));
-        if (IsNightCommand(command)) TellRunningPanelOfNight();
+        if (KeptInTheStore(command)) TellRunningPanelOfTheStore();
         return 0;
     } catch (const std::exception& error) {
         return Failed(ErrorBoxText(error.what()));

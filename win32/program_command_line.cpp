@@ -90,8 +90,6 @@ ProgramCommandLine ReadProgramCommandLine(const std::vector<std::string>& argume
     ProgramCommandLine commandLine;
     commandLine.fullScreen = fullScreen;
     if (!words.empty()) {
-        // The panel's messages carry a key and a number, not a name.
-        if (words[0] == "name") return UsageError("'name' is not available on Windows.", program);
         try {
             commandLine.command = ParseRadioCommand(words);
         } catch (const RadioCommandError& error) {

@@ -70,6 +70,41 @@ TEST_F(PanelTest, StationNameStandsUnderTheFrequencyWhileItsKeyHoldsTheStation) 
     EXPECT_TRUE(WaitFor([&] { return program.Text(LabelId(10)) == name; }));
 }
 
+std::optional<std::wstring> StoredName(int slot) {
+    wchar_t text[512] = {};
+    DWORD size = sizeof text;
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Mirelkan\\Names", std::to_wstring(slot).c_str(),
+                     RRF_RT_REG_SZ, nullptr, text, &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    return std::wstring(text);
+}
+
+// mirelkan.exe name N "...": kept in the registry in UTF-16, and the running panel shows it at
+// once; an empty name clears it. Nothing is sent to the tuner.
+TEST_F(PanelTest, StationNameFromTheCommandLineWithAndWithoutAPanel) {
+    const std::wstring name = L"Jazz à Zürich ♪";
+    const CommandRun alone = RunCommand({L"name", L"8", name});
+    EXPECT_EQ(alone.exitStatus, 0u) << alone.errors;
+    EXPECT_EQ(StoredName(0), name);
+
+    WriteSlot(10, "98200000");
+    WriteSlot(3, "98200000");
+    PanelProgram program;
+    ASSERT_NE(program.Window(), nullptr);
+    ASSERT_TRUE(WaitForWords(1));
+    EXPECT_EQ(program.Text(LabelId(10)), L"");
+    const CommandRun named = RunCommand({L"name", L"3", name});
+    EXPECT_EQ(named.exitStatus, 0u) << named.errors;
+    EXPECT_EQ(StoredName(3), name);
+    EXPECT_TRUE(WaitFor([&] { return program.Text(LabelId(10)) == name; }))
+        << Narrow(program.Text(LabelId(10)));
+    EXPECT_EQ(RunCommand({L"name", L"3", L""}).exitStatus, 0u);
+    EXPECT_TRUE(WaitFor([&] { return program.Text(LabelId(10)).empty(); }));
+    EXPECT_EQ(StoredName(3), std::nullopt);
+    EXPECT_EQ(Words().size(), 1u);
+    EXPECT_FALSE(program.BoxOpen());
+}
+
 TEST_F(PanelTest, FullScreenFillsTheMonitorAndF11EscapeAndHoldingILeaveIt) {
     PanelProgram program({L"--fullscreen"});
     const HWND window = program.Window();

@@ -19,6 +19,7 @@ TEST(ProgramCommandLine, CommandsAreReadWithTheirWords) {
         {{"--", "step", "-1"}, {Word::Step, -1'000'000}},
         {{"preset", "8"}, {Word::Preset, 8}},
         {{"status"}, {Word::Status}},
+        {{"name", "3", "Radio Paradise"}, {Word::Name, 3, {}, "Radio Paradise"}},
     };
     for (const auto& [arguments, command] : commands) {
         const ProgramCommandLine commandLine = Read(arguments);
@@ -47,8 +48,6 @@ TEST(ProgramCommandLine, MistakesAreUsageErrorsNamingTheProgramAsStarted) {
         {{"--help=yes"}, "mirelkan.exe: Unexpected value after '--help'."},
         {{"mute", "--help"}, "mirelkan.exe: Unexpected '--help'."},
         {{"tune", "1e3"}, "mirelkan.exe: '1e3' is not a number of MHz."},
-        // The panel's messages carry no names yet.
-        {{"name", "3", "Radio Paradise"}, "mirelkan.exe: 'name' is not available on Windows."},
     };
     for (const auto& [arguments, message] : mistakes) {
         const ProgramCommandLine commandLine = Read(arguments);
