@@ -11,6 +11,7 @@
 
 #include "front/display_window.h"
 #include "front/memory_time_out.h"
+#include "front/plate_fonts.h"
 #include "panel/error_dialog.h"
 #include "panel/faceplate.h"
 #include "panel/key_caps.h"
@@ -30,20 +31,8 @@ namespace mirelkan {
 
 namespace {
 
-// The plate's places.
+// The plate's places and the sizes of its faces.
 using namespace front;
-
-// A pixel below the 19 of the narrow face it stands in for: the display face is wider, and at 19
-// "0,5 MHz >>" would touch its key's rim.
-constexpr int StepKeyFontSize = 18;
-constexpr int PresetKeyFontSize = 64;
-constexpr int LatchingKeyFontSize = 21;
-constexpr int FrequencyDisplayFontSize = 48;
-constexpr int IndicatorFontSize = 21;
-constexpr int PresetNumberFontSize = 40;
-constexpr int NoticeFontSize = 30;
-constexpr int WindowFontSize = 11;
-constexpr int StationNameFontSize = 19;
 
 template <typename Key>
 Key* AddKey(QWidget& form, const char* name, const QRect& geometry, const QString& caption,
@@ -86,14 +75,14 @@ void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
 }  // namespace
 
 TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, front::PanelTimes times)
-    : radio_(radio), errors_(errors), setting_(std::move(setting)), times_(times) {
+    : KeyHandlers(radio), errors_(errors), setting_(std::move(setting)), times_(times) {
     setObjectName("Form1");
     setWindowTitle(ProgramTitle);
     setWindowIcon(ProgramIcon());
     setFixedSize(PlateSize);
     move(WindowPosition);
     setFont(ReadoutFont(WindowFontSize));
-    Paint(*this, QPalette::WindowText, InksOf(PanelFace::Day).readout);
+    Paint(*this, QPalette::WindowText, ColourOf(InksFor(PanelFace::Day).readout));
 
     // Created bottom to top: the picture lowest, then the keys, then the readouts.
     auto* image = new FaceplatePicture(this);
@@ -126,8 +115,8 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, fron
 void TForm1::AddKeysAtTheRight() {
     muteKey_ = AddLatchingKey(*this, "SpeedButton2", RectOf(MuteKeyPlace), "MUTE", 2);
     memoryKey_ = AddLatchingKey(*this, "SpeedButton1", RectOf(MemoryKeyPlace), "MEMORY", 1);
-    connect(muteKey_, &QAbstractButton::clicked, this, &TForm1::SpeedButton2Click);
-    connect(memoryKey_, &QAbstractButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(muteKey_, &QAbstractButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(memoryKey_, &QAbstractButton::clicked, this, [this] { SpeedButton1Click(); });
     BindKeys(*muteKey_, "Sound off, or on again", {QKeySequence(Qt::Key_M)});
     BindKeys(*memoryKey_, "Store the station in the next preset key pressed",
              {QKeySequence(Qt::Key_S)});
@@ -261,18 +250,19 @@ void TForm1::AddDisplayWindow() {
 // there, plainly not playing; amber is the one warning the display gives.
 void TForm1::Ink() {
     const PanelFace face = FaceOf(*this);
-    const FaceInks& inks = InksOf(face);
-    Paint(*this, QPalette::WindowText, inks.readout);
+    const front::Inks& inks = InksFor(face);
+    Paint(*this, QPalette::WindowText, ColourOf(inks.readout));
     // The edges of the readout panel's frame, white by day.
     for (const QPalette::ColorRole edge :
          {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
-        Paint(*this, edge,
-              face == PanelFace::Night ? inks.dimmed : QApplication::palette().color(edge));
+        Paint(
+            *this, edge,
+            face == PanelFace::Night ? ColourOf(inks.dimmed) : QApplication::palette().color(edge));
     for (QLabel* label : {label2_, stationName_})
-        Paint(*label, QPalette::WindowText, radio_.Muted() ? inks.dimmed : inks.display);
+        Paint(*label, QPalette::WindowText, ColourOf(radio_.Muted() ? inks.dimmed : inks.display));
     for (QLabel* label : {muteIndicator_, memoryIndicator_, presetIndicator_, notice_})
-        Paint(*label, QPalette::WindowText, inks.display);
-    Paint(*boardMissingIndicator_, QPalette::WindowText, inks.warning);
+        Paint(*label, QPalette::WindowText, ColourOf(inks.display));
+    Paint(*boardMissingIndicator_, QPalette::WindowText, ColourOf(inks.warning));
 }
 
 void TForm1::FollowNight(NightFace& night) {
@@ -369,58 +359,18 @@ void TForm1::Handle(const std::function<void()>& steps) {
     }
 }
 
-void TForm1::FormCreate() {
-    Handle([this] { radio_.Start(); });
-}
-
-void TForm1::OnClose() {
-    Handle([this] { radio_.Close(); });
-}
-
 void TForm1::closeEvent(QCloseEvent* event) {
     OnClose();
     event->accept();
 }
 
-void TForm1::Step(std::int32_t hertz) {
-    Handle([this, hertz] { radio_.Step(hertz); });
-}
+bool TForm1::MuteKeyDown() const { return muteKey_->isChecked(); }
 
-void TForm1::BitBtn2Click() { Step(-2 * ChannelStep); }
-void TForm1::BitBtn3Click() { Step(2 * ChannelStep); }
-void TForm1::BitBtn4Click() { Step(20 * ChannelStep); }
-void TForm1::BitBtn5Click() { Step(-20 * ChannelStep); }
+bool TForm1::MemoryKeyDown() const { return memoryKey_->isChecked(); }
 
-void TForm1::Preset(int key) {
-    memoryDisarm_.stop();
-    Handle([this, key] { radio_.PressPreset(key); });
-}
+void TForm1::StopMemoryTimeOut() { memoryDisarm_.stop(); }
 
-// Held, a preset key stores the station, as a car radio's does, and the display says so.
-void TForm1::HoldPreset(int key) {
-    memoryDisarm_.stop();
-    Handle([this, key] {
-        radio_.StorePreset(key);
-        ShowNotice(QString::fromStdString(front::StoredNotice(key)));
-    });
-}
-
-void TForm1::BitBtn1Click() { Preset(1); }
-void TForm1::BitBtn6Click() { Preset(2); }
-void TForm1::BitBtn7Click() { Preset(3); }
-void TForm1::BitBtn8Click() { Preset(4); }
-void TForm1::BitBtn9Click() { Preset(5); }
-void TForm1::BitBtn10Click() { Preset(6); }
-void TForm1::BitBtn11Click() { Preset(7); }
-void TForm1::BitBtn12Click() { Preset(8); }
-
-void TForm1::SpeedButton2Click() {
-    Handle([this] { radio_.SetMuted(muteKey_->isChecked()); });
-}
-
-void TForm1::SpeedButton1Click() {
-    Handle([this] { radio_.SetMemoryArmed(memoryKey_->isChecked()); });
-}
+void TForm1::Notice(const std::string& text) { ShowNotice(QString::fromStdString(text)); }
 
 void TForm1::BitBtn13Click() {
     Handle([this] { ShowInformationBox(*this, radio_.CountAdaptersNow(), setting_); });

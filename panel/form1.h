@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "front/face_inks.h"
+#include "front/key_handlers.h"
 #include "front/panel_times.h"
 #include "panel/information_box.h"
 #include "radio/radio.h"
@@ -28,35 +29,12 @@ class RoundKey;
 // lets the event loop go on. A preset key held down stores the station; F11 and holding "i"
 // move between the window and the full screen, Escape leaves it. Filling the screen, as in a
 // car, an armed MEMORY comes up again by itself when no preset key follows.
-class TForm1 final : public QWidget, private RadioObserver {
+class TForm1 final : public QWidget, public front::KeyHandlers, private RadioObserver {
 public:
     TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting,
            front::PanelTimes times = {});
     ~TForm1() override;
 
-    // Counts the adapters, turns the sound on and tunes to the last frequency.
-    void FormCreate();
-    // Mutes the tuner. The window closes even when remembering the frequency fails.
-    void OnClose();
-
-    // Step keys.
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void BitBtn4Click();
-    void BitBtn5Click();
-    // Preset keys "1" to "8": recall their slot, or store it while MEMORY is down.
-    void BitBtn1Click();
-    void BitBtn6Click();
-    void BitBtn7Click();
-    void BitBtn8Click();
-    void BitBtn9Click();
-    void BitBtn10Click();
-    void BitBtn11Click();
-    void BitBtn12Click();
-    // MUTE, seeing the state its click has just given it.
-    void SpeedButton2Click();
-    // MEMORY: arms or disarms the next preset key to store.
-    void SpeedButton1Click();
     // "i": the information box, with the adapters counted afresh.
     void BitBtn13Click();
 
@@ -81,17 +59,17 @@ private:
     void AddReadoutPanel();
     void AddDisplayWindow();
     void RadioChanged() override;
-    void Handle(const std::function<void()>& steps);
-    void Step(std::int32_t hertz);
-    void Preset(int key);
-    void HoldPreset(int key);
+    void Handle(const std::function<void()>& steps) override;
+    bool MuteKeyDown() const override;
+    bool MemoryKeyDown() const override;
+    void StopMemoryTimeOut() override;
+    void Notice(const std::string& text) override;
     void KeepMemoryTimer();
     void ShowStationName();
     void EndNotice();
     void ShowFace();
     void Ink();
 
-    Radio& radio_;
     ErrorReporter& errors_;
     const ProgramSetting setting_;
     const front::PanelTimes times_;

@@ -9,17 +9,6 @@ namespace {
 
 const char* const FaceProperty = "mirelkanNightFace";
 
-QColor ColourOf(front::Rgb ink) { return QColor(ink.red, ink.green, ink.blue); }
-
-FaceInks InksAsQtTakesThem(PanelFace face) {
-    const front::Inks& inks = front::InksFor(face);
-    return {ColourOf(inks.caption), ColourOf(inks.display), ColourOf(inks.dimmed),
-            ColourOf(inks.readout), ColourOf(inks.warning)};
-}
-
-const FaceInks DayInks = InksAsQtTakesThem(PanelFace::Day);
-const FaceInks NightInks = InksAsQtTakesThem(PanelFace::Night);
-
 }  // namespace
 
 PanelFace FaceOf(const QWidget& widget) {
@@ -33,6 +22,6 @@ void WearFace(QWidget& window, PanelFace face) {
     window.update();
 }
 
-const FaceInks& InksOf(PanelFace face) { return face == PanelFace::Night ? NightInks : DayInks; }
+QColor ColourOf(front::Rgb ink) { return QColor(ink.red, ink.green, ink.blue); }
 
 }  // namespace mirelkan

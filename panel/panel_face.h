@@ -16,15 +16,7 @@ PanelFace FaceOf(const QWidget& widget);
 // Puts the face on the window; everything in it repaints in it.
 void WearFace(QWidget& window, PanelFace face);
 
-// The front's inks of the face, as Qt takes them.
-struct FaceInks {
-    QColor caption;  // on the keys
-    QColor display;  // the frequency and the display window's indicators
-    QColor dimmed;   // the frequency while the sound is off
-    QColor readout;  // the small readouts below the frequency
-    QColor warning;  // the lit rings, latched keys and "NO TUNER"
-};
-
-const FaceInks& InksOf(PanelFace face);
+// An ink of the face (front::InksFor) as Qt takes it.
+QColor ColourOf(front::Rgb ink);
 
 }  // namespace mirelkan

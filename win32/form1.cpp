@@ -116,7 +116,7 @@ UINT StoreChangedMessage() {
 }
 
 TForm1::TForm1(Radio& radio, const Faceplate& faceplate, Showing showing, front::PanelTimes times)
-    : radio_(radio), faceplate_(faceplate), times_(times), showing_(showing) {
+    : KeyHandlers(radio), faceplate_(faceplate), times_(times), showing_(showing) {
     RegisterFormClass();
     const HINSTANCE program = GetModuleHandleW(nullptr);
     window_ = CreateWindowExW(0, FormClassName, FormTitle, FormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -696,39 +696,16 @@ void TForm1::Report(const std::wstring& text) {
         ShowNotice(WideText(front::ErrorNotice(Utf8Text(text))));
 }
 
-void TForm1::FormCreate() {
-    Handle([this] { radio_.Start(); });
-}
+bool TForm1::MuteKeyDown() const { return Checked(SpeedButtonId(2)); }
 
-void TForm1::OnClose() {
-    Handle([this] { radio_.Close(); });
-}
+bool TForm1::MemoryKeyDown() const { return Checked(SpeedButtonId(1)); }
 
-void TForm1::Step(std::int32_t hertz) {
-    Handle([this, hertz] { radio_.Step(hertz); });
-}
-
-void TForm1::BitBtn2Click() { Step(-2 * ChannelStep); }
-void TForm1::BitBtn3Click() { Step(2 * ChannelStep); }
-void TForm1::BitBtn4Click() { Step(20 * ChannelStep); }
-void TForm1::BitBtn5Click() { Step(-20 * ChannelStep); }
-
-// A preset key pressed while MEMORY is armed counts the time afresh, should MEMORY stay armed.
-void TForm1::Preset(int key) {
+void TForm1::StopMemoryTimeOut() {
     KillTimer(window_, MemoryTimer);
     memoryTimerRunning_ = false;
-    Handle([this, key] { radio_.PressPreset(key); });
 }
 
-// Held, a preset key stores the station, as a car radio's does, and the display says so.
-void TForm1::HoldPreset(int key) {
-    KillTimer(window_, MemoryTimer);
-    memoryTimerRunning_ = false;
-    Handle([this, key] {
-        radio_.StorePreset(key);
-        ShowNotice(WideText(front::StoredNotice(key)));
-    });
-}
+void TForm1::Notice(const std::string& text) { ShowNotice(WideText(text)); }
 
 void TForm1::KeyPressed(int id) {
     pressedKey_ = id;
@@ -766,29 +743,12 @@ LRESULT CALLBACK TForm1::HoldableKeyProc(HWND key, UINT message, WPARAM wParam, 
     return result;
 }
 
-void TForm1::BitBtn1Click() { Preset(1); }
-void TForm1::BitBtn6Click() { Preset(2); }
-void TForm1::BitBtn7Click() { Preset(3); }
-void TForm1::BitBtn8Click() { Preset(4); }
-void TForm1::BitBtn9Click() { Preset(5); }
-void TForm1::BitBtn10Click() { Preset(6); }
-void TForm1::BitBtn11Click() { Preset(7); }
-void TForm1::BitBtn12Click() { Preset(8); }
-
-void TForm1::SpeedButton2Click() {
-    Handle([this] { radio_.SetMuted(Checked(SpeedButtonId(2))); });
-}
-
-void TForm1::SpeedButton1Click() {
-    Handle([this] { radio_.SetMemoryArmed(Checked(SpeedButtonId(1))); });
-}
-
 void TForm1::BitBtn13Click() {
     Handle([this] { ShowInformationBox(window_, radio_.CountAdaptersNow()); });
 }
 
 void TForm1::Click(int id) {
-    static constexpr std::pair<int, void (TForm1::*)()> Handlers[] = {
+    static const std::pair<int, void (TForm1::*)()> Handlers[] = {
         {BitBtnId(1), &TForm1::BitBtn1Click},
         {BitBtnId(2), &TForm1::BitBtn2Click},
         {BitBtnId(3), &TForm1::BitBtn3Click},

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "front/face_inks.h"
+#include "front/key_handlers.h"
 #include "front/panel_times.h"
 #include "front/tap_or_hold.h"
 #include "radio/radio.h"
@@ -47,15 +48,13 @@ enum class Showing { Windowed, FullScreen };
 // key held down stores the station; F11 and holding "i" move between the window and the full
 // screen, Escape leaves it. Filling the screen, an armed MEMORY comes up again by itself when no
 // preset key follows.
-class TForm1 final : private RadioObserver {
+class TForm1 final : public front::KeyHandlers, private RadioObserver {
 public:
     // Makes the window, hidden, and its controls. Touches neither the adapter nor the store:
     // whoever makes it runs FormCreate once it is built.
     TForm1(Radio& radio, const Faceplate& faceplate, Showing showing = Showing::Windowed,
            front::PanelTimes times = {});
     ~TForm1() override;
-    TForm1(const TForm1&) = delete;
-    TForm1& operator=(const TForm1&) = delete;
 
     HWND Handle() const { return window_; }
     // Fits the window to its monitor's work area, or fills the monitor, and shows it.
@@ -70,29 +69,6 @@ public:
     // session failed, 0 otherwise.
     int ExitStatus() const { return exitStatus_; }
 
-    // Counts the adapters, turns the sound on and tunes to the last frequency.
-    void FormCreate();
-    // Mutes the tuner and remembers the frequency. The window closes even when that fails.
-    void OnClose();
-
-    // Step keys.
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void BitBtn4Click();
-    void BitBtn5Click();
-    // Preset keys "1" to "8": recall their slot, or store it while MEMORY is down.
-    void BitBtn1Click();
-    void BitBtn6Click();
-    void BitBtn7Click();
-    void BitBtn8Click();
-    void BitBtn9Click();
-    void BitBtn10Click();
-    void BitBtn11Click();
-    void BitBtn12Click();
-    // MUTE, seeing the state its click has just given it.
-    void SpeedButton2Click();
-    // MEMORY: arms or disarms the next preset key to store.
-    void SpeedButton1Click();
     // "i": the information box, with the adapters counted afresh.
     void BitBtn13Click();
 
@@ -112,11 +88,12 @@ private:
 
     void RadioChanged() override;
     void SetText(int id, const std::wstring& text);
-    void Handle(const std::function<void()>& steps);
+    void Handle(const std::function<void()>& steps) override;
+    bool MuteKeyDown() const override;
+    bool MemoryKeyDown() const override;
+    void StopMemoryTimeOut() override;
+    void Notice(const std::string& text) override;
     void Report(const std::wstring& text);
-    void Step(std::int32_t hertz);
-    void Preset(int key);
-    void HoldPreset(int key);
     void KeyPressed(int id);
     void KeyHeld();
     void ShowNotice(const std::wstring& text);
@@ -140,7 +117,6 @@ private:
     void DrawArt(HDC dc, const RECT& to, const FormControl& control, Sheet sheet) const;
     void DrawCaption(HDC dc, RECT area, const FormControl& control, const std::wstring& text) const;
 
-    Radio& radio_;
     const Faceplate& faceplate_;
     HWND window_ = nullptr;
     double scale_ = 1;

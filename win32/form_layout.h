@@ -42,6 +42,4 @@ const FormControl* FindFormControl(int id);
 // Where the control lies on the plate at 96 dpi: readouts are placed in the panel.
 RECT OnPlate(const FormControl& control);
 
-inline constexpr int WindowFontHeight = 11;
-
 }  // namespace mirelkan::win32
