@@ -9,7 +9,7 @@
 #include "memory/held_station_memory.h"
 #include "radio/preset_keys.h"
 #include "radio/readouts.h"
-#include "radio/tuner.h"
+#include "radio/tuning_sequences.h"
 #include "tuner/frequency.h"
 
 namespace mirelkan {
@@ -134,7 +134,7 @@ private:
     PinPort& port_;
     HeldStationMemory memory_;
     KeptReadouts readouts_;
-    Tuner tuner_;
+    TuningSequences tuner_;
     std::vector<RadioObserver*> observers_;
     bool memoryArmed_ = false;
     bool closed_ = false;
