@@ -234,10 +234,9 @@ void TForm1::FillScreen() {
     const RECT& screen = monitor.rcMonitor;
     const LONG width = screen.right - screen.left;
     const LONG height = screen.bottom - screen.top;
-    const double scale = std::min(static_cast<double>(width) / PlateSize.cx,
-                                  static_cast<double>(height) / PlateSize.cy);
-    plateAt_ = {(width - std::lround(PlateSize.cx * scale)) / 2,
-                (height - std::lround(PlateSize.cy * scale)) / 2};
+    const front::FilledScreen filled = front::FillScreen(width, height);
+    plateAt_ = {filled.plate.left, filled.plate.top};
+    const double scale = filled.scale;
     const LONG_PTR visible = GetWindowLongPtrW(window_, GWL_STYLE) & WS_VISIBLE;
     SetWindowLongPtrW(window_, GWL_STYLE, FullScreenStyle | visible);
     Arrange(scale);

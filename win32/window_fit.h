@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "front/plate_places.h"
+#include "front/window_fit.h"
 
 namespace mirelkan::win32 {
 
@@ -19,9 +20,7 @@ struct WindowFit {
     double scale;
 };
 
-// At its own place and size, scaled to the monitor's resolution, where the framed window fits in
-// the work area; moved the least that puts it wholly inside where only its size fits; and scaled
-// down further, as large as fits, where even its size does not. The frame is the width of each
+// front::FitWindow on the monitor's work area, in Windows' terms. The frame is the width of each
 // edge of the window around its client area.
 WindowFit FitWindow(const RECT& workArea, const RECT& frame, double monitorScale);
 
