@@ -117,9 +117,8 @@ void TForm1::AddKeysAtTheRight() {
     memoryKey_ = AddLatchingKey(*this, "SpeedButton1", RectOf(MemoryKeyPlace), "MEMORY", 1);
     connect(muteKey_, &QAbstractButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(memoryKey_, &QAbstractButton::clicked, this, [this] { SpeedButton1Click(); });
-    BindKeys(*muteKey_, "Sound off, or on again", {QKeySequence(Qt::Key_M)});
-    BindKeys(*memoryKey_, "Store the station in the next preset key pressed",
-             {QKeySequence(Qt::Key_S)});
+    BindKeys(*muteKey_);
+    BindKeys(*memoryKey_);
 
     auto* info =
         AddKey<FlatKey>(*this, "BitBtn13", RectOf(InformationKeyPlace), "i", LatchingKeyFontSize);
@@ -127,8 +126,7 @@ void TForm1::AddKeysAtTheRight() {
     // Holding it is how a finger leaves the full screen, where there is no keyboard.
     new KeyHold(
         *info, times_.hold, [this] { BitBtn13Click(); }, [this] { ToggleFullScreen(*this); });
-    BindKeys(*info, "Information: version, adapters, station memory, licences",
-             {QKeySequence(Qt::Key_I)});
+    BindKeys(*info);
 }
 
 void TForm1::AddStepKeys() {
@@ -136,35 +134,13 @@ void TForm1::AddStepKeys() {
         const char* name;
         QRect place;
         const char* caption;
-        const char* does;
         void (TForm1::*click)();
-        QList<QKeySequence> keys;
     };
     const StepKey stepKeys[] = {
-        {"BitBtn5",
-         RectOf(DownOneMhzKeyPlace),
-         "<< 1 MHz",
-         "1 MHz down",
-         &TForm1::BitBtn5Click,
-         {QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Left)}},
-        {"BitBtn4",
-         RectOf(UpOneMhzKeyPlace),
-         "1 MHz >>",
-         "1 MHz up",
-         &TForm1::BitBtn4Click,
-         {QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::CTRL | Qt::Key_Right)}},
-        {"BitBtn2",
-         RectOf(DownTenthKeyPlace),
-         "<< 0,5 MHz",
-         "0,1 MHz down",
-         &TForm1::BitBtn2Click,
-         {QKeySequence(Qt::Key_Left)}},
-        {"BitBtn3",
-         RectOf(UpTenthKeyPlace),
-         "0,5 MHz >>",
-         "0,1 MHz up",
-         &TForm1::BitBtn3Click,
-         {QKeySequence(Qt::Key_Right)}},
+        {"BitBtn5", RectOf(DownOneMhzKeyPlace), "<< 1 MHz", &TForm1::BitBtn5Click},
+        {"BitBtn4", RectOf(UpOneMhzKeyPlace), "1 MHz >>", &TForm1::BitBtn4Click},
+        {"BitBtn2", RectOf(DownTenthKeyPlace), "<< 0,5 MHz", &TForm1::BitBtn2Click},
+        {"BitBtn3", RectOf(UpTenthKeyPlace), "0,5 MHz >>", &TForm1::BitBtn3Click},
     };
     for (const StepKey& step : stepKeys) {
         auto* key = AddKey<FlatKey>(*this, step.name, step.place, step.caption, StepKeyFontSize);
@@ -172,7 +148,7 @@ void TForm1::AddStepKeys() {
         // Tuning keys repeat while held, as a radio's do.
         key->setAutoRepeat(true);
         connect(key, &QAbstractButton::clicked, this, step.click);
-        BindKeys(*key, step.does, step.keys);
+        BindKeys(*key);
     }
 }
 
@@ -194,10 +170,7 @@ void TForm1::AddPresetKeys() {
         new KeyHold(
             *button, times_.hold, [this, tap = click] { (this->*tap)(); },
             [this, key] { HoldPreset(key); });
-        BindKeys(*button,
-                 QStringLiteral("Tune to preset %1, or store the station there after MEMORY")
-                     .arg(caption),
-                 {QKeySequence(caption)});
+        BindKeys(*button);
         if (previous != nullptr) setTabOrder(previous, button);
         previous = button;
     }
