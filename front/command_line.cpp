@@ -23,11 +23,7 @@ constexpr Option Help{{"h", "help"}, false};
 constexpr Option Version{{"v", "version"}, false};
 constexpr Option Fullscreen{{"fullscreen", nullptr}, false};
 constexpr Option Device{{"device", nullptr}, true};
-#ifdef _WIN32
-constexpr const Option* Options[] = {&Help, &Version, &Device};
-#else
 constexpr const Option* Options[] = {&Help, &Version, &Fullscreen, &Device};
-#endif
 
 bool Names(const Option& option, const std::string& name) {
     return std::any_of(option.names.begin(), option.names.end(),
@@ -44,7 +40,9 @@ const Option* OptionNamed(const std::string& name) {
 #ifdef _WIN32
 constexpr char OptionsHelp[] =
     "  -h, --help     Shows this help and ends.\n"
-    "  -v, --version  Shows the program's version and ends.\n";
+    "  -v, --version  Shows the program's version and ends.\n"
+    "  --fullscreen   Fills the screen with the panel, without a frame: for a car PC\n"
+    "                 that uses it as its radio screen.\n";
 
 std::string ArgumentsHelp() {
     return "  command        Without a command, opens the panel or brings the one running to\n"
@@ -240,11 +238,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
 
     CommandLine commandLine;
     const std::vector<std::string>& words = parsed.words;
-#ifdef _WIN32
-    // The panel's messages carry a key and a number, not a name.
-    if (!words.empty() && words[0] == "name")
-        return UsageError("'name' is not available on Windows.", program);
-#else
+#ifndef _WIN32
     // Autostart entries are the freedesktop.org desktops'.
     if (!words.empty() && words[0] == "autostart") {
         if (words.size() != 2 || (words[1] != "on" && words[1] != "off"))

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "front/board_settling.h"
 #include "link/adapter_watch.h"
 #include "link/device_description.h"
 
@@ -32,8 +33,9 @@ private:
     Radio& radio_;
     AdapterWatch watch_;
     QSocketNotifier notifier_;
-    QTimer settling_;
-    bool wantsWord_ = false;
+    // Started afresh at each change: the bus's quiet time.
+    QTimer timer_;
+    front::BoardSettling settling_;
 };
 
 }  // namespace mirelkan

@@ -1,27 +1,15 @@
 #include "panel/error_notice.h"
 
 #include <QByteArray>
-#include <QRegularExpression>
 #include <cstdio>
 
+#include "front/error_text.h"
 #include "panel/form1.h"
 
 namespace mirelkan {
 
 QString ErrorNoticeText(const QString& message) {
-    // The messages of the conversion and of the station memory, by their shapes.
-    const std::pair<const char*, const char*> notices[] = {
-        {"^'' is not a valid integer value\\.$", "EMPTY"},
-        {"^'.*' is not a valid integer value\\.$", "BAD\nDATA"},
-        {"^Failed to set data for '[0-9]+'$", "NOT\nSAVED"},
-        {"^(Failed to get data|Invalid data type) for '[0-9]+'$", "READ\nERROR"},
-    };
-    for (const auto& [shape, notice] : notices)
-        if (QRegularExpression(shape, QRegularExpression::DotMatchesEverythingOption)
-                .match(message)
-                .hasMatch())
-            return notice;
-    return QStringLiteral("ERROR");
+    return QString::fromStdString(front::ErrorNotice(message.toStdString()));
 }
 
 void PanelErrors::ShowError(const QString& text) {

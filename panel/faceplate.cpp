@@ -20,6 +20,9 @@ namespace mirelkan {
 
 namespace {
 
+// The plate's places.
+using namespace front;
+
 // The picture is drawn on the plate at its own size and scaled to the widget.
 constexpr qreal PlateWide = PlateSize.width();
 constexpr qreal PlateHigh = PlateSize.height();

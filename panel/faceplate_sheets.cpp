@@ -54,12 +54,13 @@ void SetKeys(TForm1& form, Sheet sheet) {
 
 }  // namespace
 
-QImage FaceplateSheets() {
+QImage FaceplateSheets(PanelFace face) {
     NoAdapter adapter;
     NoMemory memory;
     NoErrors errors;
     Radio radio(adapter, memory);
     TForm1 form(radio, errors, {});
+    form.Wear(face);
     for (QAbstractButton* key : form.findChildren<QAbstractButton*>()) key->setText(QString());
     for (QLabel* label : form.findChildren<QLabel*>()) label->setText(QString());
 

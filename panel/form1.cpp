@@ -9,6 +9,9 @@
 #include <QShortcut>
 #include <exception>
 
+#include "front/display_window.h"
+#include "front/memory_time_out.h"
+#include "front/plate_fonts.h"
 #include "panel/error_dialog.h"
 #include "panel/faceplate.h"
 #include "panel/key_caps.h"
@@ -29,17 +32,8 @@ namespace mirelkan {
 
 namespace {
 
-// A pixel below the 19 of the narrow face it stands in for: the display face is wider, and at 19
-// "0,5 MHz >>" would touch its key's rim.
-constexpr int StepKeyFontSize = 18;
-constexpr int PresetKeyFontSize = 64;
-constexpr int LatchingKeyFontSize = 21;
-constexpr int FrequencyDisplayFontSize = 48;
-constexpr int IndicatorFontSize = 21;
-constexpr int PresetNumberFontSize = 40;
-constexpr int NoticeFontSize = 30;
-constexpr int WindowFontSize = 11;
-constexpr int StationNameFontSize = 19;
+// The plate's places and the sizes of its faces.
+using namespace front;
 
 template <typename Key>
 Key* AddKey(QWidget& form, const char* name, const QRect& geometry, const QString& caption,
@@ -81,15 +75,15 @@ void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
 
 }  // namespace
 
-TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, PanelTimes times)
-    : radio_(radio), errors_(errors), setting_(std::move(setting)), times_(times) {
+TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, front::PanelTimes times)
+    : KeyHandlers(radio), errors_(errors), setting_(std::move(setting)), times_(times) {
     setObjectName("Form1");
     setWindowTitle(ProgramTitle);
     setWindowIcon(ProgramIcon());
     setFixedSize(PlateSize);
     move(WindowPosition);
     setFont(ReadoutFont(WindowFontSize));
-    Paint(*this, QPalette::WindowText, InksOf(PanelFace::Day).readout);
+    Paint(*this, QPalette::WindowText, ColourOf(InksFor(PanelFace::Day).readout));
 
     // Created bottom to top: the picture lowest, then the keys, then the readouts.
     auto* image = new FaceplatePicture(this);
@@ -124,11 +118,10 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, Pane
 void TForm1::AddKeysAtTheRight() {
     muteKey_ = AddLatchingKey(*this, "SpeedButton2", RectOf(MuteKeyPlace), "MUTE", 2);
     memoryKey_ = AddLatchingKey(*this, "SpeedButton1", RectOf(MemoryKeyPlace), "MEMORY", 1);
-    connect(muteKey_, &QAbstractButton::clicked, this, &TForm1::SpeedButton2Click);
-    connect(memoryKey_, &QAbstractButton::clicked, this, &TForm1::SpeedButton1Click);
-    BindKeys(*muteKey_, "Sound off, or on again", {QKeySequence(Qt::Key_M)});
-    BindKeys(*memoryKey_, "Store the station in the next preset key pressed",
-             {QKeySequence(Qt::Key_S)});
+    connect(muteKey_, &QAbstractButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(memoryKey_, &QAbstractButton::clicked, this, [this] { SpeedButton1Click(); });
+    BindKeys(*muteKey_);
+    BindKeys(*memoryKey_);
 
     auto* info =
         AddKey<FlatKey>(*this, "BitBtn13", RectOf(InformationKeyPlace), "i", LatchingKeyFontSize);
@@ -136,8 +129,7 @@ void TForm1::AddKeysAtTheRight() {
     // Holding it is how a finger leaves the full screen, where there is no keyboard.
     new KeyHold(
         *info, times_.hold, [this] { BitBtn13Click(); }, [this] { ToggleFullScreen(*this); });
-    BindKeys(*info, "Information: version, adapters, station memory, licences",
-             {QKeySequence(Qt::Key_I)});
+    BindKeys(*info);
 }
 
 void TForm1::AddStepKeys() {
@@ -145,35 +137,13 @@ void TForm1::AddStepKeys() {
         const char* name;
         QRect place;
         const char* caption;
-        const char* does;
         void (TForm1::*click)();
-        QList<QKeySequence> keys;
     };
     const StepKey stepKeys[] = {
-        {"BitBtn5",
-         RectOf(DownOneMhzKeyPlace),
-         "<< 1 MHz",
-         "1 MHz down",
-         &TForm1::BitBtn5Click,
-         {QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Left)}},
-        {"BitBtn4",
-         RectOf(UpOneMhzKeyPlace),
-         "1 MHz >>",
-         "1 MHz up",
-         &TForm1::BitBtn4Click,
-         {QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::CTRL | Qt::Key_Right)}},
-        {"BitBtn2",
-         RectOf(DownTenthKeyPlace),
-         "<< 0,5 MHz",
-         "0,1 MHz down",
-         &TForm1::BitBtn2Click,
-         {QKeySequence(Qt::Key_Left)}},
-        {"BitBtn3",
-         RectOf(UpTenthKeyPlace),
-         "0,5 MHz >>",
-         "0,1 MHz up",
-         &TForm1::BitBtn3Click,
-         {QKeySequence(Qt::Key_Right)}},
+        {"BitBtn5", RectOf(DownOneMhzKeyPlace), "<< 1 MHz", &TForm1::BitBtn5Click},
+        {"BitBtn4", RectOf(UpOneMhzKeyPlace), "1 MHz >>", &TForm1::BitBtn4Click},
+        {"BitBtn2", RectOf(DownTenthKeyPlace), "<< 0,5 MHz", &TForm1::BitBtn2Click},
+        {"BitBtn3", RectOf(UpTenthKeyPlace), "0,5 MHz >>", &TForm1::BitBtn3Click},
     };
     for (const StepKey& step : stepKeys) {
         auto* key = AddKey<FlatKey>(*this, step.name, step.place, step.caption, StepKeyFontSize);
@@ -181,7 +151,7 @@ void TForm1::AddStepKeys() {
         // Tuning keys repeat while held, as a radio's do.
         key->setAutoRepeat(true);
         connect(key, &QAbstractButton::clicked, this, step.click);
-        BindKeys(*key, step.does, step.keys);
+        BindKeys(*key);
     }
 }
 
@@ -203,10 +173,7 @@ void TForm1::AddPresetKeys() {
         new KeyHold(
             *button, times_.hold, [this, tap = click] { (this->*tap)(); },
             [this, key] { HoldPreset(key); });
-        BindKeys(*button,
-                 QStringLiteral("Tune to preset %1, or store the station there after MEMORY")
-                     .arg(caption),
-                 {QKeySequence(caption)});
+        BindKeys(*button);
         if (previous != nullptr) setTabOrder(previous, button);
         previous = button;
     }
@@ -259,18 +226,19 @@ void TForm1::AddDisplayWindow() {
 // there, plainly not playing; amber is the one warning the display gives.
 void TForm1::Ink() {
     const PanelFace face = FaceOf(*this);
-    const FaceInks& inks = InksOf(face);
-    Paint(*this, QPalette::WindowText, inks.readout);
+    const front::Inks& inks = InksFor(face);
+    Paint(*this, QPalette::WindowText, ColourOf(inks.readout));
     // The edges of the readout panel's frame, white by day.
     for (const QPalette::ColorRole edge :
          {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
-        Paint(*this, edge,
-              face == PanelFace::Night ? inks.dimmed : QApplication::palette().color(edge));
+        Paint(
+            *this, edge,
+            face == PanelFace::Night ? ColourOf(inks.dimmed) : QApplication::palette().color(edge));
     for (QLabel* label : {label2_, stationName_})
-        Paint(*label, QPalette::WindowText, radio_.Muted() ? inks.dimmed : inks.display);
+        Paint(*label, QPalette::WindowText, ColourOf(radio_.Muted() ? inks.dimmed : inks.display));
     for (QLabel* label : {muteIndicator_, memoryIndicator_, presetIndicator_, notice_})
-        Paint(*label, QPalette::WindowText, inks.display);
-    Paint(*boardMissingIndicator_, QPalette::WindowText, inks.warning);
+        Paint(*label, QPalette::WindowText, ColourOf(inks.display));
+    Paint(*boardMissingIndicator_, QPalette::WindowText, ColourOf(inks.warning));
 }
 
 void TForm1::FollowNight(NightFace& night) {
@@ -285,8 +253,9 @@ void TForm1::FollowNight(NightFace& night) {
     Handle([&night] { night.Load(); });
 }
 
-void TForm1::ShowFace() {
-    const PanelFace face = night_->Dark() ? PanelFace::Night : PanelFace::Day;
+void TForm1::ShowFace() { Wear(night_->Dark() ? PanelFace::Night : PanelFace::Day); }
+
+void TForm1::Wear(PanelFace face) {
     if (face == FaceOf(*this)) return;
     WearFace(*this, face);
     Ink();
@@ -307,13 +276,13 @@ void TForm1::RadioChanged() {
     label3_->setText(QString::number(radio_.AdapterCount()));
     muteKey_->setChecked(radio_.Muted());
     memoryKey_->setChecked(radio_.MemoryArmed());
-    muteIndicator_->setText(radio_.Muted() ? QStringLiteral("MUTE") : QString());
-    memoryIndicator_->setText(radio_.MemoryArmed() ? QStringLiteral("MEMORY") : QString());
-    const std::optional<int> lit = radio_.LitPresetKey();
-    const bool missing = radio_.BoardMissing();
-    presetIndicator_->setText(lit && !missing ? QStringLiteral("P%1").arg(*lit) : QString());
-    boardMissingIndicator_->setText(missing ? QStringLiteral("NO TUNER") : QString());
-    for (int key = 1; key <= PresetKeyCount; ++key) presetKeys_[key - 1]->SetLit(lit == key);
+    const front::DisplayWindow window = front::DisplayWindowOf(radio_);
+    muteIndicator_->setText(QString::fromStdString(window.mute));
+    memoryIndicator_->setText(QString::fromStdString(window.memory));
+    presetIndicator_->setText(QString::fromStdString(window.preset));
+    boardMissingIndicator_->setText(QString::fromStdString(window.boardMissing));
+    for (int key = 1; key <= PresetKeyCount; ++key)
+        presetKeys_[key - 1]->SetLit(window.litKey == key);
     KeepMemoryTimer();
 }
 
@@ -328,14 +297,17 @@ void TForm1::ShowStationName() {
     stationName_->setToolTip(name);
 }
 
-// Full screen, in a car, an armed MEMORY is seen by nobody: left armed, it would turn a recall
-// much later into a store over that preset. It comes up when no preset key follows in time;
-// windowed, it stays down until clicked again or used.
 void TForm1::KeepMemoryTimer() {
-    if (!radio_.MemoryArmed() || !isFullScreen())
-        memoryDisarm_.stop();
-    else if (!memoryDisarm_.isActive())
-        memoryDisarm_.start();
+    switch (front::MemoryTimeOut(radio_.MemoryArmed(), isFullScreen(), memoryDisarm_.isActive())) {
+        case front::TimerChange::Keep:
+            break;
+        case front::TimerChange::Start:
+            memoryDisarm_.start();
+            break;
+        case front::TimerChange::Stop:
+            memoryDisarm_.stop();
+            break;
+    }
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -363,59 +335,18 @@ void TForm1::Handle(const std::function<void()>& steps) {
     }
 }
 
-void TForm1::FormCreate() {
-    Handle([this] { radio_.Start(); });
-}
-
-void TForm1::OnClose() {
-    Handle([this] { radio_.Close(); });
-}
-
 void TForm1::closeEvent(QCloseEvent* event) {
     OnClose();
     event->accept();
 }
 
-void TForm1::Step(std::int32_t hertz) {
-    Handle([this, hertz] { radio_.Step(hertz); });
-}
+bool TForm1::MuteKeyDown() const { return muteKey_->isChecked(); }
 
-void TForm1::BitBtn2Click() { Step(-2 * ChannelStep); }
-void TForm1::BitBtn3Click() { Step(2 * ChannelStep); }
-void TForm1::BitBtn4Click() { Step(20 * ChannelStep); }
-void TForm1::BitBtn5Click() { Step(-20 * ChannelStep); }
+bool TForm1::MemoryKeyDown() const { return memoryKey_->isChecked(); }
 
-// A preset key pressed while MEMORY is armed counts the time afresh, should MEMORY stay armed.
-void TForm1::Preset(int key) {
-    memoryDisarm_.stop();
-    Handle([this, key] { radio_.PressPreset(key); });
-}
+void TForm1::StopMemoryTimeOut() { memoryDisarm_.stop(); }
 
-// Held, a preset key stores the station, as a car radio's does, and the display says so.
-void TForm1::HoldPreset(int key) {
-    memoryDisarm_.stop();
-    Handle([this, key] {
-        radio_.StorePreset(key);
-        ShowNotice(QStringLiteral("P%1\nSTORED").arg(key));
-    });
-}
-
-void TForm1::BitBtn1Click() { Preset(1); }
-void TForm1::BitBtn6Click() { Preset(2); }
-void TForm1::BitBtn7Click() { Preset(3); }
-void TForm1::BitBtn8Click() { Preset(4); }
-void TForm1::BitBtn9Click() { Preset(5); }
-void TForm1::BitBtn10Click() { Preset(6); }
-void TForm1::BitBtn11Click() { Preset(7); }
-void TForm1::BitBtn12Click() { Preset(8); }
-
-void TForm1::SpeedButton2Click() {
-    Handle([this] { radio_.SetMuted(muteKey_->isChecked()); });
-}
-
-void TForm1::SpeedButton1Click() {
-    Handle([this] { radio_.SetMemoryArmed(memoryKey_->isChecked()); });
-}
+void TForm1::Notice(const std::string& text) { ShowNotice(QString::fromStdString(text)); }
 
 void TForm1::BitBtn13Click() {
     Handle([this] { ShowInformationBox(*this, radio_.CountAdaptersNow(), setting_); });

@@ -3,10 +3,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 
+#include "front/face_inks.h"
+#include "front/key_handlers.h"
+#include "front/panel_times.h"
 #include "panel/information_box.h"
 #include "radio/radio.h"
 
@@ -19,19 +21,6 @@ class ErrorReporter;
 class NightFace;
 class RoundKey;
 
-// How long the panel waits on a finger and on the driver; tests shorten them.
-struct PanelTimes {
-    // A preset key held this long stores the station; "i" held this long leaves the full screen,
-    // or fills it.
-    std::chrono::milliseconds hold{1500};
-    // Full screen, MEMORY left armed this long without a preset key comes up again.
-    std::chrono::milliseconds memoryDisarm{10'000};
-    // A notice in the display window ("P3 STORED", "EMPTY") stays this long.
-    std::chrono::milliseconds notice{3000};
-    // Following a window of the day, the night face is checked against the clock this often.
-    std::chrono::milliseconds nightCheck{30'000};
-};
-
 // The front panel: the faceplate with the radio's readouts and keys. Every control carries its
 // name ("BitBtn1", "Label2", ...) as its object name. Creating the window touches neither the
 // adapter nor the store: whoever creates it runs FormCreate once it is built. Closing it runs
@@ -40,40 +29,20 @@ struct PanelTimes {
 // lets the event loop go on. A preset key held down stores the station; F11 and holding "i"
 // move between the window and the full screen, Escape leaves it. Filling the screen, as in a
 // car, an armed MEMORY comes up again by itself when no preset key follows.
-class TForm1 final : public QWidget, private RadioObserver {
+class TForm1 final : public QWidget, public front::KeyHandlers, private RadioObserver {
 public:
-    TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, PanelTimes times = {});
+    TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting,
+           front::PanelTimes times = {});
     ~TForm1() override;
 
-    // Counts the adapters, turns the sound on and tunes to the last frequency.
-    void FormCreate();
-    // Mutes the tuner. The window closes even when remembering the frequency fails.
-    void OnClose();
-
-    // Step keys.
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void BitBtn4Click();
-    void BitBtn5Click();
-    // Preset keys "1" to "8": recall their slot, or store it while MEMORY is down.
-    void BitBtn1Click();
-    void BitBtn6Click();
-    void BitBtn7Click();
-    void BitBtn8Click();
-    void BitBtn9Click();
-    void BitBtn10Click();
-    void BitBtn11Click();
-    void BitBtn12Click();
-    // MUTE, seeing the state its click has just given it.
-    void SpeedButton2Click();
-    // MEMORY: arms or disarms the next preset key to store.
-    void SpeedButton1Click();
     // "i": the information box, with the adapters counted afresh.
     void BitBtn13Click();
 
     // Wears the night face whenever the setting says so, from now on: loads it, follows its
     // changes and the clock, and lets N switch it by hand.
     void FollowNight(NightFace& night);
+    // Wears the face given, the faceplate and the display's inks.
+    void Wear(front::PanelFace face);
 
     // Shows a short text in the display window above MUTE for a few seconds, over what it
     // shows otherwise; the radio's next change ends it.
@@ -90,20 +59,20 @@ private:
     void AddReadoutPanel();
     void AddDisplayWindow();
     void RadioChanged() override;
-    void Handle(const std::function<void()>& steps);
-    void Step(std::int32_t hertz);
-    void Preset(int key);
-    void HoldPreset(int key);
+    void Handle(const std::function<void()>& steps) override;
+    bool MuteKeyDown() const override;
+    bool MemoryKeyDown() const override;
+    void StopMemoryTimeOut() override;
+    void Notice(const std::string& text) override;
     void KeepMemoryTimer();
     void ShowStationName();
     void EndNotice();
     void ShowFace();
     void Ink();
 
-    Radio& radio_;
     ErrorReporter& errors_;
     const ProgramSetting setting_;
-    const PanelTimes times_;
+    const front::PanelTimes times_;
     QLabel* label1_;       // the word readout
     QLabel* label2_;       // the frequency display
     QLabel* label3_;       // the adapter count

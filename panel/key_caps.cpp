@@ -119,7 +119,7 @@ QRect PaintFlatCap(QPainter& painter, const QRect& area, bool down, bool latched
                  if (!latched) return;
                  QPainterPath bar;
                  bar.addRect(face.adjusted(0, face.height() - LatchBarHeight, 0, 0));
-                 onCap.setBrush(InksOf(lit).warning);
+                 onCap.setBrush(ColourOf(InksFor(lit).warning));
                  onCap.drawPath(outline.intersected(bar));
              });
     return cap.adjusted(1, 1, -1, latched ? -LatchBarHeight : -1);
@@ -171,7 +171,7 @@ void RoundKey::paintEvent(QPaintEvent*) {
     const QRect cap((width() - diameter) / 2, (height() - diameter) / 2, diameter, diameter);
     const PanelFace lit = FaceOf(*this);
     const bool night = lit == PanelFace::Night;
-    if (lit_) PaintLitRing(painter, QRectF(rect()), diameter / 2.0, InksOf(lit).warning);
+    if (lit_) PaintLitRing(painter, QRectF(rect()), diameter / 2.0, ColourOf(InksFor(lit).warning));
     const bool down = isDown();
     PaintCap(painter, cap, QString(down ? "round-down" : "round-up") + (night ? "-night" : ""),
              [down, night](QPainter& onCap, const QRectF& face) {
@@ -180,7 +180,7 @@ void RoundKey::paintEvent(QPaintEvent*) {
                  onCap.setBrush(RoundSilver(face, down, night));
                  onCap.drawEllipse(face.adjusted(1, 1, -1, -1));
              });
-    PaintCaption(painter, cap.adjusted(1, 1, -1, -1), text(), InksOf(lit).caption);
+    PaintCaption(painter, cap.adjusted(1, 1, -1, -1), text(), ColourOf(InksFor(lit).caption));
     // Only once the keyboard has moved the focus: the key focused as the window opens would
     // otherwise look chosen to a driver who never touched a keyboard.
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
@@ -198,7 +198,7 @@ void FlatKey::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const PanelFace lit = FaceOf(*this);
     PaintCaption(painter, PaintFlatCap(painter, rect(), isDown(), false, lit), text(),
-                 InksOf(lit).caption);
+                 ColourOf(InksFor(lit).caption));
 }
 
 LatchingKey::LatchingKey(const QString& caption, QWidget* parent) : QToolButton(parent) {
@@ -209,7 +209,7 @@ void LatchingKey::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const PanelFace lit = FaceOf(*this);
     PaintCaption(painter, PaintFlatCap(painter, rect(), isDown(), isChecked(), lit), text(),
-                 InksOf(lit).caption);
+                 ColourOf(InksFor(lit).caption));
 }
 
 }  // namespace mirelkan

@@ -10,18 +10,15 @@ KeyHold::KeyHold(QAbstractButton& key, std::chrono::milliseconds time, std::func
     timer_.setSingleShot(true);
     timer_.setInterval(time);
     connect(&key, &QAbstractButton::pressed, this, [this] {
-        held_ = false;
+        hold_.Pressed();
         timer_.start();
     });
     connect(&key, &QAbstractButton::released, &timer_, &QTimer::stop);
-    // A finger that slid off the key leaves it up without a release.
     connect(&timer_, &QTimer::timeout, this, [this, held = std::move(held)] {
-        if (!key_.isDown()) return;
-        held_ = true;
-        held();
+        if (hold_.TimeUp(key_.isDown())) held();
     });
     connect(&key, &QAbstractButton::clicked, this, [this, tapped = std::move(tapped)] {
-        if (!held_) tapped();
+        if (hold_.Tapped()) tapped();
     });
 }
 

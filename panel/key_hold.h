@@ -5,13 +5,13 @@
 #include <chrono>
 #include <functional>
 
+#include "front/tap_or_hold.h"
+
 class QAbstractButton;
 
 namespace mirelkan {
 
-// Tells a tap on a key from a hold, as a car radio's keys do. Held down for the time given, the
-// key is held at once, with the finger still on it, and its release is no tap; released sooner,
-// or pressed from the keyboard, it is tapped as ever.
+// A Qt key told from a hold by the front's rule, after the time given.
 class KeyHold final : public QObject {
 public:
     KeyHold(QAbstractButton& key, std::chrono::milliseconds time, std::function<void()> tapped,
@@ -20,7 +20,7 @@ public:
 private:
     QAbstractButton& key_;
     QTimer timer_;
-    bool held_ = false;
+    front::TapOrHold hold_;
 };
 
 }  // namespace mirelkan

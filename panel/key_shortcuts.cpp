@@ -1,20 +1,54 @@
 #include "panel/key_shortcuts.h"
 
 #include <QAbstractButton>
+#include <QKeySequence>
 #include <QShortcut>
 #include <QStringList>
 
+#include "front/keyboard_keys.h"
+
 namespace mirelkan {
 
-void BindKeys(QAbstractButton& key, const QString& does, const QList<QKeySequence>& keys) {
-    QStringList names;
-    for (const QKeySequence& sequence : keys) {
-        auto* shortcut = new QShortcut(sequence, key.window());
-        shortcut->setAutoRepeat(key.autoRepeat());
-        QObject::connect(shortcut, &QShortcut::activated, &key, &QAbstractButton::click);
-        names << sequence.toString(QKeySequence::NativeText);
+namespace {
+
+QString NameOf(front::ControlName control) {
+    const char* kind = control.kind == front::ControlName::Kind::BitBtn ? "BitBtn" : "SpeedButton";
+    return QString::fromLatin1(kind) + QString::number(control.number);
+}
+
+QKeySequence SequenceOf(const front::KeyboardKey& key) {
+    using Named = front::KeyboardKey::Named;
+    const Qt::KeyboardModifiers modifiers = key.control ? Qt::ControlModifier : Qt::NoModifier;
+    switch (key.named) {
+        case Named::Left:
+            return QKeySequence(modifiers | Qt::Key_Left);
+        case Named::Right:
+            return QKeySequence(modifiers | Qt::Key_Right);
+        case Named::PageUp:
+            return QKeySequence(modifiers | Qt::Key_PageUp);
+        case Named::PageDown:
+            return QKeySequence(modifiers | Qt::Key_PageDown);
+        case Named::None:
+            break;
     }
-    key.setToolTip(QStringLiteral("%1: %2").arg(does, names.join(QObject::tr(" or "))));
+    return QKeySequence(modifiers | static_cast<Qt::Key>(key.character));
+}
+
+}  // namespace
+
+void BindKeys(QAbstractButton& key) {
+    for (const front::KeyBinding& binding : front::KeyBindings()) {
+        if (NameOf(binding.control) != key.objectName()) continue;
+        QStringList names;
+        for (const front::KeyboardKey& bound : binding.keys) {
+            const QKeySequence sequence = SequenceOf(bound);
+            auto* shortcut = new QShortcut(sequence, key.window());
+            shortcut->setAutoRepeat(key.autoRepeat());
+            QObject::connect(shortcut, &QShortcut::activated, &key, &QAbstractButton::click);
+            names << sequence.toString(QKeySequence::NativeText);
+        }
+        key.setToolTip(QStringLiteral("%1: %2").arg(binding.does, names.join(QObject::tr(" or "))));
+    }
 }
 
 }  // namespace mirelkan

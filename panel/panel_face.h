@@ -2,14 +2,14 @@
 
 #include <QColor>
 
+#include "front/face_inks.h"
+
 class QMessageBox;
 class QWidget;
 
 namespace mirelkan {
 
-// The faceplate as it is lit: by day silver keys and a white gloss, by night dark keys, captions
-// and display in a low amber and no gloss to dazzle a driver in the dark.
-enum class PanelFace { Day, Night };
+using front::PanelFace;
 
 // The face the widget's window wears; the day face until WearFace says otherwise.
 PanelFace FaceOf(const QWidget& widget);
@@ -21,15 +21,7 @@ void WearFace(QWidget& window, PanelFace face);
 // A box the program opens, as the face last worn shows it: by night its icon is dimmed too.
 void DressBox(QMessageBox& box);
 
-// What the display window and the captions are drawn in.
-struct FaceInks {
-    QColor caption;  // on the keys
-    QColor display;  // the frequency and the display window's indicators
-    QColor dimmed;   // the frequency while the sound is off
-    QColor readout;  // the small readouts below the frequency
-    QColor warning;  // the lit rings, latched keys and "NO TUNER"
-};
-
-const FaceInks& InksOf(PanelFace face);
+// An ink of the face (front::InksFor) as Qt takes it.
+QColor ColourOf(front::Rgb ink);
 
 }  // namespace mirelkan

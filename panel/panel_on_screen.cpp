@@ -11,8 +11,9 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
+
+#include "front/window_fit.h"
 
 namespace mirelkan {
 
@@ -21,17 +22,6 @@ namespace {
 // Rounded down, so that it fits where the exact size would; the slack keeps a scale taken from a
 // width from losing a pixel of that very width.
 int FloorPixels(qreal length) { return static_cast<int>(std::floor(length + 1e-6)); }
-
-QSize Scaled(qreal scale) {
-    return {FloorPixels(PlateSize.width() * scale), FloorPixels(PlateSize.height() * scale)};
-}
-
-// The largest scale, at most the largest given, at which the plate fits into room.
-qreal ScaleToFit(const QSize& room, qreal largest) {
-    return std::clamp(std::min(qreal(room.width()) / PlateSize.width(),
-                               qreal(room.height()) / PlateSize.height()),
-                      0.0, largest);
-}
 
 // Every control of the panel with its place and font at the plate's own size, so that the
 // panel can be laid out again at any scale without the roundings adding up.
@@ -219,25 +209,17 @@ PanelOnScreen& OnScreen(QWidget& form) {
 
 }  // namespace
 
+// Qt scales for the screen itself: the monitor's own scale is 1 here.
 WindowFit FitWindow(const QRect& available, const QMargins& frame) {
-    const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
-    const QSize client = Scaled(ScaleToFit(available.size() - framing, 1));
-    const QSize framed = client + framing;
-    const QPoint position(
-        std::clamp(
-            WindowPosition.x(), available.left(),
-            std::max(available.left(), available.left() + available.width() - framed.width())),
-        std::clamp(
-            WindowPosition.y(), available.top(),
-            std::max(available.top(), available.top() + available.height() - framed.height())));
-    return {position, client};
+    const front::WindowFit fit =
+        front::FitWindow({available.left(), available.top(), available.width(), available.height()},
+                         {frame.left(), frame.top(), frame.right(), frame.bottom()}, 1);
+    return {QPoint(fit.left, fit.top), QSize(fit.clientWidth, fit.clientHeight)};
 }
 
 QRect FillScreen(const QSize& window) {
-    const QSize plate = Scaled(ScaleToFit(window, std::numeric_limits<qreal>::max()));
-    return QRect(
-        QPoint((window.width() - plate.width()) / 2, (window.height() - plate.height()) / 2),
-        plate);
+    const front::Area plate = front::FillScreen(window.width(), window.height()).plate;
+    return QRect(plate.left, plate.top, plate.width, plate.height);
 }
 
 void PlacePanel(QWidget& form, Showing showing) { OnScreen(form).Place(showing); }

@@ -131,6 +131,11 @@ void Radio::NamePreset(int key, std::string_view name) {
     Command([this, key, name] { memory_.SaveName(SlotOfPresetKey(key), name); });
 }
 
+// Every command ends by reading the lit key's name.
+void Radio::ReadNames() {
+    Command([] {});
+}
+
 void Radio::FollowBoard(bool sendWord) {
     Command([this, sendWord] {
         adapterCount_ = CountDevices(port_);

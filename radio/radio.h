@@ -9,7 +9,7 @@
 #include "memory/held_station_memory.h"
 #include "radio/preset_keys.h"
 #include "radio/readouts.h"
-#include "radio/tuner.h"
+#include "radio/tuning_sequences.h"
 #include "tuner/frequency.h"
 
 namespace mirelkan {
@@ -118,6 +118,9 @@ public:
     // Station names. Names the preset key's station, or clears its name with an empty one; a
     // name stays with its key when another frequency is stored there.
     void NamePreset(int key, std::string_view name);
+    // A name may have changed in the store behind the radio's back, by another program: reads the
+    // lit key's again, and tells observers.
+    void ReadNames();
     // The name of the lit preset key, read with it; empty when the key has none, or none is lit.
     const std::string& LitPresetName() const { return litPresetName_; }
 
@@ -131,7 +134,7 @@ private:
     PinPort& port_;
     HeldStationMemory memory_;
     KeptReadouts readouts_;
-    Tuner tuner_;
+    TuningSequences tuner_;
     std::vector<RadioObserver*> observers_;
     bool memoryArmed_ = false;
     bool closed_ = false;

@@ -2,25 +2,17 @@
 
 #include <dbt.h>
 
-#include <chrono>
 #include <cstddef>
-#include <exception>
 #include <string_view>
 #include <system_error>
-#include <utility>
 
 #include "link/adapter_match.h"
-#include "radio/radio.h"
 #include "win32/console_output.h"
 #include "win32/usb_device_name.h"
 
 namespace mirelkan::win32 {
 
 namespace {
-
-// Long enough for the arrivals of one reset to come in, short enough that the tuner plays the
-// station again well within a second.
-constexpr std::chrono::milliseconds QuietBus{400};
 
 // The device interface class of every USB device, declared here: MinGW's headers define it only
 // for a program that instantiates its GUIDs.
@@ -73,20 +65,15 @@ void BoardFollower::PowerChanged(WPARAM event) {
 }
 
 void BoardFollower::Settle(bool arrived) {
-    wantsWord_ = wantsWord_ || arrived;
+    settling_.Changed(arrived);
     // Setting the timer again starts its wait afresh.
-    SetTimer(window_, SettlingTimer, static_cast<UINT>(QuietBus.count()), nullptr);
+    SetTimer(window_, SettlingTimer, static_cast<UINT>(front::QuietBus.count()), nullptr);
 }
 
 void BoardFollower::Settled() {
     KillTimer(window_, SettlingTimer);
-    const bool sendWord = std::exchange(wantsWord_, false);
-    try {
-        radio_.FollowBoard(sendWord);
-    } catch (const std::exception& error) {
-        // Not in a box: nobody may be at the screen to dismiss it while driving.
-        Print(Stream::Error, std::string("mirelkan: ") + error.what() + "\n");
-    }
+    if (const std::optional<std::string> failure = settling_.Settled(radio_))
+        Print(Stream::Error, *failure);
 }
 
 }  // namespace mirelkan::win32

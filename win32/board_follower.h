@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "front/board_settling.h"
+
 namespace mirelkan {
 class Radio;
 }
@@ -37,7 +39,7 @@ private:
     Radio& radio_;
     HWND window_;
     HDEVNOTIFY notification_;
-    bool wantsWord_ = false;
+    front::BoardSettling settling_;
 };
 
 }  // namespace mirelkan::win32

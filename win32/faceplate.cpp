@@ -38,10 +38,9 @@ void Check(HRESULT result) {
 
 // The PNG in the program's resources, decoded by the Windows Imaging Component into a bitmap of
 // 32 bits a pixel, top row first.
-HBITMAP DecodedSheets() {
+HBITMAP DecodedSheets(int resourceId) {
     const HMODULE program = GetModuleHandleW(nullptr);
-    const HRSRC found =
-        FindResourceW(program, MAKEINTRESOURCEW(MIRELKAN_FACEPLATE_SHEETS), RT_RCDATA);
+    const HRSRC found = FindResourceW(program, MAKEINTRESOURCEW(resourceId), RT_RCDATA);
     const HGLOBAL resource = found != nullptr ? LoadResource(program, found) : nullptr;
     if (resource == nullptr) Check(E_FAIL);
 
@@ -88,29 +87,36 @@ HBITMAP DecodedSheets() {
 
 }  // namespace
 
-Faceplate::Faceplate() : sheets_(DecodedSheets()), memory_(CreateCompatibleDC(nullptr)) {
-    previous_ = SelectObject(memory_, sheets_);
+Faceplate::Sheets::Sheets(int resource)
+    : bitmap(DecodedSheets(resource)),
+      memory(CreateCompatibleDC(nullptr)),
+      previous(SelectObject(memory, bitmap)) {}
+
+Faceplate::Sheets::~Sheets() {
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
 }
 
-Faceplate::~Faceplate() {
-    SelectObject(memory_, previous_);
-    DeleteObject(sheets_);
-    DeleteDC(memory_);
-}
+Faceplate::Faceplate() : day_(MIRELKAN_FACEPLATE_SHEETS), night_(MIRELKAN_FACEPLATE_NIGHT_SHEETS) {}
 
-void Faceplate::Draw(HDC dc, const RECT& to, const RECT& plateArea, Sheet sheet) const {
+Faceplate::~Faceplate() = default;
+
+void Faceplate::Draw(HDC dc, const RECT& to, const RECT& plateArea, Sheet sheet,
+                     front::PanelFace face) const {
+    const HDC sheets = (face == front::PanelFace::Night ? night_ : day_).memory;
     const int top = plateArea.top + PlateSize.cy * static_cast<int>(sheet);
     const int width = plateArea.right - plateArea.left;
     const int height = plateArea.bottom - plateArea.top;
     const int toWidth = to.right - to.left;
     const int toHeight = to.bottom - to.top;
     if (toWidth == width && toHeight == height) {
-        BitBlt(dc, to.left, to.top, width, height, memory_, plateArea.left, top, SRCCOPY);
+        BitBlt(dc, to.left, to.top, width, height, sheets, plateArea.left, top, SRCCOPY);
         return;
     }
     SetStretchBltMode(dc, HALFTONE);
     SetBrushOrgEx(dc, 0, 0, nullptr);
-    StretchBlt(dc, to.left, to.top, toWidth, toHeight, memory_, plateArea.left, top, width, height,
+    StretchBlt(dc, to.left, to.top, toWidth, toHeight, sheets, plateArea.left, top, width, height,
                SRCCOPY);
 }
 

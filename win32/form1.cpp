@@ -7,6 +7,12 @@
 #include <exception>
 
 #include "front/command_on_radio.h"
+#include "front/display_window.h"
+#include "front/error_text.h"
+#include "front/memory_time_out.h"
+#include "radio/night_face.h"
+#include "radio/preset_keys.h"
+#include "radio/radio_status.h"
 #include "radio/seek_step.h"
 #include "win32/board_follower.h"
 #include "win32/console_output.h"
@@ -28,6 +34,12 @@ namespace {
 
 constexpr DWORD FormStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD FullScreenStyle = WS_POPUP | WS_CLIPCHILDREN;
+// The form's own timers.
+constexpr UINT_PTR HoldTimer = 1;
+constexpr UINT_PTR NoticeTimer = 2;
+constexpr UINT_PTR MemoryTimer = 3;
+constexpr UINT_PTR NightTimer = 4;
 constexpr COLORREF FocusAmber = RGB(0xE0, 0x9A, 0x3A);
 // The amber bar along a latched key's lower edge, which its caption stays above.
 constexpr int LatchBarHeight = 4;
@@ -39,6 +51,32 @@ constexpr int CaptionClearance = 6;
 
 // The preset keys' BitBtn numbers, key "1" first.
 constexpr int PresetBitBtns[] = {1, 6, 7, 8, 9, 10, 11, 12};
+
+// The preset key ("1" to "8") of a control; nothing for another control.
+std::optional<int> PresetKeyOf(int id) {
+    for (int key = 1; key <= PresetKeyCount; ++key)
+        if (BitBtnId(PresetBitBtns[key - 1]) == id) return key;
+    return std::nullopt;
+}
+
+UINT Milliseconds(std::chrono::milliseconds time) { return static_cast<UINT>(time.count()); }
+
+COLORREF ColourOf(front::Rgb ink) { return RGB(ink.red, ink.green, ink.blue); }
+
+front::Rgb InkOf(Ink ink, front::PanelFace face) {
+    const front::Inks& inks = front::InksFor(face);
+    switch (ink) {
+        case Ink::Caption:
+            return inks.caption;
+        case Ink::Display:
+            return inks.display;
+        case Ink::Readout:
+            return inks.readout;
+        case Ink::Warning:
+            return inks.warning;
+    }
+    return inks.display;
+}
 
 void RegisterFormClass() {
     static const ATOM registered = [] {
@@ -74,7 +112,13 @@ std::wstring WindowText(HWND window) {
 
 }  // namespace
 
-TForm1::TForm1(Radio& radio, const Faceplate& faceplate) : radio_(radio), faceplate_(faceplate) {
+UINT StoreChangedMessage() {
+    static const UINT message = RegisterWindowMessageW(L"Mirelkan station memory changed");
+    return message;
+}
+
+TForm1::TForm1(Radio& radio, const Faceplate& faceplate, Showing showing, front::PanelTimes times)
+    : KeyHandlers(radio), faceplate_(faceplate), times_(times), showing_(showing) {
     RegisterFormClass();
     const HINSTANCE program = GetModuleHandleW(nullptr);
     window_ = CreateWindowExW(0, FormClassName, FormTitle, FormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -95,8 +139,13 @@ TForm1::TForm1(Radio& radio, const Faceplate& faceplate) : radio_(radio), facepl
                 const HWND key =
                     CreateWindowExW(0, WC_BUTTONW, control.caption, child | tabStop | BS_OWNERDRAW,
                                     0, 0, 0, 0, window_, id, program, nullptr);
-                // Tuning keys repeat while held, as a radio's do.
-                if (control.kind == ControlKind::StepKey) RepeatWhileHeld(key);
+                // Tuning keys repeat while held, as a radio's do; a preset key held stores, and
+                // "i" held leaves the full screen, where there may be no keyboard.
+                if (control.kind == ControlKind::StepKey)
+                    RepeatWhileHeld(key);
+                else
+                    SetWindowSubclass(key, &TForm1::HoldableKeyProc, 0,
+                                      reinterpret_cast<DWORD_PTR>(this));
                 break;
             }
             case ControlKind::LatchingKey: {
@@ -121,6 +170,7 @@ TForm1::TForm1(Radio& radio, const Faceplate& faceplate) : radio_(radio), facepl
                 break;
         }
     }
+    ShowWindow(GetDlgItem(window_, LabelId(8)), SW_HIDE);
     Arrange(1);
     radio_.AddObserver(*this);
     // Watching before FormCreate counts the adapters, so that no arrival falls between.
@@ -137,6 +187,7 @@ TForm1::~TForm1() {
     follower_.reset();
     radio_.RemoveObserver(*this);
     if (IsWindow(window_)) {
+        RemovePropW(window_, NightFaceProperty);
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
@@ -161,13 +212,60 @@ void TForm1::Show(int showCommand) {
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromPoint(wanted, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const WindowFit fit = FitWindow(monitor.rcWork, frame, monitorScale);
+    windowedScale_ = fit.scale;
+    windowedFrame_ = {fit.position.x, fit.position.y,
+                      fit.position.x + fit.clientSize.cx + frame.left + frame.right,
+                      fit.position.y + fit.clientSize.cy + frame.top + frame.bottom};
     Arrange(fit.scale);
-    SetWindowPos(window_, nullptr, fit.position.x, fit.position.y,
-                 fit.clientSize.cx + frame.left + frame.right,
-                 fit.clientSize.cy + frame.top + frame.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window_, nullptr, windowedFrame_.left, windowedFrame_.top,
+                 windowedFrame_.right - windowedFrame_.left,
+                 windowedFrame_.bottom - windowedFrame_.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (showing_ == Showing::FullScreen) FillScreen();
     RegisterMediaHotKeys(window_);
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
+}
+
+// Full screen, the plate as large as fits, centred on black; the frame goes, and the window is
+// given the monitor's size itself, as nobody else may.
+void TForm1::FillScreen() {
+    showing_ = Showing::FullScreen;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& screen = monitor.rcMonitor;
+    const LONG width = screen.right - screen.left;
+    const LONG height = screen.bottom - screen.top;
+    const front::FilledScreen filled = front::FillScreen(width, height);
+    plateAt_ = {filled.plate.left, filled.plate.top};
+    const double scale = filled.scale;
+    const LONG_PTR visible = GetWindowLongPtrW(window_, GWL_STYLE) & WS_VISIBLE;
+    SetWindowLongPtrW(window_, GWL_STYLE, FullScreenStyle | visible);
+    Arrange(scale);
+    SetWindowPos(window_, HWND_TOP, screen.left, screen.top, width, height,
+                 SWP_FRAMECHANGED | SWP_NOACTIVATE);
+    KeepMemoryTimer();
+}
+
+void TForm1::LeaveFullScreen() {
+    if (showing_ != Showing::FullScreen) return;
+    showing_ = Showing::Windowed;
+    plateAt_ = {0, 0};
+    const LONG_PTR visible = GetWindowLongPtrW(window_, GWL_STYLE) & WS_VISIBLE;
+    SetWindowLongPtrW(window_, GWL_STYLE, FormStyle | visible);
+    Arrange(windowedScale_);
+    SetWindowPos(window_, nullptr, windowedFrame_.left, windowedFrame_.top,
+                 windowedFrame_.right - windowedFrame_.left,
+                 windowedFrame_.bottom - windowedFrame_.top,
+                 SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
+    KeepMemoryTimer();
+}
+
+void TForm1::ToggleFullScreen() {
+    if (showing_ == Showing::FullScreen)
+        LeaveFullScreen();
+    else
+        FillScreen();
 }
 
 void TForm1::Arrange(double scale) {
@@ -175,9 +273,10 @@ void TForm1::Arrange(double scale) {
     for (const auto& [face, font] : fonts_) DeleteObject(font);
     fonts_.clear();
     for (const FormControl& control : FormControls()) {
-        const RECT at = Scaled(control.at, scale);
+        RECT at = Scaled(control.at, scale);
         const HWND parent =
             control.kind == ControlKind::Readout ? GetDlgItem(window_, Panel1Id) : window_;
+        if (parent == window_) OffsetRect(&at, plateAt_.x, plateAt_.y);
         SetWindowPos(GetDlgItem(parent, control.id), nullptr, at.left, at.top, at.right - at.left,
                      at.bottom - at.top, SWP_NOZORDER | SWP_NOACTIVATE);
         const std::pair<Face, int> key{control.face, control.pixelHeight};
@@ -196,6 +295,19 @@ bool TForm1::PressShortcut(const MSG& message) {
     if (message.message != WM_KEYDOWN ||
         (message.hwnd != window_ && !IsChild(window_, message.hwnd)))
         return false;
+    if (message.wParam == VK_F11) {
+        ToggleFullScreen();
+        return true;
+    }
+    if (message.wParam == VK_ESCAPE) {
+        LeaveFullScreen();
+        return true;
+    }
+    // N, for night: a key no other control of the panel uses.
+    if (message.wParam == 'N' && night_ != nullptr && GetKeyState(VK_CONTROL) >= 0) {
+        Handle([this] { night_->Toggle(); });
+        return true;
+    }
     if (message.wParam == VK_TAB) {
         const HWND next =
             GetNextDlgTabItem(window_, GetFocus(), GetKeyState(VK_SHIFT) < 0 ? TRUE : FALSE);
@@ -227,7 +339,10 @@ LRESULT TForm1::Message(UINT message, WPARAM wParam, LPARAM lParam) {
             DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             return TRUE;
         case WM_COMMAND:
-            if (HIWORD(wParam) == BN_CLICKED) Click(LOWORD(wParam));
+            // A click that ends a hold is no tap.
+            if (HIWORD(wParam) == BN_CLICKED &&
+                (LOWORD(wParam) != pressedKey_ || tapOrHold_.Tapped()))
+                Click(LOWORD(wParam));
             return 0;
         case WM_APPCOMMAND:
             if (const std::optional<MediaAction> action =
@@ -246,15 +361,37 @@ LRESULT TForm1::Message(UINT message, WPARAM wParam, LPARAM lParam) {
             if (follower_) follower_->PowerChanged(wParam);
             return TRUE;
         case WM_TIMER:
-            if (wParam == BoardFollower::SettlingTimer && follower_) {
-                follower_->Settled();
-                return 0;
+            switch (wParam) {
+                case BoardFollower::SettlingTimer:
+                    if (follower_) follower_->Settled();
+                    return 0;
+                case HoldTimer:
+                    KillTimer(window_, HoldTimer);
+                    KeyHeld();
+                    return 0;
+                case NoticeTimer:
+                    EndNotice();
+                    return 0;
+                case NightTimer:
+                    ShowFace();
+                    return 0;
+                case MemoryTimer:
+                    KillTimer(window_, MemoryTimer);
+                    memoryTimerRunning_ = false;
+                    Handle([this] { radio_.SetMemoryArmed(false); });
+                    return 0;
+                default:
+                    break;
             }
             break;
         case WM_COPYDATA:
             return AnswerCommand(reinterpret_cast<HWND>(wParam),
                                  *reinterpret_cast<const COPYDATASTRUCT*>(lParam));
         case WM_DPICHANGED: {
+            if (showing_ == Showing::FullScreen) {
+                FillScreen();
+                return 0;
+            }
             const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
             Arrange(HIWORD(wParam) / 96.0);
             SetWindowPos(window_, nullptr, suggested.left, suggested.top,
@@ -284,6 +421,11 @@ LRESULT TForm1::Message(UINT message, WPARAM wParam, LPARAM lParam) {
             PostQuitMessage(exitStatus_);
             return 0;
         default:
+            if (message == StoreChangedMessage()) {
+                if (night_ != nullptr) Handle([this] { night_->Load(); });
+                Handle([this] { radio_.ReadNames(); });
+                return TRUE;
+            }
             break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
@@ -294,19 +436,22 @@ void TForm1::Paint() {
     const HDC dc = BeginPaint(window_, &paint);
     RECT client;
     GetClientRect(window_, &client);
-    faceplate_.Draw(dc, client, {0, 0, PlateSize.cx, PlateSize.cy}, Sheet::Up);
+    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    const RECT plate{plateAt_.x, plateAt_.y, plateAt_.x + std::lround(PlateSize.cx * scale_),
+                     plateAt_.y + std::lround(PlateSize.cy * scale_)};
+    faceplate_.Draw(dc, plate, {0, 0, PlateSize.cx, PlateSize.cy}, Sheet::Up, face_);
     EndPaint(window_, &paint);
 }
 
 void TForm1::DrawArt(HDC dc, const RECT& to, const FormControl& control, Sheet sheet) const {
-    faceplate_.Draw(dc, to, OnPlate(control), sheet);
+    faceplate_.Draw(dc, to, OnPlate(control), sheet, face_);
 }
 
 void TForm1::DrawCaption(HDC dc, RECT area, const FormControl& control,
                          const std::wstring& text) const {
     const HGDIOBJ previous = SelectObject(dc, Font(control));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, control.colour);
+    SetTextColor(dc, ColourOf(InkOf(control.ink, face_)));
     // A key's caption stays clear of its rims: GDI emboldens the display face wider than its
     // own bold, and "<< 0,5 MHz" would run over them at its size. Keys of a kind keep one size,
     // the one their widest caption fits at.
@@ -329,9 +474,20 @@ void TForm1::DrawCaption(HDC dc, RECT area, const FormControl& control,
             SelectObject(dc, fitted);
         }
     }
-    // Plain text, on one line, cut off where it leaves the control.
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
-              control.alignment | DT_SINGLELINE | DT_NOPREFIX);
+    if (text.find(L'\n') == std::wstring::npos) {
+        // Plain text, on one line, cut off where it leaves the control.
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
+                  control.alignment | DT_SINGLELINE | DT_NOPREFIX);
+    } else {
+        // A notice of two words, one above the other, centred as one.
+        RECT lines = area;
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &lines,
+                  DT_CENTER | DT_NOPREFIX | DT_CALCRECT);
+        const LONG top = area.top + (area.bottom - area.top - (lines.bottom - lines.top)) / 2;
+        RECT centred{area.left, top, area.right, area.bottom};
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &centred,
+                  DT_CENTER | DT_NOPREFIX);
+    }
     SelectObject(dc, previous);
     if (fitted != nullptr) DeleteObject(fitted);
 }
@@ -448,20 +604,72 @@ void TForm1::RadioChanged() {
                                    std::pair{SpeedButtonId(1), radio_.MemoryArmed()}})
         if (Checked(id) != down)
             SendDlgItemMessageW(window_, id, BM_SETCHECK, down ? BST_CHECKED : BST_UNCHECKED, 0);
-    SetText(LabelId(5), radio_.Muted() ? L"MUTE" : L"");
-    SetText(LabelId(6), radio_.MemoryArmed() ? L"MEMORY" : L"");
-    const std::optional<int> lit = radio_.LitPresetKey();
-    const bool missing = radio_.BoardMissing();
-    SetText(LabelId(7), lit && !missing ? L"P" + std::to_wstring(*lit) : L"");
-    SetText(LabelId(9), missing ? L"NO TUNER" : L"");
+    EndNotice();
+    SetText(LabelId(10), WideText(radio_.LitPresetName()));
+    const front::DisplayWindow display = front::DisplayWindowOf(radio_);
+    SetText(LabelId(5), WideText(display.mute));
+    SetText(LabelId(6), WideText(display.memory));
+    SetText(LabelId(7), WideText(display.preset));
+    SetText(LabelId(9), WideText(display.boardMissing));
     // The two share a place: only the one in use is drawn there.
+    const bool missing = !display.boardMissing.empty();
     ShowWindow(GetDlgItem(window_, LabelId(7)), missing ? SW_HIDE : SW_SHOWNA);
     ShowWindow(GetDlgItem(window_, LabelId(9)), missing ? SW_SHOWNA : SW_HIDE);
-    if (lit != litKey_) {
-        litKey_ = lit;
+    if (display.litKey != litKey_) {
+        litKey_ = display.litKey;
         for (const int number : PresetBitBtns)
             InvalidateRect(GetDlgItem(window_, BitBtnId(number)), nullptr, FALSE);
     }
+    KeepMemoryTimer();
+}
+
+void TForm1::FollowNight(NightFace& night) {
+    night_ = &night;
+    night.OnChange([this] { ShowFace(); });
+    SetTimer(window_, NightTimer, Milliseconds(times_.nightCheck), nullptr);
+    Handle([&night] { night.Load(); });
+}
+
+void TForm1::ShowFace() {
+    const front::PanelFace face = night_->Dark() ? front::PanelFace::Night : front::PanelFace::Day;
+    if (face == face_) return;
+    face_ = face;
+    if (face == front::PanelFace::Night)
+        SetPropW(window_, NightFaceProperty, reinterpret_cast<HANDLE>(1));
+    else
+        RemovePropW(window_, NightFaceProperty);
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void TForm1::KeepMemoryTimer() {
+    switch (front::MemoryTimeOut(radio_.MemoryArmed(), showing_ == Showing::FullScreen,
+                                 memoryTimerRunning_)) {
+        case front::TimerChange::Keep:
+            break;
+        case front::TimerChange::Start:
+            SetTimer(window_, MemoryTimer, Milliseconds(times_.memoryDisarm), nullptr);
+            memoryTimerRunning_ = true;
+            break;
+        case front::TimerChange::Stop:
+            KillTimer(window_, MemoryTimer);
+            memoryTimerRunning_ = false;
+            break;
+    }
+}
+
+// Over the whole display window, until its time is up or the radio changes.
+void TForm1::ShowNotice(const std::wstring& text) {
+    const HWND notice = GetDlgItem(window_, LabelId(8));
+    SetText(LabelId(8), text);
+    SetWindowPos(notice, HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    InvalidateRect(notice, nullptr, FALSE);
+    SetTimer(window_, NoticeTimer, Milliseconds(times_.notice), nullptr);
+}
+
+void TForm1::EndNotice() {
+    KillTimer(window_, NoticeTimer);
+    ShowWindow(GetDlgItem(window_, LabelId(8)), SW_HIDE);
 }
 
 bool TForm1::Checked(int id) const {
@@ -478,48 +686,62 @@ void TForm1::Handle(const std::function<void()>& steps) {
     }
 }
 
+// Full screen no box opens, which a driver would have to hit with a finger: a notice says it in
+// a word or two, and every key keeps working.
 void TForm1::Report(const std::wstring& text) {
-    if (!endingSession_) return ShowErrorBox(window_, text);
+    if (!endingSession_ && showing_ == Showing::Windowed) return ShowErrorBox(window_, text);
     Print(Stream::Error, Utf8Text(text) + "\n");
-    exitStatus_ = 1;
+    if (endingSession_)
+        exitStatus_ = 1;
+    else
+        ShowNotice(WideText(front::ErrorNotice(Utf8Text(text))));
 }
 
-void TForm1::FormCreate() {
-    Handle([this] { radio_.Start(); });
+bool TForm1::MuteKeyDown() const { return Checked(SpeedButtonId(2)); }
+
+bool TForm1::MemoryKeyDown() const { return Checked(SpeedButtonId(1)); }
+
+void TForm1::StopMemoryTimeOut() {
+    KillTimer(window_, MemoryTimer);
+    memoryTimerRunning_ = false;
 }
 
-void TForm1::OnClose() {
-    Handle([this] { radio_.Close(); });
+void TForm1::Notice(const std::string& text) { ShowNotice(WideText(text)); }
+
+void TForm1::KeyPressed(int id) {
+    pressedKey_ = id;
+    tapOrHold_.Pressed();
+    SetTimer(window_, HoldTimer, Milliseconds(times_.hold), nullptr);
 }
 
-void TForm1::Step(std::int32_t hertz) {
-    Handle([this, hertz] { radio_.Step(hertz); });
+void TForm1::KeyHeld() {
+    const LRESULT state = SendDlgItemMessageW(window_, pressedKey_, BM_GETSTATE, 0, 0);
+    if (!tapOrHold_.TimeUp((state & BST_PUSHED) != 0)) return;
+    if (const std::optional<int> key = PresetKeyOf(pressedKey_))
+        HoldPreset(*key);
+    else
+        ToggleFullScreen();
 }
 
-void TForm1::BitBtn2Click() { Step(-2 * ChannelStep); }
-void TForm1::BitBtn3Click() { Step(2 * ChannelStep); }
-void TForm1::BitBtn4Click() { Step(20 * ChannelStep); }
-void TForm1::BitBtn5Click() { Step(-20 * ChannelStep); }
-
-void TForm1::Preset(int key) {
-    Handle([this, key] { radio_.PressPreset(key); });
-}
-
-void TForm1::BitBtn1Click() { Preset(1); }
-void TForm1::BitBtn6Click() { Preset(2); }
-void TForm1::BitBtn7Click() { Preset(3); }
-void TForm1::BitBtn8Click() { Preset(4); }
-void TForm1::BitBtn9Click() { Preset(5); }
-void TForm1::BitBtn10Click() { Preset(6); }
-void TForm1::BitBtn11Click() { Preset(7); }
-void TForm1::BitBtn12Click() { Preset(8); }
-
-void TForm1::SpeedButton2Click() {
-    Handle([this] { radio_.SetMuted(Checked(SpeedButtonId(2))); });
-}
-
-void TForm1::SpeedButton1Click() {
-    Handle([this] { radio_.SetMemoryArmed(Checked(SpeedButtonId(1))); });
+LRESULT CALLBACK TForm1::HoldableKeyProc(HWND key, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR, DWORD_PTR form) {
+    auto& self = *reinterpret_cast<TForm1*>(form);
+    switch (message) {
+        // Let go, or the pointer taken away, before the time ran out: no hold.
+        case WM_LBUTTONUP:
+        case WM_CAPTURECHANGED:
+            KillTimer(self.window_, HoldTimer);
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(key, &TForm1::HoldableKeyProc, 0);
+            break;
+        default:
+            break;
+    }
+    const LRESULT result = DefSubclassProc(key, message, wParam, lParam);
+    if ((message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) && GetCapture() == key)
+        self.KeyPressed(GetDlgCtrlID(key));
+    return result;
 }
 
 void TForm1::BitBtn13Click() {
@@ -527,7 +749,7 @@ void TForm1::BitBtn13Click() {
 }
 
 void TForm1::Click(int id) {
-    static constexpr std::pair<int, void (TForm1::*)()> Handlers[] = {
+    static const std::pair<int, void (TForm1::*)()> Handlers[] = {
         {BitBtnId(1), &TForm1::BitBtn1Click},
         {BitBtnId(2), &TForm1::BitBtn2Click},
         {BitBtnId(3), &TForm1::BitBtn3Click},

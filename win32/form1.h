@@ -9,35 +9,59 @@
 #include <string>
 #include <utility>
 
+#include "front/face_inks.h"
+#include "front/key_handlers.h"
+#include "front/panel_times.h"
+#include "front/tap_or_hold.h"
 #include "radio/radio.h"
 #include "win32/board_follower.h"
 #include "win32/panel_fonts.h"
 #include "win32/panel_messages.h"
 
+namespace mirelkan {
+class NightFace;
+}
+
 namespace mirelkan::win32 {
+
+// Sent to the running panel's window by a command line that changed the night setting or a
+// station's name in the registry: the panel reads them again.
+UINT StoreChangedMessage();
+
+// The window's property that is set while it wears the night face, for whoever looks at the panel
+// from outside: Wine's null driver, on which the tests run, draws nothing to look at.
+inline constexpr wchar_t NightFaceProperty[] = L"Mirelkan night face";
 
 class Faceplate;
 enum class MediaAction;
 enum class Sheet;
 struct FormControl;
 
+enum class Showing { Windowed, FullScreen };
+
 // The front panel on Windows: a window of class TForm1 over the faceplate picture, with native
 // controls for the radio's keys and readouts. It follows the tuner board as it is plugged, pulled
 // or reset, and as the system resumes. The handlers press the radio's keys; the window
 // shows whatever the radio then shows, however it was driven. Each handler shows the error that
-// stops it in the error box and lets the message loop go on.
-class TForm1 final : private RadioObserver {
+// stops it in the error box and lets the message loop go on; filling the screen, as in a car, it
+// shows a notice in the display window instead, and the whole message on standard error. A preset
+// key held down stores the station; F11 and holding "i" move between the window and the full
+// screen, Escape leaves it. Filling the screen, an armed MEMORY comes up again by itself when no
+// preset key follows.
+class TForm1 final : public front::KeyHandlers, private RadioObserver {
 public:
     // Makes the window, hidden, and its controls. Touches neither the adapter nor the store:
     // whoever makes it runs FormCreate once it is built.
-    TForm1(Radio& radio, const Faceplate& faceplate);
+    TForm1(Radio& radio, const Faceplate& faceplate, Showing showing = Showing::Windowed,
+           front::PanelTimes times = {});
     ~TForm1() override;
-    TForm1(const TForm1&) = delete;
-    TForm1& operator=(const TForm1&) = delete;
 
     HWND Handle() const { return window_; }
-    // Fits the window to its monitor's work area and shows it.
+    // Fits the window to its monitor's work area, or fills the monitor, and shows it.
     void Show(int showCommand);
+    // From the window to the full screen and back.
+    void ToggleFullScreen();
+    void LeaveFullScreen();
     // Asked by the message loop before it dispatches a message: true when the message was a
     // keyboard key that pressed a key of the panel.
     bool PressShortcut(const MSG& message);
@@ -45,35 +69,18 @@ public:
     // session failed, 0 otherwise.
     int ExitStatus() const { return exitStatus_; }
 
-    // Counts the adapters, turns the sound on and tunes to the last frequency.
-    void FormCreate();
-    // Mutes the tuner and remembers the frequency. The window closes even when that fails.
-    void OnClose();
-
-    // Step keys.
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void BitBtn4Click();
-    void BitBtn5Click();
-    // Preset keys "1" to "8": recall their slot, or store it while MEMORY is down.
-    void BitBtn1Click();
-    void BitBtn6Click();
-    void BitBtn7Click();
-    void BitBtn8Click();
-    void BitBtn9Click();
-    void BitBtn10Click();
-    void BitBtn11Click();
-    void BitBtn12Click();
-    // MUTE, seeing the state its click has just given it.
-    void SpeedButton2Click();
-    // MEMORY: arms or disarms the next preset key to store.
-    void SpeedButton1Click();
     // "i": the information box, with the adapters counted afresh.
     void BitBtn13Click();
+
+    // Wears the night face whenever the setting says so, from now on: loads it, follows its
+    // changes and the clock, and lets N switch it by hand.
+    void FollowNight(NightFace& night);
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK LatchingKeyProc(HWND key, UINT message, WPARAM wParam, LPARAM lParam,
+                                            UINT_PTR, DWORD_PTR form);
+    static LRESULT CALLBACK HoldableKeyProc(HWND key, UINT message, WPARAM wParam, LPARAM lParam,
                                             UINT_PTR, DWORD_PTR form);
     static LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam,
                                       UINT_PTR, DWORD_PTR form);
@@ -81,10 +88,19 @@ private:
 
     void RadioChanged() override;
     void SetText(int id, const std::wstring& text);
-    void Handle(const std::function<void()>& steps);
+    void Handle(const std::function<void()>& steps) override;
+    bool MuteKeyDown() const override;
+    bool MemoryKeyDown() const override;
+    void StopMemoryTimeOut() override;
+    void Notice(const std::string& text) override;
     void Report(const std::wstring& text);
-    void Step(std::int32_t hertz);
-    void Preset(int key);
+    void KeyPressed(int id);
+    void KeyHeld();
+    void ShowNotice(const std::wstring& text);
+    void EndNotice();
+    void KeepMemoryTimer();
+    void FillScreen();
+    void ShowFace();
     void Click(int id);
     void Press(int id);
     void Media(MediaAction action);
@@ -101,10 +117,22 @@ private:
     void DrawArt(HDC dc, const RECT& to, const FormControl& control, Sheet sheet) const;
     void DrawCaption(HDC dc, RECT area, const FormControl& control, const std::wstring& text) const;
 
-    Radio& radio_;
     const Faceplate& faceplate_;
     HWND window_ = nullptr;
     double scale_ = 1;
+    const front::PanelTimes times_;
+    Showing showing_;
+    // Full screen, where the plate lies in the client area, centred on black.
+    POINT plateAt_{0, 0};
+    // The window's frame and plate scale to go back to from the full screen.
+    RECT windowedFrame_{};
+    double windowedScale_ = 1;
+    // The key the mouse holds down now, and whether that is a tap or a hold.
+    int pressedKey_ = 0;
+    front::TapOrHold tapOrHold_;
+    bool memoryTimerRunning_ = false;
+    NightFace* night_ = nullptr;
+    front::PanelFace face_ = front::PanelFace::Day;
     std::map<std::pair<Face, int>, HFONT> fonts_;
     std::optional<int> litKey_;
     // Empty when Windows would not tell of USB devices.

@@ -19,6 +19,9 @@ enum class ControlKind {
     Indicator,    // static control in the display window above MUTE
 };
 
+// Which of the face's inks a control's text is drawn in.
+enum class Ink { Caption, Display, Readout, Warning };
+
 struct FormControl {
     int id;
     ControlKind kind;
@@ -26,7 +29,7 @@ struct FormControl {
     const wchar_t* caption;
     Face face;
     int pixelHeight;  // of the face, at 96 dpi
-    COLORREF colour;  // of the text
+    Ink ink;          // of the text
     UINT alignment;   // DrawText's, for the texts of the readouts and indicators
 };
 
@@ -38,12 +41,5 @@ const FormControl* FindFormControl(int id);
 
 // Where the control lies on the plate at 96 dpi: readouts are placed in the panel.
 RECT OnPlate(const FormControl& control);
-
-// The colour of the window's text, and of the readouts.
-inline constexpr COLORREF Grey = RGB(0x80, 0x80, 0x80);
-inline constexpr COLORREF Silver = RGB(0xC0, 0xC0, 0xC0);
-// The colour of the sign of a missing tuner board.
-inline constexpr COLORREF Amber = RGB(0xFF, 0x9A, 0x1F);
-inline constexpr int WindowFontHeight = 11;
 
 }  // namespace mirelkan::win32

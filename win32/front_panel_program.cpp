@@ -13,6 +13,7 @@
 #include "front/command_run.h"
 #include "link/adapter_pin_port.h"
 #include "memory/station_memory.h"
+#include "radio/night_face.h"
 #include "radio/radio.h"
 #include "win32/console_output.h"
 #include "win32/error_box.h"
@@ -27,6 +28,9 @@ namespace mirelkan::win32 {
 
 namespace {
 
+// A panel busy with a transmission answers within moments; one that hangs is not waited for.
+constexpr UINT StorePatienceMs = 5000;
+
 std::vector<std::string> Arguments() {
     int count = 0;
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -36,17 +40,25 @@ std::vector<std::string> Arguments() {
     return words;
 }
 
-// On the running panel, whose display then follows; without one, straight on the tuner.
+void TellRunningPanelOfTheStore() {
+    if (const HWND panel = RunningPanelWindow())
+        SendMessageTimeoutW(panel, StoreChangedMessage(), 0, 0, SMTO_ABORTIFHUNG, StorePatienceMs,
+                            nullptr);
+}
+
+// On the running panel, whose display then follows; without one, straight on the tuner. What is
+// kept in the store runs here, and a running panel is told to read it again.
 int RunCommand(const RadioCommand& command) {
     PanelClient panel;
     const CommandOutcome outcome = mirelkan::RunCommand(
         command, panel,
         []() -> std::unique_ptr<PinPort> { return std::make_unique<AdapterPinPort>(); });
+    if (outcome.exitStatus == 0 && KeptInTheStore(command)) TellRunningPanelOfTheStore();
     Print(outcome.exitStatus == 0 ? Stream::Output : Stream::Error, outcome.text);
     return outcome.exitStatus;
 }
 
-int RunPanel(int showCommand) {
+int RunPanel(int showCommand, Showing showing) {
     // Decided before the adapter is counted or sent to.
     const PanelClaim claim;
     if (!claim.Ours()) return BringRunningPanelToFront() ? 0 : 1;
@@ -56,7 +68,9 @@ int RunPanel(int showCommand) {
         AdapterPinPort adapter;
         const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
         Radio radio(adapter, *memory);
-        TForm1 form(radio, faceplate);
+        NightFace night(radio.Memory(), LocalMinuteOfDay);
+        TForm1 form(radio, faceplate, showing);
+        form.FollowNight(night);
         form.FormCreate();
         form.Show(showCommand);
         MSG message;
@@ -84,7 +98,7 @@ int RunFrontPanel(int showCommand) {
         return commandLine.ending->exitStatus;
     }
     if (commandLine.command) return RunCommand(*commandLine.command);
-    return RunPanel(showCommand);
+    return RunPanel(showCommand, commandLine.fullscreen ? Showing::FullScreen : Showing::Windowed);
 }
 
 }  // namespace mirelkan::win32

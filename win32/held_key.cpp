@@ -2,12 +2,14 @@
 
 #include <commctrl.h>
 
+#include "front/panel_times.h"
+
 namespace mirelkan::win32 {
 
 namespace {
 
-constexpr UINT RepeatDelayMs = 300;
-constexpr UINT RepeatIntervalMs = 100;
+constexpr UINT RepeatDelayMs = front::RepeatDelay.count();
+constexpr UINT RepeatIntervalMs = front::RepeatInterval.count();
 constexpr UINT_PTR RepeatTimer = 1;
 
 LRESULT CALLBACK HeldKeyProc(HWND key, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

@@ -6,7 +6,7 @@ namespace mirelkan::win32 {
 
 // Makes a key held down with the mouse click again and again, as a radio's tuning keys do: first
 // after a delay, then at a steady pace, while the pointer stays on it. Letting go clicks once
-// more, as any click does. The delay and pace are those of the Linux panel's keys.
+// more, as any click does.
 void RepeatWhileHeld(HWND key);
 
 }  // namespace mirelkan::win32

@@ -1,42 +1,40 @@
 #include "win32/key_bindings.h"
 
+#include "front/keyboard_keys.h"
 #include "win32/control_ids.h"
 
 namespace mirelkan::win32 {
 
 namespace {
 
-// The preset keys' captions "1" to "8", in order of their BitBtn numbers.
-constexpr int PresetKeys[] = {1, 6, 7, 8, 9, 10, 11, 12};
+std::optional<front::KeyboardKey> KeyOf(UINT virtualKey, bool control) {
+    using Named = front::KeyboardKey::Named;
+    // Digits and letters are their own virtual key codes.
+    if ((virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z'))
+        return front::KeyboardKey{static_cast<char>(virtualKey), Named::None, control};
+    switch (virtualKey) {
+        case VK_LEFT:
+            return front::KeyboardKey{0, Named::Left, control};
+        case VK_RIGHT:
+            return front::KeyboardKey{0, Named::Right, control};
+        case VK_PRIOR:
+            return front::KeyboardKey{0, Named::PageUp, control};
+        case VK_NEXT:
+            return front::KeyboardKey{0, Named::PageDown, control};
+        default:
+            return std::nullopt;
+    }
+}
 
 }  // namespace
 
 std::optional<int> ControlOfKey(UINT virtualKey, bool control) {
-    if (virtualKey >= '1' && virtualKey <= '8' && !control)
-        return BitBtnId(PresetKeys[virtualKey - '1']);
-    switch (virtualKey) {
-        case VK_LEFT:
-            return BitBtnId(control ? 5 : 2);
-        case VK_RIGHT:
-            return BitBtnId(control ? 4 : 3);
-        default:
-            break;
-    }
-    if (control) return std::nullopt;
-    switch (virtualKey) {
-        case VK_NEXT:
-            return BitBtnId(5);
-        case VK_PRIOR:
-            return BitBtnId(4);
-        case 'M':
-            return SpeedButtonId(2);
-        case 'S':
-            return SpeedButtonId(1);
-        case 'I':
-            return BitBtnId(13);
-        default:
-            return std::nullopt;
-    }
+    const std::optional<front::KeyboardKey> key = KeyOf(virtualKey, control);
+    if (!key) return std::nullopt;
+    const std::optional<front::ControlName> pressed = front::ControlOfKey(*key);
+    if (!pressed) return std::nullopt;
+    return pressed->kind == front::ControlName::Kind::BitBtn ? BitBtnId(pressed->number)
+                                                             : SpeedButtonId(pressed->number);
 }
 
 bool RepeatsWhileHeld(int control) { return control >= BitBtnId(2) && control <= BitBtnId(5); }

@@ -48,8 +48,12 @@ HWND AnswerWindow(Exchange& exchange) {
 
 }  // namespace
 
+bool KeptInTheStore(const RadioCommand& command) {
+    return IsNightCommand(command) || command.word == RadioCommand::Word::Name;
+}
+
 std::optional<CommandOutcome> PanelClient::Ask(const RadioCommand& command) {
-    if (IsNightCommand(command)) return std::nullopt;
+    if (KeptInTheStore(command)) return std::nullopt;
     Exchange exchange{RunningPanelWindow(), std::nullopt};
     if (exchange.panel == nullptr) return std::nullopt;
     const HWND answerWindow = AnswerWindow(exchange);

@@ -11,8 +11,12 @@ namespace mirelkan::win32 {
 // answers a failure.
 class PanelClient final : public PanelTransport {
 public:
-    // This panel has no night face: the night words only keep the setting, as without a panel.
+    // Leaves what is kept in the store to run here.
     std::optional<CommandOutcome> Ask(const RadioCommand& command) override;
 };
+
+// The night words and a station's name are kept in the registry, whence the running panel reads
+// them again when told: its messages carry a key and a number, not a name or a window of the day.
+bool KeptInTheStore(const RadioCommand& command);
 
 }  // namespace mirelkan::win32

@@ -2,14 +2,15 @@
 
 #include <windows.h>
 
-#include "radio/plate_places.h"
+#include "front/plate_places.h"
+#include "front/window_fit.h"
 
 namespace mirelkan::win32 {
 
 // The panel at 96 dpi: its plate, which is the window's client area, and where its window's
 // frame opens on the screen. Both scale with the monitor's resolution.
-inline constexpr SIZE PlateSize{PlateWidth, PlateHeight};
-inline constexpr POINT WindowPosition{WindowLeft, WindowTop};
+inline constexpr SIZE PlateSize{front::PlateWidth, front::PlateHeight};
+inline constexpr POINT WindowPosition{front::WindowLeft, front::WindowTop};
 
 // Where the panel's window goes: its frame's top-left corner, the size of its client area, and
 // the scale of the plate in it (the monitor's, or less where that does not fit).
@@ -19,9 +20,7 @@ struct WindowFit {
     double scale;
 };
 
-// At its own place and size, scaled to the monitor's resolution, where the framed window fits in
-// the work area; moved the least that puts it wholly inside where only its size fits; and scaled
-// down further, as large as fits, where even its size does not. The frame is the width of each
+// front::FitWindow on the monitor's work area, in Windows' terms. The frame is the width of each
 // edge of the window around its client area.
 WindowFit FitWindow(const RECT& workArea, const RECT& frame, double monitorScale);
 

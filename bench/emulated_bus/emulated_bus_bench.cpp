@@ -10,7 +10,7 @@
 #include "link/ftdi_pin_port.h"
 #include "memory/file_station_memory.h"
 #include "radio/readouts.h"
-#include "radio/tuner.h"
+#include "radio/tuning_sequences.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/usb/emulated_usb_bus.h"
 #include "tests/usb/umockdev_preload.h"
@@ -109,7 +109,7 @@ std::vector<Retune> Measure(int rounds) {
     FtdiPinPort ftdi;
     TimedPinPort port(ftdi);
     KeptReadouts readouts;
-    Tuner tuner(port, memory, readouts);
+    TuningSequences tuner(port, memory, readouts);
 
     std::vector<Retune> retunes;
     for (int i = 0; i < rounds; ++i) {

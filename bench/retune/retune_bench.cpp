@@ -7,7 +7,7 @@
 
 #include "memory/file_station_memory.h"
 #include "radio/readouts.h"
-#include "radio/tuner.h"
+#include "radio/tuning_sequences.h"
 #include "tests/support/recording_pin_port.h"
 #include "tests/support/temporary_directory.h"
 
@@ -48,7 +48,7 @@ int main() {
     FileStationMemory memory(root.Path());
     testing::RecordingPinPort port;
     DiscardingReadouts readouts;
-    Tuner tuner(port, memory, readouts);
+    TuningSequences tuner(port, memory, readouts);
 
     const double withStore = MedianMicroseconds(Rounds, port, [&] {
         tuner.StepBy(ChannelStep * 2);

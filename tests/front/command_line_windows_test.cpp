@@ -19,6 +19,7 @@ TEST(ProgramCommandLine, CommandsAreReadWithTheirWords) {
         {{"--", "step", "-1"}, {Word::Step, -1'000'000}},
         {{"preset", "8"}, {Word::Preset, 8}},
         {{"status"}, {Word::Status}},
+        {{"name", "3", "Radio Paradise"}, {Word::Name, 3, {}, "Radio Paradise"}},
     };
     for (const auto& [arguments, command] : commands) {
         const CommandLine commandLine = Read(arguments);
@@ -28,18 +29,25 @@ TEST(ProgramCommandLine, CommandsAreReadWithTheirWords) {
     const CommandLine none = Read({});
     EXPECT_FALSE(none.ending);
     EXPECT_FALSE(none.command);
+    EXPECT_FALSE(none.fullscreen);
+}
+
+TEST(ProgramCommandLine, FullScreenOpensThePanelFillingTheScreen) {
+    const CommandLine commandLine = Read({"--fullscreen"});
+    ASSERT_FALSE(commandLine.ending) << commandLine.ending->text;
+    EXPECT_FALSE(commandLine.command);
+    EXPECT_TRUE(commandLine.fullscreen);
 }
 
 TEST(ProgramCommandLine, MistakesAreUsageErrorsNamingTheProgramAsStarted) {
     const std::pair<std::vector<std::string>, std::string> mistakes[] = {
-        {{"--fullscreen"}, "mirelkan.exe: Unknown option 'fullscreen'."},
+        {{"--fullscreen=yes"}, "mirelkan.exe: Unexpected value after '--fullscreen'."},
+        {{"--full"}, "mirelkan.exe: Unknown option 'full'."},
         {{"---"}, "mirelkan.exe: Unknown option ''."},
         {{"-"}, "mirelkan.exe: Unknown command '-'."},
         {{"--help=yes"}, "mirelkan.exe: Unexpected value after '--help'."},
         {{"mute", "--help"}, "mirelkan.exe: Unexpected '--help'."},
         {{"tune", "1e3"}, "mirelkan.exe: '1e3' is not a number of MHz."},
-        // The panel's messages carry no names yet.
-        {{"name", "3", "Radio Paradise"}, "mirelkan.exe: 'name' is not available on Windows."},
     };
     for (const auto& [arguments, message] : mistakes) {
         const CommandLine commandLine = Read(arguments);

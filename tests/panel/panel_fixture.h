@@ -57,7 +57,7 @@ protected:
     int minuteOfDay = 12 * 60;
     NightFace night{radio.Memory(), [this] { return minuteOfDay; }};
     // The real times unless a test shortens them before opening the window.
-    PanelTimes times;
+    front::PanelTimes times;
     std::unique_ptr<TForm1> form;
 };
 

@@ -9,7 +9,7 @@
 
 #include "link/bitbang_link.h"
 #include "radio/readouts.h"
-#include "radio/tuner.h"
+#include "radio/tuning_sequences.h"
 #include "tests/support/lm7001_decoder.h"
 #include "tests/support/temporary_station_memory.h"
 #include "tests/windows/stand_in_driver.h"
@@ -154,7 +154,7 @@ TEST(D2xxPinPort, ARecallThroughTheDriverAndTheRegistry) {
     store.Memory().SaveSlot(3, "98200000");
     D2xxPinPort port;
     KeptReadouts readouts;
-    Tuner tuner(port, store.Memory(), readouts);
+    TuningSequences tuner(port, store.Memory(), readouts);
 
     tuner.RecallSlot(3);
 

@@ -1,4 +1,4 @@
-#include "radio/tuner.h"
+#include "radio/tuning_sequences.h"
 
 #include <gtest/gtest.h>
 
@@ -45,18 +45,18 @@ private:
     const RecordingPinPort& port_;
 };
 
-class TunerTest : public ::testing::Test {
+class TuningSequencesTest : public ::testing::Test {
 protected:
     testing::TemporaryStationMemory store;
     const StationMemory& memory = store.Memory();
     RecordingPinPort port;
     ReadoutsRecorder readouts{port};
-    Tuner tuner{port, memory, readouts};
+    TuningSequences tuner{port, memory, readouts};
 
     std::vector<testing::LatchedWord> WordsSent() const { return DecodeLm7001(port.Written()); }
 };
 
-TEST_F(TunerTest, RetuneShowsFirstThenSendsThenRemembers) {
+TEST_F(TuningSequencesTest, RetuneShowsFirstThenSendsThenRemembers) {
     tuner.Retune();
 
     EXPECT_EQ(readouts.display, "FM 105.0");
@@ -70,7 +70,7 @@ TEST_F(TunerTest, RetuneShowsFirstThenSendsThenRemembers) {
     EXPECT_EQ(memory.LoadSlot(LastFrequencySlot), "115700000");
 }
 
-TEST_F(TunerTest, EveryRetuneRewritesTheLastFrequencyEvenWithoutAChange) {
+TEST_F(TuningSequencesTest, EveryRetuneRewritesTheLastFrequencyEvenWithoutAChange) {
     tuner.Retune();
     memory.SaveSlot(LastFrequencySlot, "1");
     tuner.SetSoundBit(SoundOff);
@@ -79,7 +79,7 @@ TEST_F(TunerTest, EveryRetuneRewritesTheLastFrequencyEvenWithoutAChange) {
     EXPECT_EQ(WordsSent().back().SoundBit(), '0');
 }
 
-TEST_F(TunerTest, SaveFailureAtTheEndOfARetuneComesAfterTheWordWasSent) {
+TEST_F(TuningSequencesTest, SaveFailureAtTheEndOfARetuneComesAfterTheWordWasSent) {
     store.RefuseSaving(LastFrequencySlot);
     tuner.StepBy(1'000'000);
 
@@ -99,7 +99,7 @@ TEST_F(TunerTest, SaveFailureAtTheEndOfARetuneComesAfterTheWordWasSent) {
     EXPECT_EQ(WordsSent()[0].Divider(), 2334);
 }
 
-TEST_F(TunerTest, RecallOfANeverWrittenSlotShowsTheEmptyTextAndChangesNothingElse) {
+TEST_F(TuningSequencesTest, RecallOfANeverWrittenSlotShowsTheEmptyTextAndChangesNothingElse) {
     tuner.StepBy(-100'000);
     tuner.Retune();
     port.Clear();
@@ -119,7 +119,7 @@ TEST_F(TunerTest, RecallOfANeverWrittenSlotShowsTheEmptyTextAndChangesNothingEls
     EXPECT_EQ(memory.LoadSlot(4), "");
 }
 
-TEST_F(TunerTest, RecallShowsTheTextAsReadThenTunesToIt) {
+TEST_F(TuningSequencesTest, RecallShowsTheTextAsReadThenTunesToIt) {
     memory.SaveSlot(3, " 98200000");
     tuner.RecallSlot(3);
 
@@ -132,7 +132,7 @@ TEST_F(TunerTest, RecallShowsTheTextAsReadThenTunesToIt) {
     EXPECT_EQ(memory.LoadSlot(LastFrequencySlot), "98200000");
 }
 
-TEST_F(TunerTest, RecallStopsBeforeTheReadoutWhenTheSlotCannotBeRead) {
+TEST_F(TuningSequencesTest, RecallStopsBeforeTheReadoutWhenTheSlotCannotBeRead) {
     store.SpoilSlot(5);
     tuner.Retune();
     port.Clear();
@@ -143,7 +143,7 @@ TEST_F(TunerTest, RecallStopsBeforeTheReadoutWhenTheSlotCannotBeRead) {
 
 // After a failed recall the raw readout keeps the text that failed, but storing keeps the
 // station that is actually tuned, not that text.
-TEST_F(TunerTest, StoreAfterAFailedRecallKeepsTheTunedFrequency) {
+TEST_F(TuningSequencesTest, StoreAfterAFailedRecallKeepsTheTunedFrequency) {
     memory.SaveSlot(2, "98200000");
     tuner.Retune();
     port.Clear();
@@ -156,7 +156,7 @@ TEST_F(TunerTest, StoreAfterAFailedRecallKeepsTheTunedFrequency) {
     EXPECT_TRUE(port.Events().empty());
 }
 
-TEST_F(TunerTest, StoreFailureIsRaised) {
+TEST_F(TuningSequencesTest, StoreFailureIsRaised) {
     store.RefuseSaving(2);
     try {
         tuner.StoreSlot(2);
@@ -166,7 +166,7 @@ TEST_F(TunerTest, StoreFailureIsRaised) {
     }
 }
 
-TEST_F(TunerTest, FirstStartTunesTheInitialFrequencyWithoutError) {
+TEST_F(TuningSequencesTest, FirstStartTunesTheInitialFrequencyWithoutError) {
     tuner.RecallLastFrequency();
     EXPECT_EQ(readouts.display, "FM 105.0");
     EXPECT_EQ(readouts.raw, "115700000");
@@ -174,7 +174,7 @@ TEST_F(TunerTest, FirstStartTunesTheInitialFrequencyWithoutError) {
     EXPECT_EQ(memory.LoadSlot(LastFrequencySlot), "115700000");
 }
 
-TEST_F(TunerTest, StartRecallsTheLastFrequencyAndReportsOneThatIsNotANumber) {
+TEST_F(TuningSequencesTest, StartRecallsTheLastFrequencyAndReportsOneThatIsNotANumber) {
     memory.SaveSlot(LastFrequencySlot, "98200000");
     tuner.RecallLastFrequency();
     EXPECT_EQ(readouts.display, "FM 87.5");

@@ -1,4 +1,4 @@
-#include "radio/tuner.h"
+#include "radio/tuning_sequences.h"
 
 #include "memory/station_memory.h"
 #include "radio/readouts.h"
@@ -17,16 +17,16 @@ Delivery ShowAndSend(Frequency frequency, SoundBit soundBit, Readouts& readouts,
     return TransmitWord(port, BuildControlWord(frequency, soundBit));
 }
 
-Tuner::Tuner(PinPort& port, const StationMemory& memory, Readouts& readouts)
+TuningSequences::TuningSequences(PinPort& port, const StationMemory& memory, Readouts& readouts)
     : port_(port), memory_(memory), readouts_(readouts) {}
 
-void Tuner::StepBy(std::int32_t hertz) { frequency_ = WrappingAdd(frequency_, hertz); }
+void TuningSequences::StepBy(std::int32_t hertz) { frequency_ = WrappingAdd(frequency_, hertz); }
 
-void Tuner::SetSoundBit(SoundBit soundBit) {
+void TuningSequences::SetSoundBit(SoundBit soundBit) {
     soundBit_ = soundBit == SoundOff ? SoundOff : SoundOn;
 }
 
-void Tuner::Retune() {
+void TuningSequences::Retune() {
     if (deliveryHeld_) {
         ShowTuning(frequency_, soundBit_, readouts_);
         deliveryPending_ = true;
@@ -38,7 +38,7 @@ void Tuner::Retune() {
     memory_.SaveSlot(LastFrequencySlot, RawText(frequency_));
 }
 
-void Tuner::DeliverHeld() {
+void TuningSequences::DeliverHeld() {
     if (!deliveryPending_) return;
     deliveryPending_ = false;
     const ControlWord word = BuildControlWord(frequency_, soundBit_);
@@ -47,13 +47,13 @@ void Tuner::DeliverHeld() {
     memory_.SaveSlot(LastFrequencySlot, RawText(frequency_));
 }
 
-void Tuner::SendAgain() {
+void TuningSequences::SendAgain() {
     lastDelivery_ = TransmitWord(port_, BuildControlWord(frequency_, soundBit_));
 }
 
-void Tuner::RecallSlot(int slot) { TuneToText(memory_.LoadSlot(slot)); }
+void TuningSequences::RecallSlot(int slot) { TuneToText(memory_.LoadSlot(slot)); }
 
-void Tuner::RecallLastFrequency() {
+void TuningSequences::RecallLastFrequency() {
     const std::string text = memory_.LoadSlot(LastFrequencySlot);
     if (text.empty())
         Retune();
@@ -61,7 +61,7 @@ void Tuner::RecallLastFrequency() {
         TuneToText(text);
 }
 
-void Tuner::TuneToText(const std::string& text) {
+void TuningSequences::TuneToText(const std::string& text) {
     readouts_.ShowRawText(text);
     frequency_ = FrequencyFromText(text);
     Retune();
@@ -69,6 +69,6 @@ void Tuner::TuneToText(const std::string& text) {
 
 // Writes the current frequency, not the raw readout: after a failed recall the readout holds
 // the text that failed, and storing it would replace a good preset with it.
-void Tuner::StoreSlot(int slot) { memory_.SaveSlot(slot, RawText(frequency_)); }
+void TuningSequences::StoreSlot(int slot) { memory_.SaveSlot(slot, RawText(frequency_)); }
 
 }  // namespace mirelkan

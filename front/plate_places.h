@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace mirelkan {
+namespace mirelkan::front {
 
 // Where a control lies on the faceplate at 96 dpi, in its parent (the plate, or the readout
 // panel for its labels).
@@ -55,4 +55,4 @@ inline constexpr PlatePlace MemoryIndicatorPlace{702, 48, 101, 24};  // Label6
 inline constexpr PlatePlace PresetIndicatorPlace{702, 74, 101, 46};  // Label7
 inline constexpr PlatePlace NoticePlace{701, 23, 103, 98};           // Label8
 
-}  // namespace mirelkan
+}  // namespace mirelkan::front

@@ -26,9 +26,9 @@ Delivery ShowAndSend(Frequency frequency, SoundBit soundBit, Readouts& readouts,
 
 // The tuning state and the sequences every command ends in. A failing step throws; the steps
 // before it stay done.
-class Tuner {
+class TuningSequences {
 public:
-    Tuner(PinPort& port, const StationMemory& memory, Readouts& readouts);
+    TuningSequences(PinPort& port, const StationMemory& memory, Readouts& readouts);
 
     Frequency CurrentFrequency() const { return frequency_; }
     SoundBit CurrentSoundBit() const { return soundBit_; }

@@ -1,0 +1,65 @@
+#include "front/keyboard_keys.h"
+
+namespace mirelkan::front {
+
+namespace {
+
+using Kind = ControlName::Kind;
+using Named = KeyboardKey::Named;
+
+constexpr KeyboardKey DownOneMhz[] = {{0, Named::PageDown, false}, {0, Named::Left, true}};
+constexpr KeyboardKey UpOneMhz[] = {{0, Named::PageUp, false}, {0, Named::Right, true}};
+constexpr KeyboardKey DownTenth[] = {{0, Named::Left, false}};
+constexpr KeyboardKey UpTenth[] = {{0, Named::Right, false}};
+constexpr KeyboardKey Mute[] = {{'M'}};
+constexpr KeyboardKey Memory[] = {{'S'}};
+constexpr KeyboardKey Information[] = {{'I'}};
+constexpr KeyboardKey Digits[] = {{'1'}, {'2'}, {'3'}, {'4'}, {'5'}, {'6'}, {'7'}, {'8'}};
+
+constexpr KeyBinding Bindings[] = {
+    {{Kind::BitBtn, 5}, "1 MHz down", DownOneMhz},
+    {{Kind::BitBtn, 4}, "1 MHz up", UpOneMhz},
+    {{Kind::BitBtn, 2}, "0,1 MHz down", DownTenth},
+    {{Kind::BitBtn, 3}, "0,1 MHz up", UpTenth},
+    {{Kind::SpeedButton, 2}, "Sound off, or on again", Mute},
+    {{Kind::SpeedButton, 1}, "Store the station in the next preset key pressed", Memory},
+    {{Kind::BitBtn, 13}, "Information: version, adapters, station memory, licences", Information},
+    // The preset keys "1" to "8", by their BitBtn numbers.
+    {{Kind::BitBtn, 1},
+     "Tune to preset 1, or store the station there after MEMORY",
+     std::span(Digits).subspan(0, 1)},
+    {{Kind::BitBtn, 6},
+     "Tune to preset 2, or store the station there after MEMORY",
+     std::span(Digits).subspan(1, 1)},
+    {{Kind::BitBtn, 7},
+     "Tune to preset 3, or store the station there after MEMORY",
+     std::span(Digits).subspan(2, 1)},
+    {{Kind::BitBtn, 8},
+     "Tune to preset 4, or store the station there after MEMORY",
+     std::span(Digits).subspan(3, 1)},
+    {{Kind::BitBtn, 9},
+     "Tune to preset 5, or store the station there after MEMORY",
+     std::span(Digits).subspan(4, 1)},
+    {{Kind::BitBtn, 10},
+     "Tune to preset 6, or store the station there after MEMORY",
+     std::span(Digits).subspan(5, 1)},
+    {{Kind::BitBtn, 11},
+     "Tune to preset 7, or store the station there after MEMORY",
+     std::span(Digits).subspan(6, 1)},
+    {{Kind::BitBtn, 12},
+     "Tune to preset 8, or store the station there after MEMORY",
+     std::span(Digits).subspan(7, 1)},
+};
+
+}  // namespace
+
+std::span<const KeyBinding> KeyBindings() { return Bindings; }
+
+std::optional<ControlName> ControlOfKey(const KeyboardKey& key) {
+    for (const KeyBinding& binding : Bindings)
+        for (const KeyboardKey& bound : binding.keys)
+            if (bound == key) return binding.control;
+    return std::nullopt;
+}
+
+}  // namespace mirelkan::front

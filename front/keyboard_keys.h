@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+namespace mirelkan::front {
+
+// A control of the panel by its name: BitBtn5 is {BitBtn, 5}.
+struct ControlName {
+    enum class Kind { BitBtn, SpeedButton };
+    Kind kind;
+    int number;
+    bool operator==(const ControlName&) const = default;
+};
+
+// A keyboard key as a panel takes it: a digit or letter, or one of the named keys, with Ctrl or
+// without.
+struct KeyboardKey {
+    enum class Named { None, Left, Right, PageUp, PageDown };
+    char character = 0;  // '1' to '8', 'M', ...; 0 for a named key
+    Named named = Named::None;
+    bool control = false;
+    bool operator==(const KeyboardKey&) const = default;
+};
+
+// The keyboard keys that press a control while the panel's window is active, and what pressing
+// it does, for its tooltip.
+struct KeyBinding {
+    ControlName control;
+    const char* does;
+    std::span<const KeyboardKey> keys;
+};
+
+// Every binding: 1 to 8 the preset keys, Left and Right the 0,1 MHz steps, Page Down and Page Up
+// or Ctrl+Left and Ctrl+Right the 1 MHz steps, M MUTE, S MEMORY, I the "i" key.
+std::span<const KeyBinding> KeyBindings();
+
+// The control a keyboard key presses; nothing for any other key.
+std::optional<ControlName> ControlOfKey(const KeyboardKey& key);
+
+}  // namespace mirelkan::front

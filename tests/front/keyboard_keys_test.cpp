@@ -1,0 +1,50 @@
+// The keyboard's keys of a front panel, as both toolkits take them.
+#include "front/keyboard_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace mirelkan::front {
+namespace {
+
+using Kind = ControlName::Kind;
+using Named = KeyboardKey::Named;
+
+TEST(KeyboardKeys, EachKeyPressesTheControlItIsBoundTo) {
+    const std::pair<KeyboardKey, std::optional<ControlName>> cases[] = {
+        {{'1'}, ControlName{Kind::BitBtn, 1}},
+        {{'2'}, ControlName{Kind::BitBtn, 6}},
+        {{'8'}, ControlName{Kind::BitBtn, 12}},
+        {{0, Named::Left}, ControlName{Kind::BitBtn, 2}},
+        {{0, Named::Left, true}, ControlName{Kind::BitBtn, 5}},
+        {{0, Named::PageUp}, ControlName{Kind::BitBtn, 4}},
+        {{'M'}, ControlName{Kind::SpeedButton, 2}},
+        {{'S'}, ControlName{Kind::SpeedButton, 1}},
+        {{'I'}, ControlName{Kind::BitBtn, 13}},
+        {{'9'}, std::nullopt},
+        {{'M', Named::None, true}, std::nullopt},
+        {{0, Named::PageUp, true}, std::nullopt},
+    };
+    for (const auto& [key, control] : cases)
+        EXPECT_EQ(ControlOfKey(key), control) << key.character << int(key.named) << key.control;
+}
+
+// No key is bound twice, and each of the fifteen keys of the faceplate has one or two.
+TEST(KeyboardKeys, EveryControlOnceAndNoKeyTwice) {
+    std::set<std::pair<int, int>> controls;
+    int keys = 0;
+    for (const KeyBinding& binding : KeyBindings()) {
+        EXPECT_TRUE(controls.insert({int(binding.control.kind), binding.control.number}).second);
+        EXPECT_FALSE(binding.keys.empty());
+        for (const KeyboardKey& key : binding.keys) {
+            EXPECT_EQ(ControlOfKey(key), binding.control);
+            ++keys;
+        }
+    }
+    EXPECT_EQ(controls.size(), 15u);
+    EXPECT_EQ(keys, 17);
+}
+
+}  // namespace
+}  // namespace mirelkan::front

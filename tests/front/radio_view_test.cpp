@@ -1,0 +1,75 @@
+// What a front panel shows and does for the radio's state: the display window, and the board
+// followed once the bus has settled.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "front/board_settling.h"
+#include "front/display_window.h"
+#include "memory/station_memory.h"
+#include "radio/radio.h"
+#include "tests/support/lm7001_decoder.h"
+#include "tests/support/recording_pin_port.h"
+#include "tests/support/temporary_station_memory.h"
+
+namespace mirelkan::front {
+namespace {
+
+class RadioView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        memory.SaveSlot(LastFrequencySlot, "98200000");
+        memory.SaveSlot(3, "98200000");
+        memory.SaveSlot(5, "98200000");
+        radio.Start();
+        port.Clear();
+    }
+    std::size_t WordsSent() const { return testing::DecodeLm7001(port.Written()).size(); }
+
+    testing::TemporaryStationMemory store;
+    const StationMemory& memory = store.Memory();
+    testing::RecordingPinPort port;
+    Radio radio{port, memory};
+};
+
+TEST_F(RadioView, TheDisplayWindowSaysWhatTheRadioIs) {
+    EXPECT_EQ(DisplayWindowOf(radio), (DisplayWindow{"", "", "P3", "", 3}));
+    radio.SetMuted(true);
+    radio.SetMemoryArmed(true);
+    EXPECT_EQ(DisplayWindowOf(radio), (DisplayWindow{"MUTE", "MEMORY", "P3", "", 3}));
+    radio.Step(100'000);
+    EXPECT_EQ(DisplayWindowOf(radio), (DisplayWindow{"MUTE", "MEMORY", "", "", std::nullopt}));
+}
+
+TEST_F(RadioView, NoTunerTakesThePresetsPlaceAndTheRingStillGlows) {
+    port.devices = 0;
+    radio.FollowBoard(false);
+    EXPECT_EQ(DisplayWindowOf(radio), (DisplayWindow{"", "", "", "NO TUNER", 3}));
+}
+
+TEST(StoredNotice, NamesTheKey) { EXPECT_EQ(StoredNotice(8), "P8\nSTORED"); }
+
+TEST_F(RadioView, ABoardThatCameAndWentSeveralTimesGetsOneWordOnceSettled) {
+    BoardSettling settling;
+    settling.Changed(false);
+    settling.Changed(true);
+    settling.Changed(false);
+    EXPECT_EQ(WordsSent(), 0u);
+    EXPECT_EQ(settling.Settled(radio), std::nullopt);
+    EXPECT_EQ(WordsSent(), 1u);
+    // Settled again with nothing new: counted, no word.
+    EXPECT_EQ(settling.Settled(radio), std::nullopt);
+    EXPECT_EQ(WordsSent(), 1u);
+}
+
+TEST_F(RadioView, ABoardThatOnlyLeftIsCountedAndSentNothing) {
+    BoardSettling settling;
+    port.devices = 0;
+    settling.Changed(false);
+    EXPECT_EQ(settling.Settled(radio), std::nullopt);
+    EXPECT_EQ(radio.AdapterCount(), 0u);
+    EXPECT_EQ(WordsSent(), 0u);
+}
+
+}  // namespace
+}  // namespace mirelkan::front

@@ -1,0 +1,250 @@
+// mirelkan.exe's car features, as the Linux panel has them: the station's name, the full screen
+// and its notices, holding a preset key to store, and MEMORY's time-out.
+#include <gmock/gmock.h>
+
+#include "tests/win32/panel_fixture.h"
+#include "win32/form1.h"
+
+namespace mirelkan::testing {
+namespace {
+
+void WriteName(int slot, const std::wstring& name) {
+    const std::wstring value = std::to_wstring(slot);
+    RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Mirelkan\\Names", value.c_str(), REG_SZ,
+                    name.c_str(), static_cast<DWORD>((name.size() + 1) * sizeof(wchar_t)));
+}
+
+std::optional<std::string> Value(const char* name) {
+    char text[256] = {};
+    DWORD size = sizeof text;
+    if (RegGetValueA(HKEY_CURRENT_USER, "Software\\Mirelkan", name, RRF_RT_REG_SZ, nullptr, text,
+                     &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    return std::string(text);
+}
+
+RECT MonitorOf(HWND window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    return monitor.rcMonitor;
+}
+
+bool FillsItsMonitor(HWND window) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    const RECT monitor = MonitorOf(window);
+    return EqualRect(&frame, &monitor) && (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) == 0;
+}
+
+bool Windowed(HWND window) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    const RECT monitor = MonitorOf(window);
+    return !EqualRect(&frame, &monitor) &&
+           (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
+}
+
+LPARAM Middle(HWND key) {
+    RECT area{};
+    GetClientRect(key, &area);
+    return MAKELPARAM(area.right / 2, area.bottom / 2);
+}
+
+// Named in UTF-16 in the registry, whatever the code page: the name stands under the frequency
+// while its key holds the station, and goes with a step away.
+TEST_F(PanelTest, StationNameStandsUnderTheFrequencyWhileItsKeyHoldsTheStation) {
+    const std::wstring name = L"Ελληνικό Радио \u266A";
+    WriteSlot(10, "98200000");
+    WriteSlot(3, "98200000");
+    WriteName(3, name);
+    PanelProgram program;
+    ASSERT_NE(program.Window(), nullptr);
+    EXPECT_EQ(program.Text(LabelId(7)), L"P3");
+    EXPECT_EQ(program.Text(LabelId(10)), name);
+
+    program.Click(BitBtnId(3));
+    EXPECT_TRUE(WaitFor([&] { return program.Text(LabelId(10)).empty(); }))
+        << Narrow(program.Text(LabelId(10)));
+    program.Click(BitBtnId(7));
+    EXPECT_TRUE(WaitFor([&] { return program.Text(LabelId(10)) == name; }));
+}
+
+std::optional<std::wstring> StoredName(int slot) {
+    wchar_t text[512] = {};
+    DWORD size = sizeof text;
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Mirelkan\\Names", std::to_wstring(slot).c_str(),
+                     RRF_RT_REG_SZ, nullptr, text, &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    return std::wstring(text);
+}
+
+// mirelkan.exe name N "...": kept in the registry in UTF-16, and the running panel shows it at
+// once; an empty name clears it. Nothing is sent to the tuner.
+TEST_F(PanelTest, StationNameFromTheCommandLineWithAndWithoutAPanel) {
+    const std::wstring name = L"Jazz à Zürich ♪";
+    const CommandRun alone = RunCommand({L"name", L"8", name});
+    EXPECT_EQ(alone.exitStatus, 0u) << alone.errors;
+    EXPECT_EQ(StoredName(0), name);
+
+    WriteSlot(10, "98200000");
+    WriteSlot(3, "98200000");
+    PanelProgram program;
+    ASSERT_NE(program.Window(), nullptr);
+    ASSERT_TRUE(WaitForWords(1));
+    EXPECT_EQ(program.Text(LabelId(10)), L"");
+    const CommandRun named = RunCommand({L"name", L"3", name});
+    EXPECT_EQ(named.exitStatus, 0u) << named.errors;
+    EXPECT_EQ(StoredName(3), name);
+    EXPECT_TRUE(WaitFor([&] { return program.Text(LabelId(10)) == name; }))
+        << Narrow(program.Text(LabelId(10)));
+    EXPECT_EQ(RunCommand({L"name", L"3", L""}).exitStatus, 0u);
+    EXPECT_TRUE(WaitFor([&] { return program.Text(LabelId(10)).empty(); }));
+    EXPECT_EQ(StoredName(3), std::nullopt);
+    EXPECT_EQ(Words().size(), 1u);
+    EXPECT_FALSE(program.BoxOpen());
+}
+
+TEST_F(PanelTest, FullScreenFillsTheMonitorAndF11EscapeAndHoldingILeaveIt) {
+    PanelProgram program({L"--fullscreen"});
+    const HWND window = program.Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(FillsItsMonitor(window));
+    // The plate as large as fits, centred: the frequency display within the monitor.
+    RECT display{};
+    GetWindowRect(program.Control(LabelId(2)), &display);
+    RECT inside{};
+    const RECT monitor = MonitorOf(window);
+    EXPECT_TRUE(IntersectRect(&inside, &display, &monitor) && EqualRect(&inside, &display));
+
+    program.PressKey(VK_F11);
+    EXPECT_TRUE(WaitFor([&] { return Windowed(window); }));
+    program.PressKey(VK_F11);
+    EXPECT_TRUE(WaitFor([&] { return FillsItsMonitor(window); }));
+    program.PressKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitFor([&] { return Windowed(window); }));
+    // Windowed, Escape does nothing.
+    program.PressKey(VK_ESCAPE);
+    program.Settle();
+    EXPECT_TRUE(Windowed(window));
+
+    // Without a keyboard: "i" held fills the screen, and held again leaves it; no box opens.
+    const HWND info = program.Control(BitBtnId(13));
+    for (const auto& arrived : {&FillsItsMonitor, &Windowed}) {
+        PostMessageW(info, WM_LBUTTONDOWN, MK_LBUTTON, Middle(info));
+        EXPECT_TRUE(WaitFor([&] { return arrived(window); }));
+        SendMessageW(info, WM_LBUTTONUP, 0, Middle(info));
+        program.Settle();
+        EXPECT_FALSE(program.BoxOpen());
+    }
+}
+
+// Full screen, an error opens no box: the display window says it in a word, the whole message
+// goes to standard error, and the next key ends the notice.
+TEST_F(PanelTest, FullScreenAnErrorIsANoticeInTheDisplayWindowAndNoBox) {
+    PanelProgram program({L"--fullscreen"});
+    ASSERT_NE(program.Window(), nullptr);
+    ASSERT_TRUE(WaitForWords(1));
+    program.Click(BitBtnId(1));
+    program.Settle();
+    EXPECT_FALSE(program.BoxOpen());
+    const HWND notice = program.Control(LabelId(8));
+    EXPECT_EQ(program.Text(LabelId(8)), L"EMPTY");
+    EXPECT_TRUE(IsWindowVisible(notice));
+    EXPECT_THAT(program.Errors(), ::testing::HasSubstr("'' is not a valid integer value.\n"));
+    EXPECT_EQ(Words().size(), 1u);
+
+    program.Click(BitBtnId(3));
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(notice); }));
+    EXPECT_TRUE(WaitForWords(2));
+}
+
+// Held for a moment, a preset key stores the station while the finger is still down, and its
+// release recalls nothing; nothing is sent.
+TEST_F(PanelTest, HoldingAPresetKeyStoresTheStationThereAndSaysSo) {
+    PanelProgram program;
+    ASSERT_NE(program.Window(), nullptr);
+    ASSERT_TRUE(WaitForWords(1));
+    program.Click(BitBtnId(3));
+    ASSERT_TRUE(WaitForWords(2));
+
+    const HWND five = program.Control(BitBtnId(9));
+    PostMessageW(five, WM_LBUTTONDOWN, MK_LBUTTON, Middle(five));
+    EXPECT_TRUE(WaitFor([&] { return program.Text(LabelId(8)) == L"P5\nSTORED"; }))
+        << Narrow(program.Text(LabelId(8)));
+    EXPECT_TRUE(IsWindowVisible(program.Control(LabelId(8))));
+    EXPECT_EQ(Slot(5), "115800000");
+    EXPECT_EQ(program.Text(LabelId(7)), L"P5");
+    SendMessageW(five, WM_LBUTTONUP, 0, Middle(five));
+    program.Settle();
+    EXPECT_EQ(Words().size(), 2u);
+    EXPECT_FALSE(program.BoxOpen());
+
+    // A tap recalls as ever.
+    program.Click(BitBtnId(2));
+    ASSERT_TRUE(WaitForWords(3));
+    program.Click(BitBtnId(9));
+    ASSERT_TRUE(WaitForWords(4));
+    EXPECT_EQ(Words().back().Divider(), 115'800'000 / 50'000);
+}
+
+// Full screen, MEMORY armed and left comes up again by itself, so that a tap meant to recall
+// much later cannot store over the preset.
+TEST_F(PanelTest, FullScreenAnArmedMemoryComesUpAgainByItself) {
+    PanelProgram program({L"--fullscreen"});
+    ASSERT_NE(program.Window(), nullptr);
+    program.PressKey('S');
+    EXPECT_TRUE(WaitFor([&] { return program.Checked(SpeedButtonId(1)); }));
+    EXPECT_EQ(program.Text(LabelId(6)), L"MEMORY");
+    EXPECT_TRUE(WaitFor([&] { return !program.Checked(SpeedButtonId(1)); }));
+    EXPECT_EQ(program.Text(LabelId(6)), L"");
+    program.Click(BitBtnId(1));
+    EXPECT_EQ(Slot(1), std::nullopt);
+    EXPECT_EQ(program.Text(LabelId(8)), L"EMPTY");
+}
+
+std::wstring ClockText(int minute) {
+    wchar_t text[8];
+    swprintf(text, 8, L"%02d:%02d", minute / 60 % 24, minute % 60);
+    return text;
+}
+
+// N, the command line and the clock switch the face of the running panel at once, and the
+// setting is kept.
+TEST_F(PanelTest, NightFaceByNByTheCommandLineAndByTheClock) {
+    PanelProgram program;
+    const HWND window = program.Window();
+    ASSERT_NE(window, nullptr);
+    const auto night = [&] { return GetPropW(window, win32::NightFaceProperty) != nullptr; };
+    const auto dayAgain = [&] { return !night(); };
+    program.Settle();
+    EXPECT_FALSE(night());
+
+    program.PressKey('N');
+    EXPECT_TRUE(WaitFor(night));
+    EXPECT_TRUE(WaitFor([] { return Value("Night") == "1"; }));
+    program.PressKey('N');
+    EXPECT_TRUE(WaitFor(dayAgain));
+
+    EXPECT_EQ(RunCommand({L"night", L"on"}).exitStatus, 0u);
+    EXPECT_TRUE(WaitFor(night));
+    EXPECT_EQ(RunCommand({L"night", L"off"}).exitStatus, 0u);
+    EXPECT_TRUE(WaitFor(dayAgain));
+
+    // A window of the day around now, and one far from it.
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    const int minute = now.wHour * 60 + now.wMinute;
+    const CommandRun around =
+        RunCommand({L"night", L"auto", ClockText(minute + 1440 - 60), ClockText(minute + 60)});
+    EXPECT_EQ(around.exitStatus, 0u) << around.errors;
+    EXPECT_TRUE(WaitFor(night));
+    const CommandRun away =
+        RunCommand({L"night", L"auto", ClockText(minute + 120), ClockText(minute + 180)});
+    EXPECT_EQ(away.exitStatus, 0u) << away.errors;
+    EXPECT_TRUE(WaitFor(dayAgain));
+    EXPECT_TRUE(program.Running());
+}
+
+}  // namespace
+}  // namespace mirelkan::testing
