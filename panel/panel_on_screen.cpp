@@ -46,8 +46,11 @@ public:
     }
 
     // Lays the controls out for the plate at this rectangle of the window. Both edges of a
-    // control are scaled, so that neighbours stay neighbours.
-    void Arrange(QWidget& form, const QRect& plate) const {
+    // control are scaled, so that neighbours stay neighbours. Where they are already, as a
+    // window at the plate's own size starts, nothing is measured again.
+    void Arrange(QWidget& form, const QRect& plate) {
+        if (plate == arranged_) return;
+        arranged_ = plate;
         const qreal scale = qreal(plate.width()) / PlateSize.width();
         form.setFont(Scaled(form_.font, scale, QString()));
         for (const Control& control : controls_) {
@@ -93,6 +96,7 @@ private:
 
     Control form_{};
     std::vector<Control> controls_;
+    QRect arranged_{QPoint(0, 0), PlateSize};
 };
 
 QScreen* ScreenOf(const QWidget& form) {
@@ -169,7 +173,7 @@ private:
 
     QWidget& form_;
     Showing showing_ = Showing::Windowed;
-    const PlateLayout layout_;
+    PlateLayout layout_;
     const QPalette windowed_;
     QMargins frame_;
 };
