@@ -257,12 +257,15 @@ void TForm1::AddDisplayWindow() {
 void TForm1::Ink() {
     const PanelFace face = FaceOf(*this);
     const FaceInks& inks = InksOf(face);
-    Paint(*this, QPalette::WindowText, inks.readout);
+    // Set at once: every change of the window's palette goes down to all its controls.
+    QPalette window = palette();
+    window.setColor(QPalette::WindowText, inks.readout);
     // The edges of the readout panel's frame, white by day.
     for (const QPalette::ColorRole edge :
          {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
-        Paint(*this, edge,
-              face == PanelFace::Night ? inks.dimmed : QApplication::palette().color(edge));
+        window.setColor(
+            edge, face == PanelFace::Night ? inks.dimmed : QApplication::palette().color(edge));
+    setPalette(window);
     for (QLabel* label : {label2_, stationName_})
         Paint(*label, QPalette::WindowText, radio_.Muted() ? inks.dimmed : inks.display);
     for (QLabel* label : {muteIndicator_, memoryIndicator_, presetIndicator_, notice_})
