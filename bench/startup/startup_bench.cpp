@@ -45,6 +45,8 @@ struct Start {
     Clock::time_point started;
     double milliseconds;
     long peakKilobytes;
+    // The processor time it used, which a busy machine stretches less than the time it took.
+    double cpuMilliseconds;
 };
 
 double Milliseconds(Clock::duration duration) {
@@ -84,7 +86,9 @@ Start RunOnce(const char* program, const char* argument,
     rusage usage{};
     ::wait4(child, &status, 0, &usage);
     if (line != "painted\n") throw std::runtime_error(std::string(program) + " painted no frame");
-    return {started, Milliseconds(painted - started), usage.ru_maxrss};
+    const auto cpu = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return {started, Milliseconds(painted - started), usage.ru_maxrss,
+            cpu(usage.ru_utime) + cpu(usage.ru_stime)};
 }
 
 template <typename T>
@@ -99,12 +103,13 @@ struct Probe {
     const char* argument;
     std::vector<double> milliseconds;
     std::vector<long> kilobytes;
+    std::vector<double> cpuMilliseconds;
 };
 
 void CompareWindows(const char* platform, const std::vector<std::string>& environment, int rounds) {
-    Probe bare{"bare window", BARE_PROBE, nullptr, {}, {}};
-    Probe text{"bare + text", BARE_PROBE, "text", {}, {}};
-    Probe panel{"mirelkan", PANEL_PROBE, nullptr, {}, {}};
+    Probe bare{"bare window", BARE_PROBE, nullptr, {}, {}, {}};
+    Probe text{"bare + text", BARE_PROBE, "text", {}, {}, {}};
+    Probe panel{"mirelkan", PANEL_PROBE, nullptr, {}, {}, {}};
     // One start each to warm the caches and to write the panel's last frequency once.
     for (const Probe* probe : {&bare, &text, &panel})
         RunOnce(probe->program, probe->argument, environment);
@@ -113,17 +118,20 @@ void CompareWindows(const char* platform, const std::vector<std::string>& enviro
             const Start start = RunOnce(probe->program, probe->argument, environment);
             probe->milliseconds.push_back(start.milliseconds);
             probe->kilobytes.push_back(start.peakKilobytes);
+            probe->cpuMilliseconds.push_back(start.cpuMilliseconds);
         }
 
     std::printf("start-up to first painted frame, median of %d starts (%s, %s screen)\n", rounds,
                 platform, LargeScreen);
     for (const Probe* probe : {&bare, &text, &panel})
-        std::printf("  %-12s %8.1f ms   peak memory %7ld KiB\n", probe->name,
-                    Median(probe->milliseconds), Median(probe->kilobytes));
+        std::printf("  %-12s %8.1f ms   peak memory %7ld KiB   processor time %6.1f ms\n",
+                    probe->name, Median(probe->milliseconds), Median(probe->kilobytes),
+                    Median(probe->cpuMilliseconds));
     for (const Probe* yardstick : {&bare, &text})
-        std::printf("  mirelkan / %-12s %5.2fx   peak memory %5.2fx\n", yardstick->name,
-                    Median(panel.milliseconds) / Median(yardstick->milliseconds),
-                    static_cast<double>(Median(panel.kilobytes)) / Median(yardstick->kilobytes));
+        std::printf("  mirelkan / %-12s %5.2fx   peak memory %5.2fx       processor time %5.2fx\n",
+                    yardstick->name, Median(panel.milliseconds) / Median(yardstick->milliseconds),
+                    static_cast<double>(Median(panel.kilobytes)) / Median(yardstick->kilobytes),
+                    Median(panel.cpuMilliseconds) / Median(yardstick->cpuMilliseconds));
 }
 
 // The panel on an FT245: from process start to the start-up word's last byte on the wire, and to
