@@ -1,9 +1,15 @@
 #include "panel/faceplate.h"
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResource>
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <vector>
 
+#include "panel/colour_runs.h"
 #include "panel/faceplate_art.h"
 #include "panel/panel_face.h"
 #include "panel/panel_pictures.h"
@@ -17,17 +23,37 @@ constexpr qreal PlateWide = PlateSize.width();
 constexpr qreal PlateHigh = PlateSize.height();
 
 // The day face at the plate's own size, drawn by the same art when the program was built and
-// kept in the program uncompressed: shown with one copy, read where the program is mapped.
-const QImage& DrawnDayFace() {
-    static const QImage picture = [] {
-        const QResource drawn(DayFacePicture);
-        const QImage image(drawn.data(), PlateSize.width(), PlateSize.height(),
-                           PlateSize.width() * 4, QImage::Format_RGB32);
-        // Read a pixel at a time, the data must lie at a pixel's alignment.
-        if (reinterpret_cast<quintptr>(drawn.data()) % alignof(quint32) != 0) return image.copy();
-        return image;
+// kept in the program as colour runs, read where the program is mapped; read a word at a time, so
+// copied should rcc have left them off a word's alignment.
+std::span<const quint32> DrawnDayFaceRuns() {
+    static const QResource drawn(DayFacePicture);
+    const std::size_t words = static_cast<std::size_t>(drawn.size()) / sizeof(quint32);
+    if (reinterpret_cast<quintptr>(drawn.data()) % alignof(quint32) == 0)
+        return {reinterpret_cast<const quint32*>(drawn.data()), words};
+    static const std::vector<quint32> copy = [&] {
+        std::vector<quint32> runs(words);
+        std::memcpy(runs.data(), drawn.data(), words * sizeof(quint32));
+        return runs;
     }();
-    return picture;
+    return copy;
+}
+
+const ColourRuns& DrawnDayFace() {
+    static const ColourRuns face(DrawnDayFaceRuns(), PlateSize.width());
+    return face;
+}
+
+// Laid out a band of rows at a time, only where the plate is painted.
+void PaintDrawnDayFace(QPainter& painter, const QRect& area) {
+    constexpr int BandRows = 16;
+    const ColourRuns& face = DrawnDayFace();
+    QImage band(PlateSize.width(), BandRows, QImage::Format_RGB32);
+    for (int top = std::max(0, area.top()) / BandRows * BandRows;
+         top <= area.bottom() && top < face.Height(); top += BandRows) {
+        face.Fill(band, top);
+        painter.drawImage(QPoint(0, top), band,
+                          QRect(0, 0, band.width(), std::min(BandRows, face.Height() - top)));
+    }
 }
 
 }  // namespace
@@ -38,11 +64,11 @@ FaceplatePicture::FaceplatePicture(QWidget* parent) : QWidget(parent) {
 
 // A window that starts at the plate's size on a screen of 96 dpi by day, as most do, is shown the
 // face drawn at build time; any other size, resolution or face is drawn here.
-void FaceplatePicture::paintEvent(QPaintEvent*) {
+void FaceplatePicture::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const PanelFace face = FaceOf(*this);
     if (face == PanelFace::Day && size() == PlateSize && devicePixelRatioF() == 1) {
-        painter.drawImage(0, 0, DrawnDayFace());
+        PaintDrawnDayFace(painter, event->rect());
         return;
     }
     painter.scale(width() / PlateWide, height() / PlateHigh);

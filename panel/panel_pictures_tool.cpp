@@ -11,7 +11,9 @@
 #include <QRegion>
 #include <cstdio>
 #include <exception>
+#include <vector>
 
+#include "panel/colour_runs.h"
 #include "panel/faceplate_art.h"
 #include "panel/panel_face.h"
 #include "panel/panel_fonts.h"
@@ -20,11 +22,10 @@
 
 namespace {
 
-bool Write(const QImage& image, const QString& path) {
+bool Write(const void* data, qint64 bytes, const QString& path) {
     QFile file(path);
-    const auto bytes = static_cast<qint64>(image.sizeInBytes());
     return file.open(QIODevice::WriteOnly) &&
-           file.write(reinterpret_cast<const char*>(image.constBits()), bytes) == bytes;
+           file.write(static_cast<const char*>(data), bytes) == bytes;
 }
 
 QString Named(const QDir& folder, const QString& resource) {
@@ -57,7 +58,9 @@ int main(int argc, char** argv) {
     painter.setClipRegion(QRegion(whole) - QRegion(mirelkan::RectOf(mirelkan::ReadoutPanelPlace)));
     mirelkan::DrawFaceplate(painter, mirelkan::PanelFace::Day);
     painter.end();
-    bool written = Write(plate, Named(folder, mirelkan::DayFacePicture));
+    const std::vector<quint32> runs = mirelkan::ColourRunsOf(plate);
+    bool written = Write(runs.data(), static_cast<qint64>(runs.size() * sizeof(quint32)),
+                         Named(folder, mirelkan::DayFacePicture));
 
     const QIcon icon(QString::fromLocal8Bit(argv[1]));
     for (const int size : mirelkan::ProgramIconSizes) {
@@ -65,7 +68,8 @@ int main(int argc, char** argv) {
                                  .toImage()
                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         written = written && drawn.size() == QSize(size, size) &&
-                  Write(drawn, Named(folder, mirelkan::ProgramIconPicture(size)));
+                  Write(drawn.constBits(), static_cast<qint64>(drawn.sizeInBytes()),
+                        Named(folder, mirelkan::ProgramIconPicture(size)));
     }
     if (written) return 0;
     std::fprintf(stderr, "mirelkan-panel-pictures: cannot draw or write the pictures in %s\n",
