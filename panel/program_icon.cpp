@@ -8,15 +8,21 @@
 
 namespace mirelkan {
 
+// Made once: the application and its window both wear it, and a copy of a QIcon shares its
+// pixmaps.
 QIcon ProgramIcon() {
-    QIcon icon;
-    for (const int size : ProgramIconSizes) {
-        const QResource drawn(ProgramIconPicture(size));
-        // Copied at once into the pixmap, so the data's alignment does not matter here.
-        icon.addPixmap(QPixmap::fromImage(
-            QImage(drawn.data(), size, size, size * 4, QImage::Format_ARGB32_Premultiplied)
-                .copy()));
-    }
+    static const QIcon icon = [] {
+        QIcon drawn;
+        for (const int size : ProgramIconSizes) {
+            const QResource picture(ProgramIconPicture(size));
+            // Copied once, and the pixmap takes that copy over, so the data's alignment does not
+            // matter here.
+            drawn.addPixmap(QPixmap::fromImage(
+                QImage(picture.data(), size, size, size * 4, QImage::Format_ARGB32_Premultiplied)
+                    .copy()));
+        }
+        return drawn;
+    }();
     return icon;
 }
 
