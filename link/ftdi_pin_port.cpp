@@ -92,42 +92,58 @@ void FtdiPinPort::ContextDeleter::operator()(ftdi_context* context) const { ftdi
 FtdiPinPort::FtdiPinPort(std::optional<DeviceDescription> device) : device_(std::move(device)) {}
 FtdiPinPort::~FtdiPinPort() = default;
 
+ftdi_context* FtdiPinPort::ContextFor(Context& fresh) const {
+    if (session_) return session_.get();
+    fresh.reset(ftdi_new());
+    return fresh.get();
+}
+
+void FtdiPinPort::BeginSession() {
+    if (!session_) session_.reset(ftdi_new());
+}
+
+void FtdiPinPort::EndSession() { session_.reset(); }
+
 std::uint32_t FtdiPinPort::Count() {
-    std::unique_ptr<ftdi_context, ContextDeleter> context(ftdi_new());
-    if (!context) return 0;
-    const DeviceList devices(context.get(), IdsToList(device_));
+    Context fresh;
+    ftdi_context* context = ContextFor(fresh);
+    if (context == nullptr) return 0;
+    const DeviceList devices(context, IdsToList(device_));
     if (!device_) return devices.Count();
-    return ToDrive(context.get(), devices, device_) != nullptr ? 1 : 0;
+    return ToDrive(context, devices, device_) != nullptr ? 1 : 0;
 }
 
 bool FtdiPinPort::Open() {
-    std::unique_ptr<ftdi_context, ContextDeleter> context(ftdi_new());
-    if (!context) return false;
+    Context fresh;
+    ftdi_context* context = ContextFor(fresh);
+    if (context == nullptr) return false;
     {
-        const DeviceList devices(context.get(), IdsToList(device_));
-        libusb_device* adapter = ToDrive(context.get(), devices, device_);
-        if (adapter == nullptr || ftdi_usb_open_dev(context.get(), adapter) != 0) return false;
+        const DeviceList devices(context, IdsToList(device_));
+        libusb_device* adapter = ToDrive(context, devices, device_);
+        if (adapter == nullptr || ftdi_usb_open_dev(context, adapter) != 0) return false;
     }
-    open_ = std::move(context);
+    open_ = context;
+    openAlone_ = std::move(fresh);
     return true;
 }
 
 bool FtdiPinPort::SetBitMode(std::uint8_t mask, std::uint8_t mode) {
-    return ftdi_set_bitmode(open_.get(), mask, mode) == 0;
+    return ftdi_set_bitmode(open_, mask, mode) == 0;
 }
 
-bool FtdiPinPort::Reset() { return ftdi_usb_reset(open_.get()) == 0; }
+bool FtdiPinPort::Reset() { return ftdi_usb_reset(open_) == 0; }
 
 // ftdi_tcoflush clears the chip's transmit buffer; the older ftdi_usb_purge_tx_buffer, despite
 // its name, clears the receive buffer.
-bool FtdiPinPort::PurgeTransmit() { return ftdi_tcoflush(open_.get()) == 0; }
+bool FtdiPinPort::PurgeTransmit() { return ftdi_tcoflush(open_) == 0; }
 
 // libftdi answers the number of bytes written, or a negative error.
-bool FtdiPinPort::Write(std::uint8_t pins) { return ftdi_write_data(open_.get(), &pins, 1) == 1; }
+bool FtdiPinPort::Write(std::uint8_t pins) { return ftdi_write_data(open_, &pins, 1) == 1; }
 
 void FtdiPinPort::Close() {
-    ftdi_usb_close(open_.get());
-    open_.reset();
+    ftdi_usb_close(open_);
+    open_ = nullptr;
+    openAlone_.reset();
 }
 
 }  // namespace mirelkan

@@ -14,8 +14,9 @@ namespace mirelkan {
 // standard ids counts, and the first of them in libftdi's enumeration is the one driven. With
 // one, only the adapter it names is counted (1 or 0) and driven: other FTDI chips on the bus,
 // such as a GPS cable's FT232R with the same ids, are never opened. The bus is searched afresh
-// by every count and every transmission, and a USB context lives only from Open to Close, so a
-// transmission always sees the bus as it is now.
+// by every count and every transmission, and a USB context lives only from Open to Close, or
+// for the length of a session (a start's count and word), so a transmission sees the bus as it is
+// now.
 class FtdiPinPort final : public PinPort {
 public:
     explicit FtdiPinPort(std::optional<DeviceDescription> device = std::nullopt);
@@ -30,13 +31,22 @@ public:
     bool PurgeTransmit() override;
     bool Write(std::uint8_t pins) override;
     void Close() override;
+    void BeginSession() override;
+    void EndSession() override;
 
 private:
     struct ContextDeleter {
         void operator()(ftdi_context* context) const;
     };
+    using Context = std::unique_ptr<ftdi_context, ContextDeleter>;
+    // The session's context, or else a fresh one kept in fresh for one call.
+    ftdi_context* ContextFor(Context& fresh) const;
+
     std::optional<DeviceDescription> device_;
-    std::unique_ptr<ftdi_context, ContextDeleter> open_;
+    Context session_;
+    // The context of the adapter open now, and the one made for this transmission alone.
+    ftdi_context* open_ = nullptr;
+    Context openAlone_;
 };
 
 }  // namespace mirelkan

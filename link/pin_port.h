@@ -23,6 +23,24 @@ public:
     // Sets all eight pins at once, bit 0 driving D0.
     virtual bool Write(std::uint8_t pins) = 0;
     virtual void Close() = 0;
+
+    // From Begin to End the port may keep what it sets up to reach the bus (a USB library
+    // context) for every count and transmission in between, instead of setting it up for each:
+    // a start counts and sends at once. Ports that keep nothing leave these alone.
+    virtual void BeginSession() {}
+    virtual void EndSession() {}
+};
+
+// A count and the transmissions that follow it at once, on one session of the port.
+class PortSession {
+public:
+    explicit PortSession(PinPort& port) : port_(port) { port_.BeginSession(); }
+    ~PortSession() { port_.EndSession(); }
+    PortSession(const PortSession&) = delete;
+    PortSession& operator=(const PortSession&) = delete;
+
+private:
+    PinPort& port_;
 };
 
 }  // namespace mirelkan

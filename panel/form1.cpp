@@ -227,13 +227,15 @@ void TForm1::AddDisplayWindow() {
 void TForm1::Ink() {
     const PanelFace face = FaceOf(*this);
     const front::Inks& inks = InksFor(face);
-    Paint(*this, QPalette::WindowText, ColourOf(inks.readout));
+    // Set at once: every change of the window's palette goes down to all its controls.
+    QPalette window = palette();
+    window.setColor(QPalette::WindowText, ColourOf(inks.readout));
     // The edges of the readout panel's frame, white by day.
     for (const QPalette::ColorRole edge :
          {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
-        Paint(
-            *this, edge,
-            face == PanelFace::Night ? ColourOf(inks.dimmed) : QApplication::palette().color(edge));
+        window.setColor(edge, face == PanelFace::Night ? ColourOf(inks.dimmed)
+                                                       : QApplication::palette().color(edge));
+    setPalette(window);
     for (QLabel* label : {label2_, stationName_})
         Paint(*label, QPalette::WindowText, ColourOf(radio_.Muted() ? inks.dimmed : inks.display));
     for (QLabel* label : {muteIndicator_, memoryIndicator_, presetIndicator_, notice_})

@@ -36,8 +36,11 @@ public:
     }
 
     // Lays the controls out for the plate at this rectangle of the window. Both edges of a
-    // control are scaled, so that neighbours stay neighbours.
-    void Arrange(QWidget& form, const QRect& plate) const {
+    // control are scaled, so that neighbours stay neighbours. Where they are already, as a
+    // window at the plate's own size starts, nothing is measured again.
+    void Arrange(QWidget& form, const QRect& plate) {
+        if (plate == arranged_) return;
+        arranged_ = plate;
         const qreal scale = qreal(plate.width()) / PlateSize.width();
         form.setFont(Scaled(form_.font, scale, QString()));
         for (const Control& control : controls_) {
@@ -83,6 +86,7 @@ private:
 
     Control form_{};
     std::vector<Control> controls_;
+    QRect arranged_{QPoint(0, 0), PlateSize};
 };
 
 QScreen* ScreenOf(const QWidget& form) {
@@ -196,7 +200,7 @@ private:
     // and whether the full screen has been asked for again.
     bool granted_ = false;
     bool askedAgain_ = false;
-    const PlateLayout layout_;
+    PlateLayout layout_;
     const QPalette windowed_;
     QMargins frame_;
 };

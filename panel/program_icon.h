@@ -4,8 +4,8 @@
 
 namespace mirelkan {
 
-// The program's icon, the very picture installed for the menu entry, embedded in the program.
-// Qt draws it through its SVG icon engine (package libqt6svg6).
-inline QIcon ProgramIcon() { return QIcon(QStringLiteral(":/icons/mirelkan.svg")); }
+// The program's icon, the very picture installed for the menu entry, drawn from it when the
+// program was built at the sizes window systems ask for: starting reads no SVG.
+QIcon ProgramIcon();
 
 }  // namespace mirelkan

@@ -40,6 +40,8 @@ std::optional<int> Radio::FindLitPresetKey() const {
 
 void Radio::Start() {
     Command([this] {
+        // One set-up of the USB library for the count and the word.
+        const PortSession session(port_);
         adapterCount_ = CountDevices(port_);
         tuner_.SetSoundBit(SoundOn);
         tuner_.RecallLastFrequency();
@@ -138,6 +140,7 @@ void Radio::ReadNames() {
 
 void Radio::FollowBoard(bool sendWord) {
     Command([this, sendWord] {
+        const PortSession session(port_);
         adapterCount_ = CountDevices(port_);
         if (sendWord && adapterCount_ > 0) tuner_.SendAgain();
     });

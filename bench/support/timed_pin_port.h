@@ -23,6 +23,8 @@ public:
     bool PurgeTransmit() override { return port_.PurgeTransmit(); }
     bool Write(std::uint8_t pins) override;
     void Close() override;
+    void BeginSession() override { port_.BeginSession(); }
+    void EndSession() override { port_.EndSession(); }
 
     // When the last byte of each word that reached the chip was taken, oldest first.
     const std::vector<Clock::time_point>& WordEnds() const { return wordEnds_; }

@@ -111,10 +111,16 @@ std::vector<std::uint8_t> EmulatedFt245::PinStates() const {
     return pinStates_;
 }
 
+std::optional<std::chrono::steady_clock::time_point> EmulatedFt245::LastByteTime() const {
+    std::lock_guard lock(mutex_);
+    return lastByte_;
+}
+
 void EmulatedFt245::Clear() {
     std::lock_guard lock(mutex_);
     events_.clear();
     pinStates_.clear();
+    lastByte_.reset();
     refusedTransfers_ = 0;
 }
 
@@ -269,6 +275,7 @@ std::vector<std::uint8_t> EmulatedFt245::StringDescriptor(std::uint8_t index) co
 
 void EmulatedFt245::Receive(const std::uint8_t* bytes, std::size_t length) {
     events_.push_back({WireEvent::Kind::BulkOut, 0, 0, 0, 0, {bytes, bytes + length}});
+    lastByte_ = std::chrono::steady_clock::now();
     if (bitMode_ != AsyncBitBang) return;
     for (std::size_t i = 0; i < length; ++i) pinStates_.push_back(bytes[i] & bitMask_);
 }

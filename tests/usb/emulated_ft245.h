@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -58,6 +59,8 @@ public:
     std::size_t RefusedTransfers() const;
     // One entry per bulk-OUT byte received in bit-bang mode: the pins it set.
     std::vector<std::uint8_t> PinStates() const;
+    // When the last bulk-OUT byte arrived, on the steady clock; none since the last Clear.
+    std::optional<std::chrono::steady_clock::time_point> LastByteTime() const;
     void Clear();
 
     // The chip takes this many more bulk-OUT bytes and then drops off the wire: from then on
@@ -87,6 +90,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<WireEvent> events_;
     std::vector<std::uint8_t> pinStates_;
+    std::optional<std::chrono::steady_clock::time_point> lastByte_;
     std::deque<UMockdevIoctlData*> reapable_;
     std::uint8_t bitMask_ = 0;
     std::uint8_t bitMode_ = 0;
