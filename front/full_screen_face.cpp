@@ -41,12 +41,13 @@ FullScreenFace FullScreenFaceOf(const ScreenShape& screen) {
     const int high = screen.height;
     const double perMm = screen.pixelsPerMm;
     const int gap = std::max(4, high * 3 / 200);
-    const int text = AtLeast(high * 0.045, LeastTextMm, perMm);
+    // Of the height, or of the width on a bar screen, so that a driver reads it on either.
+    const int text = AtLeast(std::max(high * 0.045, wide * 0.022), LeastTextMm, perMm);
     const int line = Ceil(text * LineHeight);
     const int target = Ceil(LeastTargetMm * perMm);
 
     // The top band holds two step keys one over the other, each a target.
-    const int band = std::max((high - 3 * gap) * 8 / 25, 2 * target + gap);
+    const int band = std::max((high - 3 * gap) * 9 / 25, 2 * target + gap);
     const int stepWidth = Ceil(text * (StepCaptionWidth + 1));
     const int rightWidth = Ceil(text * (DisplayLineWidth + 1));
     const int rightLeft = wide - gap - rightWidth;
@@ -99,12 +100,21 @@ FullScreenFace FullScreenFaceOf(const ScreenShape& screen) {
     face.nameHeight = text;
     face.nameBand = Ceil(text * 1.8);
     const int presetsWidth = rightLeft - 2 * gap;
+    // Two rows of four, as on the plate; on a bar screen, where those keys would be far wider
+    // than high, one row of eight.
+    const int rows = presetsWidth / 4 > 1.6 * (body / 2) ? 1 : 2;
+    const int columns = 8 / rows;
     for (int key = 0; key < 8; ++key) {
-        const PlatePlace row = Nth(key / 4, 2, bodyTop, body, gap, false, 0, 0);
-        const PlatePlace place = Nth(key % 4, 4, gap, presetsWidth, gap, true, row.top, row.height);
-        const int numeral = Ceil(std::min(place.width, place.height - face.nameBand) * 0.45);
-        face.presetKeys[key] = {place, numeral};
+        const PlatePlace row = Nth(key / columns, rows, bodyTop, body, gap, false, 0, 0);
+        face.presetKeys[key] = {
+            Nth(key % columns, columns, gap, presetsWidth, gap, true, row.top, row.height), 0};
     }
+    // A key higher than wide leaves its cap round at the top and the rest to the name, on more
+    // lines.
+    const PlatePlace& first = face.presetKeys[0].place;
+    face.nameBand = std::max(face.nameBand, first.height - first.width);
+    for (FacePlace& key : face.presetKeys)
+        key.textHeight = Ceil(std::min(key.place.width, key.place.height - face.nameBand) * 0.45);
     return face;
 }
 

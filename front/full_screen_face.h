@@ -21,9 +21,9 @@ struct FacePlace {
 
 // The faceplate's controls arranged to fill a screen, as a car's radio screen: a top band with
 // the step keys flanking the readout, as seek keys flank a radio's display, and the display
-// window at the right; below the band the eight preset keys, the largest targets, and at the
-// right MUTE, MEMORY and "i" under the display window. The plate's own order stays: down at the
-// left, up at the right, 1 MHz above 0,1 MHz.
+// window at the right; below the band the eight preset keys, the largest targets (in one row on a
+// bar screen), and at the right MUTE, MEMORY and "i" under the display window. The plate's own
+// order stays: down at the left, up at the right, 1 MHz above 0,1 MHz.
 struct FullScreenFace {
     PlatePlace readoutPanel;
     FacePlace frequency;

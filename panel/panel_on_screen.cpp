@@ -11,8 +11,9 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
+
+#include "panel/full_screen_layout.h"
 
 namespace mirelkan {
 
@@ -157,9 +158,10 @@ public:
 private:
     void Fit() {
         if (showing_ == Showing::FullScreen) {
-            layout_.Arrange(form_, FillScreen(form_.size()));
+            ArrangeFullScreen(form_);
             return;
         }
+        PutAwayFullScreen(form_);
         frame_ = form_.windowHandle()->frameMargins();
         const WindowFit fit = FitWindow(ScreenOf(form_)->availableGeometry(), frame_);
         layout_.Arrange(form_, QRect(QPoint(0, 0), fit.clientSize));
@@ -194,13 +196,6 @@ WindowFit FitWindow(const QRect& available, const QMargins& frame) {
             WindowPosition.y(), available.top(),
             std::max(available.top(), available.top() + available.height() - framed.height())));
     return {position, client};
-}
-
-QRect FillScreen(const QSize& window) {
-    const QSize plate = Scaled(ScaleToFit(window, std::numeric_limits<qreal>::max()));
-    return QRect(
-        QPoint((window.width() - plate.width()) / 2, (window.height() - plate.height()) / 2),
-        plate);
 }
 
 void PlacePanel(QWidget& form, Showing showing) { OnScreen(form).Place(showing); }

@@ -88,7 +88,6 @@ TEST_P(FullScreenFaceTest, ReadoutsLieInTheirPanelAndIndicatorsOnTheGlass) {
     for (const FacePlace* line : {&face.muteIndicator, &face.memoryIndicator, &face.presetIndicator,
                                   &face.boardMissingIndicator, &face.notice})
         EXPECT_TRUE(Within(line->place, face.displayWindow));
-    for (const FacePlace& key : face.presetKeys) EXPECT_LT(face.nameBand, key.place.height / 2);
 }
 
 // Preset and step keys are the largest targets, at least their millimetres each way.
@@ -105,6 +104,9 @@ TEST_P(FullScreenFaceTest, PresetAndStepKeysAreTheLargestTargets) {
             EXPECT_GE(Area(place), others);
         }
     }
+    // The cap above the name is a target of its own.
+    for (const FacePlace& key : face.presetKeys)
+        EXPECT_GE(Mm(std::min(key.place.width, key.place.height - face.nameBand)), LeastTargetMm);
 }
 
 TEST_P(FullScreenFaceTest, TextsADriverReadsAreAtLeastTheirMillimetres) {
