@@ -46,8 +46,10 @@ FullScreenFace FullScreenFaceOf(const ScreenShape& screen) {
     const int line = Ceil(text * LineHeight);
     const int target = Ceil(LeastTargetMm * perMm);
 
-    // The top band holds two step keys one over the other, each a target.
-    const int band = std::max((high - 3 * gap) * 9 / 25, 2 * target + gap);
+    // The top band holds two step keys one over the other, each a target. A bar screen, whose
+    // preset keys go in one row, gives the band more of its little height.
+    const bool bar = wide * 2 > high * 5;
+    const int band = std::max((high - 3 * gap) * (bar ? 10 : 9) / 25, 2 * target + gap);
     const int stepWidth = Ceil(text * (StepCaptionWidth + 1));
     const int rightWidth = Ceil(text * (DisplayLineWidth + 1));
     const int rightLeft = wide - gap - rightWidth;
