@@ -12,8 +12,8 @@ struct ScreenShape {
     double pixelsPerMm;
 };
 
-// A control's place on the screen, in the window, and the height of its text: the ink of its
-// capitals and digits, in pixels.
+// A control's place in the window (a readout's in the readout panel), and the height of its
+// text: the ink of its capitals and digits, in pixels.
 struct FacePlace {
     PlatePlace place;
     int textHeight;

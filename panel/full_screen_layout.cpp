@@ -40,7 +40,7 @@ QFont Sized(QFont font, int inkHeight, const QString& widest, int room) {
     return font;
 }
 
-// A key's caption keeps clear of its cap's rim, a label's text of the label's edges.
+// A key's caption keeps clear of its cap's rim.
 constexpr int CaptionInset = 12;
 
 QWidget& Named(QWidget& form, const char* name) { return *form.findChild<QWidget*>(name); }

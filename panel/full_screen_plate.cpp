@@ -69,7 +69,11 @@ void FullScreenPlate::Draw(PanelFace lit) {
         QSize(std::ceil(PlateSize.width() * scale), std::ceil(PlateSize.height() * scale)));
     QPixmap art(picture_.size() * ratio);
     art.setDevicePixelRatio(ratio);
-    picture_.render(&art);
+    {
+        // Through a painter, which draws at the pixmap's ratio.
+        QPainter onArt(&art);
+        picture_.render(&onArt);
+    }
     const auto onArt = [&](const QRectF& rect) {
         return QRectF(rect.topLeft() * ratio, rect.size() * ratio);
     };
@@ -92,6 +96,8 @@ void FullScreenPlate::Draw(PanelFace lit) {
     Recess(painter, Union({face_.presetKeys[0].place, face_.presetKeys[7].place}), 8, night);
 
     const QPointF plateCentre = RingedKey.center() * scale;
+    // Smaller than the plate's, the ring is drawn down from it.
+    const qreal onPlate = (ring + 1) * PlateRing * scale / ring;
     for (const front::FacePlace& key : face_.presetKeys) {
         const QRectF round = RectOf(key.place).adjusted(0, 0, 0, -face_.nameBand);
         const QRectF at(round.center() - QPointF(ring, ring), QSizeF(2 * ring, 2 * ring));
@@ -100,8 +106,8 @@ void FullScreenPlate::Draw(PanelFace lit) {
         painter.save();
         painter.setClipPath(clip);
         painter.drawPixmap(at.adjusted(-1, -1, 1, 1), art,
-                           onArt(QRectF(plateCentre - QPointF(ring + 1, ring + 1),
-                                        QSizeF(2 * ring + 2, 2 * ring + 2))));
+                           onArt(QRectF(plateCentre - QPointF(onPlate, onPlate),
+                                        QSizeF(2 * onPlate, 2 * onPlate))));
         painter.restore();
     }
 
