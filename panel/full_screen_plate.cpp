@@ -71,8 +71,8 @@ void FullScreenPlate::Draw(PanelFace lit) {
     art.setDevicePixelRatio(ratio);
     {
         // Through a painter, which draws at the pixmap's ratio.
-        QPainter onArt(&art);
-        picture_.render(&onArt);
+        QPainter drawing(&art);
+        picture_.render(&drawing);
     }
     const auto onArt = [&](const QRectF& rect) {
         return QRectF(rect.topLeft() * ratio, rect.size() * ratio);
