@@ -24,6 +24,7 @@ public:
     // Full screen, a band along the key's foot, under its cap, where the station's name stands
     // in a face of this size; windowed there is none.
     void SetNameBand(int height, int pixelSize);
+    int NameBand() const { return nameBand_; }
     // The name of the station the key holds, shown in its band.
     void SetName(const QString& name);
     const QString& Name() const { return name_; }

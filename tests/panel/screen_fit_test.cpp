@@ -398,6 +398,33 @@ TEST_F(PanelOnScreen, FullScreenTheLitPresetKeyShowsItsStationsName) {
     EXPECT_GT(top / ratio, key.height() / 2) << "under the numeral";
 }
 
+// Every preset cap sits in the plate's chrome ring, drawn at the screen's resolution: across the
+// middle of the cap, from the key's edge, the bright ring, the dark socket, then the bright cap.
+TEST_F(PanelOnScreen, FullScreenEveryPresetCapSitsInItsRing) {
+    Make();
+    Show(Showing::FullScreen);
+    const QImage shot = form->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    for (const char* name : {"BitBtn1", "BitBtn6", "BitBtn7", "BitBtn8", "BitBtn9", "BitBtn10",
+                             "BitBtn11", "BitBtn12"}) {
+        SCOPED_TRACE(name);
+        auto& key = static_cast<RoundKey&>(Key(name));
+        const QRect at = InWindow(key);
+        const int round = std::min(at.width(), at.height() - key.NameBand());
+        const int y = std::lround((at.top() + (at.height() - key.NameBand()) / 2) * ratio);
+        // Up to the numeral's side of the cap.
+        const int end = std::lround((at.center().x() - round / 4) * ratio);
+        int runs = 0;
+        bool bright = false;
+        for (int x = std::lround(at.left() * ratio); x < end; ++x) {
+            const bool now = qGray(shot.pixel(x, y)) > 120;
+            runs += now && !bright;
+            bright = now;
+        }
+        EXPECT_EQ(runs, 2);
+    }
+}
+
 // Without the board, "NO TUNER" stands on the glass, readable.
 TEST_F(PanelOnScreen, FullScreenNoTunerStandsOnTheGlass) {
     port.devices = 0;
