@@ -114,6 +114,11 @@ protected:
                 EXPECT_FALSE(side[i].intersects(side[j]));
         EXPECT_GE(covered.width(), 0.9 * screen.width());
         EXPECT_GE(covered.height(), 0.9 * screen.height());
+        // The plate behind them to the screen's edges, not bands of black.
+        const QImage shot = form->grab().toImage();
+        for (const QPoint edge : {QPoint(1, screen.height() / 2), QPoint(screen.width() / 2, 1),
+                                  QPoint(screen.width() - 2, screen.height() - 2)})
+            EXPECT_NE(shot.pixelColor(edge * shot.devicePixelRatio()), QColor(Qt::black));
 
         const double perMm = PixelsPerMm();
         const QRect mute = InWindow(Key("SpeedButton2"));
