@@ -95,7 +95,9 @@ FullScreenFace FullScreenFaceOf(const ScreenShape& screen) {
     const PlatePlace lit{glass.left, glass.top + 2 * line, glass.width, glass.height - 2 * line};
     face.presetIndicator = {lit, std::min(Ceil(text * 1.6), Ceil(lit.height / LineHeight))};
     face.boardMissingIndicator = {lit, text};
-    face.notice = {Inset(face.displayWindow, 1), text};
+    // A notice is what the driver has to see: larger, as far as "STORED" fits across the glass.
+    face.notice = {Inset(face.displayWindow, 1),
+                   std::max(text, std::min(Ceil(text * 1.5), glass.width * 10 / 32))};
 
     const int bodyTop = gap + band + gap;
     const int body = high - gap - bodyTop;
