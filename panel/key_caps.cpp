@@ -9,6 +9,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 
+#include "panel/name_faces.h"
 #include "panel/panel_face.h"
 
 namespace mirelkan {
@@ -155,6 +156,27 @@ void PaintLitRing(QPainter& painter, const QRectF& area, qreal capRadius, const 
     painter.drawEllipse(area.center(), outer, outer);
 }
 
+// A station's name in as many lines as its band holds, broken between words, the last cut with
+// an ellipsis rather than at a letter's edge.
+QStringList NameLines(const QFontMetrics& metrics, const QString& name, int wide, int high) {
+    QStringList lines;
+    const int most = std::max(1, high / metrics.lineSpacing());
+    QString rest = name.simplified();
+    while (!rest.isEmpty()) {
+        int cut = rest.size();
+        while (metrics.horizontalAdvance(rest.left(cut)) > wide &&
+               rest.lastIndexOf(' ', cut - 1) > 0)
+            cut = rest.lastIndexOf(' ', cut - 1);
+        if (lines.size() == most - 1 || metrics.horizontalAdvance(rest.left(cut)) > wide) {
+            lines << metrics.elidedText(rest, Qt::ElideRight, wide);
+            break;
+        }
+        lines << rest.left(cut);
+        rest = rest.mid(cut).trimmed();
+    }
+    return lines;
+}
+
 }  // namespace
 
 RoundKey::RoundKey(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
@@ -165,13 +187,39 @@ void RoundKey::SetLit(bool lit) {
     update();
 }
 
+void RoundKey::SetNameBand(int height, int pixelSize) {
+    nameBand_ = height;
+    namePixelSize_ = pixelSize;
+    update();
+}
+
+void RoundKey::SetName(const QString& name) {
+    if (name == name_) return;
+    name_ = name;
+    update();
+}
+
 void RoundKey::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const int diameter = std::min(width(), height()) * 3 / 4;
-    const QRect cap((width() - diameter) / 2, (height() - diameter) / 2, diameter, diameter);
+    const QRect round = rect().adjusted(0, 0, 0, -nameBand_);
+    const int diameter = std::min(round.width(), round.height()) * 3 / 4;
+    const QRect cap((round.width() - diameter) / 2, (round.height() - diameter) / 2, diameter,
+                    diameter);
     const PanelFace lit = FaceOf(*this);
     const bool night = lit == PanelFace::Night;
-    if (lit_) PaintLitRing(painter, QRectF(rect()), diameter / 2.0, ColourOf(InksFor(lit).warning));
+    if (lit_) PaintLitRing(painter, QRectF(round), diameter / 2.0, ColourOf(InksFor(lit).warning));
+    if (nameBand_ > 0 && !name_.isEmpty()) {
+        const QFont font = NameFont(name_, namePixelSize_);
+        painter.setFont(font);
+        painter.setPen(ColourOf(InksFor(lit).display));
+        const QFontMetrics metrics(font);
+        int top = round.bottom() + 1;
+        for (const QString& line : NameLines(metrics, name_, width(), nameBand_)) {
+            painter.drawText(QRect(0, top, width(), metrics.height()), Qt::AlignCenter, line);
+            top += metrics.lineSpacing();
+        }
+        painter.setFont(this->font());
+    }
     const bool down = isDown();
     PaintCap(painter, cap, QString(down ? "round-down" : "round-up") + (night ? "-night" : ""),
              [down, night](QPainter& onCap, const QRectF& face) {

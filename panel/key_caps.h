@@ -21,12 +21,22 @@ public:
 
     void SetLit(bool lit);
     bool Lit() const { return lit_; }
+    // Full screen, a band along the key's foot, under its cap, where the station's name stands
+    // in a face of this size; windowed there is none.
+    void SetNameBand(int height, int pixelSize);
+    int NameBand() const { return nameBand_; }
+    // The name of the station the key holds, shown in its band.
+    void SetName(const QString& name);
+    const QString& Name() const { return name_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool lit_ = false;
+    int nameBand_ = 0;
+    int namePixelSize_ = 0;
+    QString name_;
 };
 
 // A step key: a rectangular cap filling the key's area.

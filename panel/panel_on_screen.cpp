@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "front/window_fit.h"
+#include "panel/full_screen_layout.h"
 
 namespace mirelkan {
 
@@ -54,6 +55,10 @@ public:
             control.widget->setFont(Scaled(control.font, scale, control.text));
         }
     }
+
+    // The controls have been laid out otherwise (the full-screen face): the next Arrange lays
+    // them out again wherever the plate is.
+    void Forget() { arranged_ = QRect(); }
 
 private:
     struct Control {
@@ -184,9 +189,11 @@ private:
 
     void Fit() {
         if (showing_ == Showing::FullScreen) {
-            layout_.Arrange(form_, FillScreen(form_.size()));
+            ArrangeFullScreen(form_);
+            layout_.Forget();
             return;
         }
+        PutAwayFullScreen(form_);
         frame_ = form_.windowHandle()->frameMargins();
         const WindowFit fit = FitWindow(ScreenOf(form_)->availableGeometry(), frame_);
         layout_.Arrange(form_, QRect(QPoint(0, 0), fit.clientSize));
@@ -219,11 +226,6 @@ WindowFit FitWindow(const QRect& available, const QMargins& frame) {
         front::FitWindow({available.left(), available.top(), available.width(), available.height()},
                          {frame.left(), frame.top(), frame.right(), frame.bottom()}, 1);
     return {QPoint(fit.left, fit.top), QSize(fit.clientWidth, fit.clientHeight)};
-}
-
-QRect FillScreen(const QSize& window) {
-    const front::Area plate = front::FillScreen(window.width(), window.height()).plate;
-    return QRect(plate.left, plate.top, plate.width, plate.height);
 }
 
 void PlacePanel(QWidget& form, Showing showing) { OnScreen(form).Place(showing); }

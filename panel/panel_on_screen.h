@@ -24,17 +24,14 @@ struct WindowFit {
 // as large as fits, where even its size does not.
 WindowFit FitWindow(const QRect& available, const QMargins& frame);
 
-// The plate in a window that fills a screen: as large as fits with its aspect ratio kept,
-// centred.
-QRect FillScreen(const QSize& window);
-
 enum class Showing { Windowed, FullScreen };
 
 // Sets the panel's window up to be shown on its screen, and keeps it so: windowed, fitted to the
-// screen's available area; or filling the screen without a frame, the plate centred on black and
-// refitted whenever the window's size changes. Full screen, the window is given the screen's size
-// itself, since without a window manager (a car PC's bare X) nobody else does. Positions, sizes
-// and fonts of every control, and the faceplate, scale together with the plate. A window manager
+// screen's available area, where positions, sizes and fonts of every control, and the faceplate,
+// scale together with the plate; or filling the screen without a frame, in the full-screen face,
+// laid out again whenever the window's size changes. Full screen, the window is given the
+// screen's size itself, since without a window manager (a car PC's bare X) nobody else does. A
+// window manager
 // that takes the window out of the full screen, or puts it there, is followed. Called again on a
 // shown window, it moves between the two at once.
 void PlacePanel(QWidget& form, Showing showing);

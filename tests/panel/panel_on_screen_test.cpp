@@ -51,16 +51,6 @@ TEST(FitWindow, AtItsPlaceMovedInsideOrScaledDownToFit) {
     }
 }
 
-TEST(FillScreen, ThePlateAsLargeAsFitsCentred) {
-    const std::pair<QSize, QRect> cases[] = {
-        {{837, 320}, {0, 0, 837, 320}},     {{800, 480}, {0, 87, 800, 305}},
-        {{1024, 600}, {0, 104, 1024, 391}}, {{1280, 720}, {0, 115, 1280, 489}},
-        {{2000, 320}, {581, 0, 837, 320}},  {{3840, 1100}, {481, 0, 2877, 1100}},
-    };
-    for (const auto& [screen, plate] : cases)
-        EXPECT_EQ(FillScreen(screen), plate) << screen.width() << 'x' << screen.height();
-}
-
 }  // namespace
 }  // namespace testing
 }  // namespace mirelkan

@@ -1,6 +1,7 @@
 // The panel on the screens of car PCs and desktops. Each run of this program has one screen, set
 // up by CTest through the offscreen platform's configuration; MIRELKAN_SCREEN_FIT says what the
-// window has to do on it: open "at-its-place", be "moved" inside, or be "scaled" down.
+// window has to do on it: open "at-its-place", be "moved" inside (or "moved-up" on a bar screen),
+// or be "scaled" down.
 
 #include <QApplication>
 #include <QFontInfo>
@@ -14,6 +15,8 @@
 #include <map>
 #include <memory>
 
+#include "panel/key_caps.h"
+#include "panel/panel_face.h"
 #include "panel/panel_on_screen.h"
 #include "tests/panel/caption_clearance.h"
 #include "tests/panel/panel_fixture.h"
@@ -80,6 +83,67 @@ protected:
 
     QScreen& Screen() const { return *form->screen(); }
 
+    // Pixels of the window to a millimetre, as on a 7" 800x480 car-PC panel or denser.
+    double PixelsPerMm() const {
+        return std::max(5.25, Screen().physicalDotsPerInch() / Screen().devicePixelRatio() / 25.4);
+    }
+
+    // The ink of the text in the control's font, in millimetres.
+    double InkMm(const QFont& font, const QString& text) const {
+        return QFontMetricsF(font).tightBoundingRect(text).height() / PixelsPerMm();
+    }
+
+    // The full-screen face: every control on the screen, none over another, the whole covering
+    // nine tenths of the screen each way; preset and step keys the largest targets, at least
+    // 12 mm; the frequency at least 10 mm high, every text a driver reads at least 4 mm.
+    void ExpectFullScreenFace() const {
+        const QRect screen(QPoint(0, 0), form->size());
+        QRect covered;
+        std::vector<QRect> side;
+        for (QWidget* control : Controls()) {
+            if (!control->isVisible() || control->objectName() == "Image1") continue;
+            SCOPED_TRACE(control->objectName().toStdString());
+            const QRect at = InWindow(*control);
+            EXPECT_TRUE(screen.contains(at));
+            covered |= at;
+            if (control->parentWidget() == form.get() && !qobject_cast<QLabel*>(control))
+                side.push_back(at);
+        }
+        for (std::size_t i = 0; i < side.size(); ++i)
+            for (std::size_t j = i + 1; j < side.size(); ++j)
+                EXPECT_FALSE(side[i].intersects(side[j]));
+        EXPECT_GE(covered.width(), 0.9 * screen.width());
+        EXPECT_GE(covered.height(), 0.9 * screen.height());
+        // The plate behind them to the screen's edges, not bands of black.
+        const QImage shot = form->grab().toImage();
+        for (const QPoint edge : {QPoint(1, screen.height() / 2), QPoint(screen.width() / 2, 1),
+                                  QPoint(screen.width() - 2, screen.height() - 2)})
+            EXPECT_NE(shot.pixelColor(edge * shot.devicePixelRatio()), QColor(Qt::black));
+
+        const double perMm = PixelsPerMm();
+        const QRect mute = InWindow(Key("SpeedButton2"));
+        for (const char* name :
+             {"BitBtn1", "BitBtn6", "BitBtn7", "BitBtn8", "BitBtn9", "BitBtn10", "BitBtn11",
+              "BitBtn12", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5"}) {
+            SCOPED_TRACE(name);
+            const QRect key = InWindow(Key(name));
+            EXPECT_GE(std::min(key.width(), key.height()) / perMm, 12.0);
+            EXPECT_GE(key.width() * key.height(), mute.width() * mute.height());
+        }
+        for (QAbstractButton* key : form->findChildren<QAbstractButton*>()) {
+            SCOPED_TRACE(key->text().toStdString());
+            EXPECT_GE(InkMm(key->font(), key->text()), 4.0);
+        }
+        EXPECT_GE(InkMm(form->findChild<QLabel*>("Label2")->font(), "FM 105.0"), 10.0);
+        const std::pair<const char*, QString> lines[] = {{"Label5", "MUTE"},
+                                                         {"Label6", "MEMORY"},
+                                                         {"Label7", "P3"},
+                                                         {"Label9", "NO TUNER"},
+                                                         {"Label8", "EMPTY"}};
+        for (const auto& [name, text] : lines)
+            EXPECT_GE(InkMm(form->findChild<QLabel*>(name)->font(), text), 4.0) << name;
+    }
+
     std::map<QWidget*, Place> plate;
 };
 
@@ -100,6 +164,10 @@ TEST_F(PanelOnScreen, TheWindowAndEveryControlLieOnTheScreenInProportion) {
         // Moved the least: to the right-hand edge, and no lower than its place.
         EXPECT_EQ(frame.right(), available.right());
         EXPECT_EQ(frame.top(), 140);
+    } else if (fit == "moved-up") {
+        EXPECT_EQ(form->size(), QSize(837, 320));
+        EXPECT_EQ(frame.left(), 235);
+        EXPECT_EQ(frame.bottom(), available.bottom());
     } else if (fit == "scaled") {
         EXPECT_LT(form->width(), 837);
         // As large as fits: the frame spans the area's width or its height.
@@ -111,38 +179,13 @@ TEST_F(PanelOnScreen, TheWindowAndEveryControlLieOnTheScreenInProportion) {
     }
 }
 
-TEST_F(PanelOnScreen, FullScreenThePlateFillsTheScreenCentredOnBlackWithoutAFrame) {
+TEST_F(PanelOnScreen, FullScreenTheFaceFillsTheScreenWithoutAFrame) {
     Make();
     Show(Showing::FullScreen);
-    const QRect screen = Screen().geometry();
     EXPECT_TRUE(form->isFullScreen());
     EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(form->frameGeometry(), screen);
-    ExpectControlsInProportion(screen);
-
-    // As large as fits, touching two opposite edges, with equal bands of black at the others.
-    const QRect picture = InWindow(*form->findChild<QWidget*>("Image1"));
-    const int left = picture.left();
-    const int right = form->width() - 1 - picture.right();
-    const int top = picture.top();
-    const int bottom = form->height() - 1 - picture.bottom();
-    EXPECT_TRUE((left == 0 && right <= 1) || (top == 0 && bottom <= 1))
-        << left << ' ' << right << ' ' << top << ' ' << bottom;
-    EXPECT_NEAR(left, right, 1);
-    EXPECT_NEAR(top, bottom, 1);
-
-    const QImage shot = form->grab().toImage();
-    const qreal ratio = shot.devicePixelRatio();
-    auto pixel = [&](int x, int y) { return shot.pixelColor(QPoint(x, y) * ratio); };
-    if (top > 2) {
-        EXPECT_EQ(pixel(form->width() / 2, top / 2), QColor(Qt::black));
-        EXPECT_EQ(pixel(form->width() / 2, form->height() - bottom / 2), QColor(Qt::black));
-    }
-    if (left > 2) {
-        EXPECT_EQ(pixel(left / 2, form->height() / 2), QColor(Qt::black));
-        EXPECT_EQ(pixel(form->width() - right / 2, form->height() / 2), QColor(Qt::black));
-    }
-    EXPECT_NE(pixel(picture.center().x(), picture.top() + 2), QColor(Qt::black));
+    EXPECT_EQ(form->frameGeometry(), Screen().geometry());
+    ExpectFullScreenFace();
 }
 
 // Scaled with the panel, and drawn at the screen's resolution, captions keep clear of their rims.
@@ -216,7 +259,7 @@ TEST_F(KeysOnScreen, F11FillsTheScreenAndLeavesItEscapeOnlyLeavesIt) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     Activate();
     ExpectFillsTheScreen(*form);
-    ExpectControlsInProportion(Screen().geometry());
+    ExpectFullScreenFace();
 
     QTest::keyClick(form.get(), Qt::Key_F11);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -318,6 +361,110 @@ TEST_F(TouchOnFullScreen, HoldingAStepKeyRepeatsUntilTheFingerLifts) {
     QTest::qWait(2 * Key("BitBtn3").autoRepeatInterval());
     EXPECT_EQ(SentWords().size(), held);
     EXPECT_EQ(Text("Label4"), QString::number(115'700'000 + 100'000 * held));
+}
+
+// Holding a preset key stores the station, and the display window says so on its glass.
+TEST_F(TouchOnFullScreen, HoldingAPresetKeyStoresItWithANoticeOnTheGlass) {
+    const QPoint at = CentreOf("BitBtn9");
+    QTest::touchEvent(form.get(), screen.get()).press(0, at);
+    const QLabel& notice = *form->findChild<QLabel*>("Label8");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notice.isVisible(); }, 10'000));
+    QTest::touchEvent(form.get(), screen.get()).release(0, at);
+    EXPECT_EQ(notice.text(), "P5\nSTORED");
+    EXPECT_EQ(memory.LoadSlot(SlotOfPresetKey(5)), Text("Label4").toStdString());
+    const QRect needed =
+        QFontMetrics(notice.font()).boundingRect(notice.rect(), Qt::AlignCenter, notice.text());
+    EXPECT_TRUE(notice.rect().contains(needed));
+    EXPECT_GE(InkMm(notice.font(), "STORED"), 4.0);
+    EXPECT_TRUE(port.Events().empty());
+}
+
+// The lit preset key carries its station's name under its numeral, at least 4 mm high on the
+// screen: measured as the rows its drawing adds to the key.
+TEST_F(PanelOnScreen, FullScreenTheLitPresetKeyShowsItsStationsName) {
+    memory.SaveSlot(SlotOfPresetKey(3), "115700000");
+    memory.SaveName(SlotOfPresetKey(3), "Radio Paradise");
+    Make();
+    Show(Showing::FullScreen);
+    auto& key = static_cast<RoundKey&>(Key("BitBtn7"));
+    ASSERT_EQ(key.Name(), "Radio Paradise");
+    const QImage named = key.grab().toImage();
+    key.SetName(QString());
+    const QImage plain = key.grab().toImage();
+    int top = named.height(), bottom = -1;
+    for (int y = 0; y < named.height(); ++y)
+        for (int x = 0; x < named.width(); ++x)
+            if (named.pixel(x, y) != plain.pixel(x, y)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    const double ratio = named.devicePixelRatio();
+    EXPECT_GE((bottom - top + 1) / ratio / PixelsPerMm(), 4.0);
+    EXPECT_GT(top / ratio, key.height() / 2) << "under the numeral";
+}
+
+// Every preset cap sits in the plate's chrome ring, drawn at the screen's resolution: across the
+// middle of the cap, from the key's edge, the bright ring, the dark socket, then the bright cap.
+TEST_F(PanelOnScreen, FullScreenEveryPresetCapSitsInItsRing) {
+    Make();
+    Show(Showing::FullScreen);
+    const QImage shot = form->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    for (const char* name : {"BitBtn1", "BitBtn6", "BitBtn7", "BitBtn8", "BitBtn9", "BitBtn10",
+                             "BitBtn11", "BitBtn12"}) {
+        SCOPED_TRACE(name);
+        auto& key = static_cast<RoundKey&>(Key(name));
+        const QRect at = InWindow(key);
+        const int round = std::min(at.width(), at.height() - key.NameBand());
+        const int y = std::lround((at.top() + (at.height() - key.NameBand()) / 2) * ratio);
+        // Up to the numeral's side of the cap.
+        const int end = std::lround((at.center().x() - round / 4) * ratio);
+        int runs = 0;
+        bool bright = false;
+        for (int x = std::lround(at.left() * ratio); x < end; ++x) {
+            const bool now = qGray(shot.pixel(x, y)) > 120;
+            runs += now && !bright;
+            bright = now;
+        }
+        EXPECT_EQ(runs, 2);
+    }
+}
+
+// Without the board, "NO TUNER" stands on the glass, readable.
+TEST_F(PanelOnScreen, FullScreenNoTunerStandsOnTheGlass) {
+    port.devices = 0;
+    Make();
+    Show(Showing::FullScreen);
+    const QLabel& sign = *form->findChild<QLabel*>("Label9");
+    EXPECT_EQ(sign.text(), "NO TUNER");
+    EXPECT_TRUE(sign.isVisible());
+    EXPECT_LE(QFontMetricsF(sign.font()).horizontalAdvance(sign.text()), sign.width());
+    EXPECT_GE(InkMm(sign.font(), sign.text()), 4.0);
+}
+
+// The night face full screen: the plate, its keys and its glass all dimmed, no white left.
+TEST_F(PanelOnScreen, FullScreenTheNightFaceIsFarDimmer) {
+    Make();
+    form->FollowNight(night);
+    Show(Showing::FullScreen);
+    const auto meanGrey = [this] {
+        const QImage picture = form->grab().toImage();
+        double sum = 0;
+        int brightest = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const int grey = qGray(picture.pixel(x, y));
+                sum += grey;
+                brightest = std::max(brightest, grey);
+            }
+        return std::pair(sum / (picture.width() * picture.height()), brightest);
+    };
+    const double day = meanGrey().first;
+    night.SetOn(true);
+    const auto [dark, brightest] = meanGrey();
+    EXPECT_LT(dark, day / 3) << "day " << day << ", night " << dark;
+    // Nothing brighter than the night's amber ink.
+    EXPECT_LE(brightest, qGray(ColourOf(front::InksFor(PanelFace::Night).display).rgb()) + 2);
 }
 
 // Without a keyboard in the car, holding "i" leaves the full screen; a tap still opens its box.

@@ -74,13 +74,11 @@ QRect Lit(const QImage& picture) {
     return lit;
 }
 
-// Whether what is lit is the plate: its edges within a pixel or two, but for the lowest twentieth
-// of the art, which is as dark as the black around it.
-bool IsThePlate(const QRect& lit, const QRect& plate) {
-    const auto near = [](int one, int other) { return std::abs(one - other) <= 2; };
-    return near(lit.left(), plate.left()) && near(lit.top(), plate.top()) &&
-           near(lit.right(), plate.right()) && lit.bottom() <= plate.bottom() + 2 &&
-           lit.bottom() >= plate.bottom() - plate.height() / 20;
+// Whether what is lit covers the screen as the full-screen face does: nine tenths of its width
+// and of its height at least, which neither a window of the plate's own shape nor a framed one
+// in a corner reaches on a car PC's screen.
+bool FillsTheScreen(const QRect& lit, const QSize& screen) {
+    return lit.width() * 10 >= screen.width() * 9 && lit.height() * 10 >= screen.height() * 9;
 }
 
 std::string Text(const QRect& rect) {
@@ -232,9 +230,8 @@ protected:
 TEST_P(UnderCage, FullScreenFillsTheScreenWithoutAFrameAndF11GoesToTheWindowAndBack) {
     Open({"--fullscreen"});
     if (HasFatalFailure()) return;
-    // The plate as large as the screen takes it, centred on the panel's black: no title bar,
-    // no window of the plate's own size in a corner.
-    const QRect plate = FillScreen(ScreenSize());
+    // The face over the whole screen: no title bar, no window of the plate's own size in a
+    // corner.
     QImage screen;
     QRect lit;
     const bool filled = WaitFor([&] {
@@ -242,10 +239,9 @@ TEST_P(UnderCage, FullScreenFillsTheScreenWithoutAFrameAndF11GoesToTheWindowAndB
         screen = Screen();
         if (screen.size() != ScreenSize()) return false;
         lit = Lit(screen);
-        return IsThePlate(lit, plate);
+        return FillsTheScreen(lit, ScreenSize());
     });
-    EXPECT_TRUE(filled) << "lit " << Text(lit) << ", the plate filling the screen is "
-                        << Text(plate) << "\n"
+    EXPECT_TRUE(filled) << "lit " << Text(lit) << "\n"
                         << FileText(home_.Path() / "picture.log") << Tail(FileText(Log()));
     // Kept beside the test, to be looked at.
     screen.save(
@@ -262,12 +258,12 @@ TEST_P(UnderCage, FullScreenFillsTheScreenWithoutAFrameAndF11GoesToTheWindowAndB
     Press("F11");
     EXPECT_TRUE(Shows(
         [&](const QRect& shown) {
-            return shown.topLeft() == QPoint(0, 0) && !IsThePlate(shown, plate);
+            return shown.topLeft() == QPoint(0, 0) && !FillsTheScreen(shown, ScreenSize());
         },
         lit))
         << "lit " << Text(lit);
     Press("F11");
-    EXPECT_TRUE(Shows([&](const QRect& shown) { return IsThePlate(shown, plate); }, lit))
+    EXPECT_TRUE(Shows([&](const QRect& shown) { return FillsTheScreen(shown, ScreenSize()); }, lit))
         << "lit " << Text(lit);
 }
 

@@ -1,0 +1,125 @@
+#include "front/full_screen_face.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mirelkan::front {
+
+namespace {
+
+// The longest texts of the display face, in heights of its capitals: room is made for them.
+constexpr double StepCaptionWidth = 4.7;  // "0,5 MHz >>"
+constexpr double DisplayLineWidth = 3.8;  // "NO TUNER", wider than "MEMORY"
+constexpr double FrequencyWidth = 3.7;    // "FM 105.0"
+// A line of the display face is this many heights of its capitals.
+constexpr double LineHeight = 4.0 / 3;
+
+int Ceil(double length) { return static_cast<int>(std::ceil(length)); }
+
+// A share of the screen, never below the millimetres a driver needs.
+int AtLeast(double share, double mm, double pixelsPerMm) {
+    return Ceil(std::max(share, mm * pixelsPerMm));
+}
+
+// The n-th of count places along length from start, gap between each two; the remainders
+// spread, so that all the places end flush.
+PlatePlace Nth(int n, int count, int start, int length, int gap, bool across, int top, int high) {
+    const auto edge = [&](int i) { return start + (i * (length + gap)) / count; };
+    const int from = edge(n);
+    const int size = edge(n + 1) - from - gap;
+    return across ? PlatePlace{from, top, size, high} : PlatePlace{top, from, high, size};
+}
+
+PlatePlace Inset(const PlatePlace& place, int by) {
+    return {place.left + by, place.top + by, place.width - 2 * by, place.height - 2 * by};
+}
+
+}  // namespace
+
+FullScreenFace FullScreenFaceOf(const ScreenShape& screen) {
+    const int wide = screen.width;
+    const int high = screen.height;
+    const double perMm = screen.pixelsPerMm;
+    const int gap = std::max(4, high * 3 / 200);
+    // Of the height, or of the width on a bar screen, so that a driver reads it on either.
+    const int text = AtLeast(std::max(high * 0.045, wide * 0.022), LeastTextMm, perMm);
+    const int line = Ceil(text * LineHeight);
+    const int target = Ceil(LeastTargetMm * perMm);
+
+    // The top band holds two step keys one over the other, each a target. A bar screen, whose
+    // preset keys go in one row, gives the band more of its little height.
+    const bool bar = wide * 2 > high * 5;
+    const int band = std::max((high - 3 * gap) * (bar ? 10 : 9) / 25, 2 * target + gap);
+    const int stepWidth = Ceil(text * (StepCaptionWidth + 1));
+    const int rightWidth = Ceil(text * (DisplayLineWidth + 1));
+    const int rightLeft = wide - gap - rightWidth;
+
+    FullScreenFace face{};
+    const int upLeft = rightLeft - gap - stepWidth;
+    const int stepHigh = (band - gap) / 2;
+    for (const bool up : {false, true}) {
+        const int left = up ? upLeft : gap;
+        face.stepKeys[up ? 1 : 0] = {{left, gap, stepWidth, stepHigh}, text};
+        face.stepKeys[up ? 3 : 2] = {{left, gap + stepHigh + gap, stepWidth, band - stepHigh - gap},
+                                     text};
+    }
+
+    const int readoutLeft = gap + stepWidth + gap;
+    face.readoutPanel = {readoutLeft, gap, upLeft - gap - readoutLeft, band};
+    const PlatePlace& readout = face.readoutPanel;
+    const int small = std::max(7, high / 48);
+    const int smallLine = Ceil(small * 1.6);
+    const int frequency = std::min(AtLeast(band * 0.5, LeastFrequencyMm, perMm),
+                                   Ceil(readout.width * 0.9 / FrequencyWidth));
+    const int frequencyLine = Ceil(frequency * LineHeight);
+    // In the readout panel, as on the plate: centred, above the small readouts.
+    face.frequency = {{2, std::max(smallLine, (band - frequencyLine) / 2 - smallLine / 2),
+                       readout.width - 4, frequencyLine},
+                      frequency};
+    const int half = (readout.width - 12) / 2;
+    const int bottom = band - smallLine - 3;
+    face.wordReadout = {{6, bottom, half + half / 3, smallLine}, small};
+    face.rawReadout = {{readout.width - 6 - half / 2, bottom, half / 2, smallLine}, small};
+    face.adapterCount = {{readout.width - 6 - small * 3, 3, small * 3, smallLine}, small};
+
+    // At the right, MUTE, MEMORY and "i" as high as a step key, under a display window as tall as
+    // the rest.
+    FacePlace* const right[] = {&face.muteKey, &face.memoryKey, &face.informationKey};
+    for (int key = 0; key < 3; ++key)
+        *right[key] = {{rightLeft, high - (3 - key) * (stepHigh + gap), rightWidth, stepHigh},
+                       text};
+    face.displayWindow = {rightLeft, gap, rightWidth, face.muteKey.place.top - 2 * gap};
+    const PlatePlace glass = Inset(face.displayWindow, std::max(3, gap / 2));
+    face.muteIndicator = {{glass.left, glass.top, glass.width, line}, text};
+    face.memoryIndicator = {{glass.left, glass.top + line, glass.width, line}, text};
+    const PlatePlace lit{glass.left, glass.top + 2 * line, glass.width, glass.height - 2 * line};
+    face.presetIndicator = {lit, std::min(Ceil(text * 1.6), Ceil(lit.height / LineHeight))};
+    face.boardMissingIndicator = {lit, text};
+    // A notice is what the driver has to see: larger, as far as "STORED" fits across the glass.
+    face.notice = {Inset(face.displayWindow, 1),
+                   std::max(text, std::min(Ceil(text * 1.5), glass.width * 10 / 32))};
+
+    const int bodyTop = gap + band + gap;
+    const int body = high - gap - bodyTop;
+    face.nameHeight = text;
+    face.nameBand = Ceil(text * 1.8);
+    const int presetsWidth = rightLeft - 2 * gap;
+    // Two rows of four, as on the plate; on a bar screen, where those keys would be far wider
+    // than high, one row of eight.
+    const int rows = presetsWidth / 4 > 1.6 * (body / 2) ? 1 : 2;
+    const int columns = 8 / rows;
+    for (int key = 0; key < 8; ++key) {
+        const PlatePlace row = Nth(key / columns, rows, bodyTop, body, gap, false, 0, 0);
+        face.presetKeys[key] = {
+            Nth(key % columns, columns, gap, presetsWidth, gap, true, row.top, row.height), 0};
+    }
+    // A key higher than wide leaves its cap round at the top and the rest to the name, on more
+    // lines.
+    const PlatePlace& first = face.presetKeys[0].place;
+    face.nameBand = std::max(face.nameBand, first.height - first.width);
+    for (FacePlace& key : face.presetKeys)
+        key.textHeight = Ceil(std::min(key.place.width, key.place.height - face.nameBand) * 0.45);
+    return face;
+}
+
+}  // namespace mirelkan::front

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+
+#include "front/plate_places.h"
+
+namespace mirelkan::front {
+
+// A screen the panel fills: its size in pixels, and how many of them make a millimetre.
+struct ScreenShape {
+    int width, height;
+    double pixelsPerMm;
+};
+
+// A control's place in the window (a readout's in the readout panel), and the height of its
+// text: the ink of its capitals and digits, in pixels.
+struct FacePlace {
+    PlatePlace place;
+    int textHeight;
+};
+
+// The faceplate's controls arranged to fill a screen, as a car's radio screen: a top band with
+// the step keys flanking the readout, as seek keys flank a radio's display, and the display
+// window at the right; below the band the eight preset keys, the largest targets (in one row on a
+// bar screen), and at the right MUTE, MEMORY and "i" under the display window. The plate's own
+// order stays: down at the left, up at the right, 1 MHz above 0,1 MHz.
+struct FullScreenFace {
+    PlatePlace readoutPanel;
+    FacePlace frequency;
+    // Small, as on the plate: nobody reads them while driving.
+    FacePlace wordReadout, rawReadout, adapterCount;
+
+    // Down 1 MHz, up 1 MHz, down 0,1 MHz, up 0,1 MHz.
+    std::array<FacePlace, 4> stepKeys;
+    // Keys "1" to "8": the numeral's height; under the numeral, a band for the station's name.
+    std::array<FacePlace, 8> presetKeys;
+    int nameBand;
+    int nameHeight;
+
+    PlatePlace displayWindow;
+    FacePlace muteIndicator, memoryIndicator, presetIndicator, boardMissingIndicator, notice;
+
+    FacePlace muteKey, memoryKey, informationKey;
+};
+
+// What a driver has to hit and read, in millimetres.
+inline constexpr double LeastTargetMm = 12;
+inline constexpr double LeastFrequencyMm = 10;
+inline constexpr double LeastTextMm = 4;
+
+// The face for a landscape screen from 800x480 to 1920x720, bar screens of 1280x400 included.
+FullScreenFace FullScreenFaceOf(const ScreenShape& screen);
+
+}  // namespace mirelkan::front

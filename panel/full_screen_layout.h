@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+namespace mirelkan {
+
+// Full screen, lays the panel's controls out in the front's full-screen face for the window's
+// size and its screen's resolution, with the faceplate drawn around them; again at every resize.
+void ArrangeFullScreen(QWidget& form);
+
+// Windowed again: shows what the full-screen face hid and takes away what it drew. Giving the
+// controls back their places and fonts on the plate is the caller's.
+void PutAwayFullScreen(QWidget& form);
+
+}  // namespace mirelkan
