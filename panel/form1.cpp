@@ -147,6 +147,8 @@ void TForm1::AddStepKeys() {
         key->setFocusPolicy(Qt::ClickFocus);
         // Tuning keys repeat while held, as a radio's do.
         key->setAutoRepeat(true);
+        key->setAutoRepeatDelay(static_cast<int>(RepeatDelay.count()));
+        key->setAutoRepeatInterval(static_cast<int>(RepeatInterval.count()));
         connect(key, &QAbstractButton::clicked, this,
                 [this, click = step.click] { (this->*click)(); });
         BindKeys(*key);
