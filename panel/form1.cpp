@@ -137,7 +137,7 @@ void TForm1::AddStepKeys() {
         const char* name;
         QRect place;
         const char* caption;
-        void (TForm1::*click)();
+        void (front::KeyHandlers::*click)();
     };
     const StepKey stepKeys[] = {
         {"BitBtn5", RectOf(DownOneMhzKeyPlace), "<< 1 MHz", &TForm1::BitBtn5Click},
@@ -150,14 +150,17 @@ void TForm1::AddStepKeys() {
         key->setFocusPolicy(Qt::ClickFocus);
         // Tuning keys repeat while held, as a radio's do.
         key->setAutoRepeat(true);
-        connect(key, &QAbstractButton::clicked, this, step.click);
+        key->setAutoRepeatDelay(static_cast<int>(RepeatDelay.count()));
+        key->setAutoRepeatInterval(static_cast<int>(RepeatInterval.count()));
+        connect(key, &QAbstractButton::clicked, this,
+                [this, click = step.click] { (this->*click)(); });
         BindKeys(*key);
     }
 }
 
 void TForm1::AddPresetKeys() {
     // Keys "1" to "8", in the order Tab visits them.
-    const std::pair<const char*, void (TForm1::*)()> presetKeys[] = {
+    const std::pair<const char*, void (front::KeyHandlers::*)()> presetKeys[] = {
         {"BitBtn1", &TForm1::BitBtn1Click},   {"BitBtn6", &TForm1::BitBtn6Click},
         {"BitBtn7", &TForm1::BitBtn7Click},   {"BitBtn8", &TForm1::BitBtn8Click},
         {"BitBtn9", &TForm1::BitBtn9Click},   {"BitBtn10", &TForm1::BitBtn10Click},

@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "front/information_text.h"
 #include "panel/error_dialog.h"
 #include "panel/panel_face.h"
 #include "radio/program_title.h"
@@ -76,20 +77,13 @@ QString Outside(const std::string& text) {
 }  // namespace
 
 QString InformationText(std::uint32_t adaptersAttachedNow, const ProgramSetting& setting) {
-    return QStringLiteral(
-               "%1 %2\n"
-               "The front panel of the USB FM tuner board.\n"
-               "\n"
-               "FTDI adapters attached now: %3\n"
-               "Adapter driven: %4\n"
-               "Station memory: %5\n"
-               "\n"
-               "Mirelkan is free software under the GNU GPL, version 3 or later, with no "
-               "warranty. The faces embedded in the program are OSP-DIN (Debian's "
-               "fonts-opendin) and Liberation Sans (fonts-liberation2), both under the "
-               "SIL Open Font License 1.1. The licences are in the details.")
-        .arg(ProgramTitle, ProgramVersion, QString::number(adaptersAttachedNow),
-             Outside(setting.adapter), Outside(setting.stationMemory));
+    return QString::fromStdString(front::InformationText(
+        adaptersAttachedNow, Outside(setting.adapter).toStdString(),
+        Outside(setting.stationMemory).toStdString(),
+        "Mirelkan is free software under the GNU GPL, version 3 or later, with no warranty. The "
+        "faces embedded in the program are OSP-DIN (Debian's fonts-opendin) and Liberation Sans "
+        "(fonts-liberation2), both under the SIL Open Font License 1.1. The licences are in the "
+        "details."));
 }
 
 QString Licences() {

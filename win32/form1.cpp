@@ -451,7 +451,9 @@ void TForm1::DrawCaption(HDC dc, RECT area, const FormControl& control,
                          const std::wstring& text) const {
     const HGDIOBJ previous = SelectObject(dc, Font(control));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ColourOf(InkOf(control.ink, face_)));
+    // The frequency and its name dim while muted: still there, plainly not playing.
+    const bool dimmed = shownMuted_ && (control.id == LabelId(2) || control.id == LabelId(10));
+    SetTextColor(dc, ColourOf(dimmed ? front::InksFor(face_).dimmed : InkOf(control.ink, face_)));
     // A key's caption stays clear of its rims: GDI emboldens the display face wider than its
     // own bold, and "<< 0,5 MHz" would run over them at its size. Keys of a kind keep one size,
     // the one their widest caption fits at.
@@ -593,6 +595,11 @@ void TForm1::SetText(int id, const std::wstring& text) {
 }
 
 void TForm1::RadioChanged() {
+    if (radio_.Muted() != shownMuted_) {
+        shownMuted_ = radio_.Muted();
+        for (const int label : {LabelId(2), LabelId(10)})
+            InvalidateRect(GetDlgItem(GetDlgItem(window_, Panel1Id), label), nullptr, FALSE);
+    }
     const auto show = [this](int id, const std::optional<std::string>& text) {
         if (text) SetText(id, WideText(*text));
     };

@@ -135,6 +135,7 @@ private:
     front::PanelFace face_ = front::PanelFace::Day;
     std::map<std::pair<Face, int>, HFONT> fonts_;
     std::optional<int> litKey_;
+    bool shownMuted_ = false;
     // Empty when Windows would not tell of USB devices.
     std::optional<BoardFollower> follower_;
     // Closing at the end of the session: no box may wait for a user who has gone.

@@ -1,5 +1,6 @@
 #include "win32/information_box.h"
 
+#include "front/information_text.h"
 #include "memory/station_memory.h"
 #include "radio/program_title.h"
 #include "radio/program_version.h"
@@ -8,22 +9,15 @@
 namespace mirelkan::win32 {
 
 std::wstring InformationText(std::uint32_t adaptersAttachedNow) {
-    return WideText(std::string(ProgramTitle) + " " + ProgramVersion +
-                    "\n"
-                    "The front panel of the USB FM tuner board.\n"
-                    "\n"
-                    "FTDI adapters attached now: " +
-                    std::to_string(adaptersAttachedNow) +
-                    "\n"
-                    "Adapter driven: the first FTDI adapter\n"
-                    "Station memory: " +
-                    StationMemoryLocationForCurrentUser() + "\n\n" + ProgramLicence +
-                    " Its text comes with the program, in LICENSE.\n"
-                    "\n"
-                    "The faces embedded in the program are OSP-DIN (Debian's fonts-opendin) and "
-                    "Liberation Sans (fonts-liberation2), both under the SIL Open Font License "
-                    "1.1; their licences come with the program, in font-licence-OSP-DIN.txt and "
-                    "font-licence-LiberationSans.txt.");
+    return WideText(front::InformationText(
+        adaptersAttachedNow, "the first FTDI adapter", StationMemoryLocationForCurrentUser(),
+        std::string(ProgramLicence) +
+            " Its text comes with the program, in LICENSE.\n"
+            "\n"
+            "The faces embedded in the program are OSP-DIN (Debian's fonts-opendin) and "
+            "Liberation Sans (fonts-liberation2), both under the SIL Open Font License 1.1; "
+            "their licences come with the program, in font-licence-OSP-DIN.txt and "
+            "font-licence-LiberationSans.txt."));
 }
 
 void ShowInformationBox(HWND owner, std::uint32_t adaptersAttachedNow) {

@@ -1,8 +1,8 @@
 // The rules a front panel keeps with its timers: a tap told from a hold, MEMORY's time-out.
 #include <gtest/gtest.h>
 
-#include "front/tap_or_hold.h"
 #include "front/memory_time_out.h"
+#include "front/tap_or_hold.h"
 
 namespace mirelkan::front {
 namespace {

@@ -1,0 +1,25 @@
+#include "front/information_text.h"
+
+#include "radio/program_title.h"
+#include "radio/program_version.h"
+
+namespace mirelkan::front {
+
+std::string InformationText(std::uint32_t adaptersAttachedNow, std::string_view adapterDriven,
+                            std::string_view stationMemory, std::string_view licences) {
+    std::string text = std::string(ProgramTitle) + " " + ProgramVersion +
+                       "\n"
+                       "The front panel of the USB FM tuner board.\n"
+                       "\n"
+                       "FTDI adapters attached now: ";
+    text += std::to_string(adaptersAttachedNow);
+    text += "\nAdapter driven: ";
+    text += adapterDriven;
+    text += "\nStation memory: ";
+    text += stationMemory;
+    text += "\n\n";
+    text += licences;
+    return text;
+}
+
+}  // namespace mirelkan::front
