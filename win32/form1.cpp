@@ -20,6 +20,7 @@
 #include "win32/error_box.h"
 #include "win32/faceplate.h"
 #include "win32/form_layout.h"
+#include "win32/full_screen_layout.h"
 #include "win32/held_key.h"
 #include "win32/information_box.h"
 #include "win32/key_bindings.h"
@@ -191,7 +192,7 @@ TForm1::~TForm1() {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
-    for (const auto& [face, font] : fonts_) DeleteObject(font);
+    DropFonts();
 }
 
 void TForm1::Show(int showCommand) {
@@ -226,31 +227,25 @@ void TForm1::Show(int showCommand) {
     UpdateWindow(window_);
 }
 
-// Full screen, the plate as large as fits, centred on black; the frame goes, and the window is
-// given the monitor's size itself, as nobody else may.
+// Full screen, the controls take the front's face for the monitor, over the plate drawn around
+// them; the frame goes, and the window is given the monitor's size itself, as nobody else may.
 void TForm1::FillScreen() {
     showing_ = Showing::FullScreen;
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& screen = monitor.rcMonitor;
-    const LONG width = screen.right - screen.left;
-    const LONG height = screen.bottom - screen.top;
-    const front::FilledScreen filled = front::FillScreen(width, height);
-    plateAt_ = {filled.plate.left, filled.plate.top};
-    const double scale = filled.scale;
     const LONG_PTR visible = GetWindowLongPtrW(window_, GWL_STYLE) & WS_VISIBLE;
     SetWindowLongPtrW(window_, GWL_STYLE, FullScreenStyle | visible);
-    Arrange(scale);
-    SetWindowPos(window_, HWND_TOP, screen.left, screen.top, width, height,
-                 SWP_FRAMECHANGED | SWP_NOACTIVATE);
+    ArrangeFullScreen(front::FullScreenFaceOf(ScreenShapeOf(screen, GetDpiForWindow(window_))));
+    SetWindowPos(window_, HWND_TOP, screen.left, screen.top, screen.right - screen.left,
+                 screen.bottom - screen.top, SWP_FRAMECHANGED | SWP_NOACTIVATE);
     KeepMemoryTimer();
 }
 
 void TForm1::LeaveFullScreen() {
     if (showing_ != Showing::FullScreen) return;
     showing_ = Showing::Windowed;
-    plateAt_ = {0, 0};
     const LONG_PTR visible = GetWindowLongPtrW(window_, GWL_STYLE) & WS_VISIBLE;
     SetWindowLongPtrW(window_, GWL_STYLE, FormStyle | visible);
     Arrange(windowedScale_);
@@ -270,26 +265,50 @@ void TForm1::ToggleFullScreen() {
 
 void TForm1::Arrange(double scale) {
     scale_ = scale;
-    for (const auto& [face, font] : fonts_) DeleteObject(font);
-    fonts_.clear();
-    for (const FormControl& control : FormControls()) {
-        RECT at = Scaled(control.at, scale);
-        const HWND parent =
-            control.kind == ControlKind::Readout ? GetDlgItem(window_, Panel1Id) : window_;
-        if (parent == window_) OffsetRect(&at, plateAt_.x, plateAt_.y);
-        SetWindowPos(GetDlgItem(parent, control.id), nullptr, at.left, at.top, at.right - at.left,
-                     at.bottom - at.top, SWP_NOZORDER | SWP_NOACTIVATE);
-        const std::pair<Face, int> key{control.face, control.pixelHeight};
-        if (!fonts_.contains(key))
-            fonts_[key] = PanelFonts::Create(
-                control.face, std::max(1, static_cast<int>(control.pixelHeight * scale)));
-    }
+    fullScreen_.reset();
+    DropFonts();
+    for (const FormControl& control : FormControls())
+        Place(control.id, Scaled(control.at, scale),
+              PanelFonts::Create(control.face,
+                                 std::max(1, static_cast<int>(control.pixelHeight * scale))));
+    ShowWindow(GetDlgItem(GetDlgItem(window_, Panel1Id), LabelId(10)), SW_SHOWNA);
     InvalidateRect(window_, nullptr, TRUE);
 }
 
-HFONT TForm1::Font(const FormControl& control) const {
-    return fonts_.at({control.face, control.pixelHeight});
+void TForm1::ArrangeFullScreen(const front::FullScreenFace& face) {
+    // The plate's rims and bars grow with the keys.
+    scale_ =
+        std::max(1.0, static_cast<double>(face.muteKey.place.height) / front::MuteKeyPlace.height);
+    fullScreen_ = face;
+    DropFonts();
+    for (const FullScreenControl& control : FullScreenControls(face))
+        Place(control.id, control.at,
+              PanelFonts::Create(FindFormControl(control.id)->face,
+                                 FontHeightFor(FindFormControl(control.id)->face,
+                                               std::max(1, control.textHeight))));
+    nameFont_ = PanelFonts::Create(Face::Readout, FontHeightFor(Face::Readout, face.nameHeight));
+    // The station's name stands on its preset key.
+    ShowWindow(GetDlgItem(GetDlgItem(window_, Panel1Id), LabelId(10)), SW_HIDE);
+    InvalidateRect(window_, nullptr, TRUE);
 }
+
+void TForm1::Place(int id, const RECT& at, HFONT font) {
+    const FormControl* control = FindFormControl(id);
+    const HWND parent =
+        control->kind == ControlKind::Readout ? GetDlgItem(window_, Panel1Id) : window_;
+    SetWindowPos(GetDlgItem(parent, id), nullptr, at.left, at.top, at.right - at.left,
+                 at.bottom - at.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    fonts_[id] = font;
+}
+
+void TForm1::DropFonts() {
+    for (const auto& [id, font] : fonts_) DeleteObject(font);
+    fonts_.clear();
+    if (nameFont_ != nullptr) DeleteObject(nameFont_);
+    nameFont_ = nullptr;
+}
+
+HFONT TForm1::Font(const FormControl& control) const { return fonts_.at(control.id); }
 
 bool TForm1::PressShortcut(const MSG& message) {
     if (message.message != WM_KEYDOWN ||
@@ -436,15 +455,23 @@ void TForm1::Paint() {
     const HDC dc = BeginPaint(window_, &paint);
     RECT client;
     GetClientRect(window_, &client);
-    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    const RECT plate{plateAt_.x, plateAt_.y, plateAt_.x + std::lround(PlateSize.cx * scale_),
-                     plateAt_.y + std::lround(PlateSize.cy * scale_)};
-    faceplate_.Draw(dc, plate, {0, 0, PlateSize.cx, PlateSize.cy}, Sheet::Up, face_);
+    if (fullScreen_) {
+        DrawFullScreenPlate(dc, client, *fullScreen_, faceplate_, face_);
+    } else {
+        FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        const RECT plate{0, 0, std::lround(PlateSize.cx * scale_),
+                         std::lround(PlateSize.cy * scale_)};
+        faceplate_.Draw(dc, plate, {0, 0, PlateSize.cx, PlateSize.cy}, Sheet::Up, face_);
+    }
     EndPaint(window_, &paint);
 }
 
 void TForm1::DrawArt(HDC dc, const RECT& to, const FormControl& control, Sheet sheet) const {
-    faceplate_.Draw(dc, to, OnPlate(control), sheet, face_);
+    if (fullScreen_)
+        DrawFullScreenArt(dc, to, control.id, OnPlate(control), *fullScreen_, faceplate_, sheet,
+                          face_);
+    else
+        faceplate_.Draw(dc, to, OnPlate(control), sheet, face_);
 }
 
 void TForm1::DrawCaption(HDC dc, RECT area, const FormControl& control,
@@ -470,7 +497,9 @@ void TForm1::DrawCaption(HDC dc, RECT area, const FormControl& control,
             }
             return true;
         };
-        for (int height = static_cast<int>(control.pixelHeight * scale_); height > 1 && !fits();) {
+        LOGFONTW made{};
+        GetObjectW(Font(control), sizeof made, &made);
+        for (int height = std::abs(made.lfHeight); height > 1 && !fits();) {
             if (fitted != nullptr) DeleteObject(fitted);
             fitted = PanelFonts::Create(control.face, --height);
             SelectObject(dc, fitted);
@@ -497,17 +526,20 @@ void TForm1::DrawCaption(HDC dc, RECT area, const FormControl& control,
 void TForm1::DrawItem(const DRAWITEMSTRUCT& item) {
     const FormControl* control = FindFormControl(static_cast<int>(item.CtlID));
     if (control == nullptr) return;
+    const bool lit = control->kind == ControlKind::PresetKey && litKey_ &&
+                     BitBtnId(PresetBitBtns[*litKey_ - 1]) == control->id;
     Sheet sheet = Sheet::Up;
     if (item.CtlType == ODT_BUTTON && (item.itemState & ODS_SELECTED) != 0)
         sheet = Sheet::Down;
-    else if (control->kind == ControlKind::PresetKey && litKey_ &&
-             BitBtnId(PresetBitBtns[*litKey_ - 1]) == control->id)
+    else if (lit)
         sheet = Sheet::Latched;
     DrawArt(item.hDC, item.rcItem, *control, sheet);
-    DrawCaption(item.hDC, item.rcItem, *control, WindowText(item.hwndItem));
+    const bool named = fullScreen_ && control->kind == ControlKind::PresetKey;
+    const RECT area = named ? CapSquare(item.rcItem, fullScreen_->nameBand) : item.rcItem;
+    DrawCaption(item.hDC, area, *control, WindowText(item.hwndItem));
+    if (named && lit) DrawStationName(item.hDC, item.rcItem);
     if (control->kind == ControlKind::PresetKey && (item.itemState & ODS_FOCUS) != 0) {
         // The key's round cap, three quarters of its shorter side, gets an amber rim.
-        const RECT& area = item.rcItem;
         const int diameter = std::min(area.right - area.left, area.bottom - area.top) * 3 / 4;
         const int left = (area.left + area.right - diameter) / 2;
         const int top = (area.top + area.bottom - diameter) / 2;
@@ -519,6 +551,20 @@ void TForm1::DrawItem(const DRAWITEMSTRUCT& item) {
         SelectObject(item.hDC, previousPen);
         DeleteObject(pen);
     }
+}
+
+// Full screen, the lit key's station name stands in the band under its numeral, cut with "…"
+// where it is wider than the key.
+void TForm1::DrawStationName(HDC dc, const RECT& key) const {
+    RECT band{key.left + std::lround(CaptionClearance * scale_), key.bottom - fullScreen_->nameBand,
+              key.right - std::lround(CaptionClearance * scale_), key.bottom};
+    const std::wstring name = WindowText(GetDlgItem(GetDlgItem(window_, Panel1Id), LabelId(10)));
+    const HGDIOBJ previous = SelectObject(dc, nameFont_);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ColourOf(InkOf(Ink::Caption, face_)));
+    DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &band,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    SelectObject(dc, previous);
 }
 
 void TForm1::PaintLatchingKey(HWND key) {
@@ -612,7 +658,10 @@ void TForm1::RadioChanged() {
         if (Checked(id) != down)
             SendDlgItemMessageW(window_, id, BM_SETCHECK, down ? BST_CHECKED : BST_UNCHECKED, 0);
     EndNotice();
-    SetText(LabelId(10), WideText(radio_.LitPresetName()));
+    const std::wstring name = WideText(radio_.LitPresetName());
+    // Full screen, the name stands on the lit key.
+    const bool renamed = name != WindowText(GetDlgItem(GetDlgItem(window_, Panel1Id), LabelId(10)));
+    SetText(LabelId(10), name);
     const front::DisplayWindow display = front::DisplayWindowOf(radio_);
     SetText(LabelId(5), WideText(display.mute));
     SetText(LabelId(6), WideText(display.memory));
@@ -622,7 +671,7 @@ void TForm1::RadioChanged() {
     const bool missing = !display.boardMissing.empty();
     ShowWindow(GetDlgItem(window_, LabelId(7)), missing ? SW_HIDE : SW_SHOWNA);
     ShowWindow(GetDlgItem(window_, LabelId(9)), missing ? SW_SHOWNA : SW_HIDE);
-    if (display.litKey != litKey_) {
+    if (display.litKey != litKey_ || renamed) {
         litKey_ = display.litKey;
         for (const int number : PresetBitBtns)
             InvalidateRect(GetDlgItem(window_, BitBtnId(number)), nullptr, FALSE);

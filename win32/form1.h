@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "front/face_inks.h"
+#include "front/full_screen_face.h"
 #include "front/key_handlers.h"
 #include "front/panel_times.h"
 #include "front/tap_or_hold.h"
@@ -110,9 +111,14 @@ private:
 
     // Lays the controls out and makes the fonts for the plate at this scale.
     void Arrange(double scale);
+    // Full screen, lays them out in the front's face for the screen instead.
+    void ArrangeFullScreen(const front::FullScreenFace& face);
+    void Place(int id, const RECT& at, HFONT font);
+    void DropFonts();
     HFONT Font(const FormControl& control) const;
     void Paint();
     void DrawItem(const DRAWITEMSTRUCT& item);
+    void DrawStationName(HDC dc, const RECT& key) const;
     void PaintLatchingKey(HWND key);
     void DrawArt(HDC dc, const RECT& to, const FormControl& control, Sheet sheet) const;
     void DrawCaption(HDC dc, RECT area, const FormControl& control, const std::wstring& text) const;
@@ -122,8 +128,8 @@ private:
     double scale_ = 1;
     const front::PanelTimes times_;
     Showing showing_;
-    // Full screen, where the plate lies in the client area, centred on black.
-    POINT plateAt_{0, 0};
+    // Full screen, the face the controls stand in.
+    std::optional<front::FullScreenFace> fullScreen_;
     // The window's frame and plate scale to go back to from the full screen.
     RECT windowedFrame_{};
     double windowedScale_ = 1;
@@ -133,7 +139,9 @@ private:
     bool memoryTimerRunning_ = false;
     NightFace* night_ = nullptr;
     front::PanelFace face_ = front::PanelFace::Day;
-    std::map<std::pair<Face, int>, HFONT> fonts_;
+    // Each control's font, by its id; full screen, the station's name on its preset key's too.
+    std::map<int, HFONT> fonts_;
+    HFONT nameFont_ = nullptr;
     std::optional<int> litKey_;
     bool shownMuted_ = false;
     // Empty when Windows would not tell of USB devices.

@@ -2,8 +2,12 @@
 // and its notices, holding a preset key to store, and MEMORY's time-out.
 #include <gmock/gmock.h>
 
+#include <map>
+#include <vector>
+
 #include "tests/win32/panel_fixture.h"
 #include "win32/form1.h"
+#include "win32/form_layout.h"
 
 namespace mirelkan::testing {
 namespace {
@@ -137,6 +141,80 @@ TEST_F(PanelTest, FullScreenFillsTheMonitorAndF11EscapeAndHoldingILeaveIt) {
         program.Settle();
         EXPECT_FALSE(program.BoxOpen());
     }
+}
+
+// Every control's place on the screen, by its id, and whether it is shown.
+struct Shown {
+    RECT at;
+    bool visible;
+    bool operator==(const Shown& other) const {
+        return EqualRect(&at, &other.at) && visible == other.visible;
+    }
+};
+
+std::map<int, Shown> ControlsOf(PanelProgram& program) {
+    std::map<int, Shown> shown;
+    for (const win32::FormControl& control : win32::FormControls()) {
+        const HWND window = program.Control(control.id);
+        RECT at{};
+        GetWindowRect(window, &at);
+        shown[control.id] = {at, IsWindowVisible(window) != FALSE};
+    }
+    return shown;
+}
+
+// The real program fills the monitor with the car face: every control shown lies on it, the keys,
+// the readout panel and the display window none over another, the whole covering nine tenths of
+// it each way, preset and step keys at least 12 mm; the station's name under the frequency goes
+// (it stands on its key). F11 gives back the window exactly as it was laid out.
+TEST_F(PanelTest, FullScreenTheCarFaceFillsTheMonitorAndF11GivesTheWindowBack) {
+    PanelProgram program;
+    const HWND window = program.Window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Windowed(window); }));
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    const std::map<int, Shown> windowed = ControlsOf(program);
+
+    program.PressKey(VK_F11);
+    ASSERT_TRUE(WaitFor([&] { return FillsItsMonitor(window); }));
+    program.Settle();
+    const RECT monitor = MonitorOf(window);
+    const std::map<int, Shown> full = ControlsOf(program);
+    EXPECT_FALSE(full.at(LabelId(10)).visible);
+    RECT covered{};
+    std::vector<RECT> side;
+    const HDC screen = GetDC(nullptr);
+    const double perMm = GetDeviceCaps(screen, LOGPIXELSY) / 25.4;
+    ReleaseDC(nullptr, screen);
+    for (const win32::FormControl& control : win32::FormControls()) {
+        const Shown& shown = full.at(control.id);
+        if (!shown.visible) continue;
+        SCOPED_TRACE(control.id);
+        RECT inside{};
+        EXPECT_TRUE(IntersectRect(&inside, &shown.at, &monitor) && EqualRect(&inside, &shown.at));
+        UnionRect(&covered, &covered, &shown.at);
+        if (control.kind == win32::ControlKind::Readout ||
+            control.kind == win32::ControlKind::Indicator)
+            continue;
+        for (const RECT& other : side) EXPECT_FALSE(IntersectRect(&inside, &shown.at, &other));
+        side.push_back(shown.at);
+        if (control.kind == win32::ControlKind::PresetKey ||
+            control.kind == win32::ControlKind::StepKey)
+            EXPECT_GE(
+                std::min(shown.at.right - shown.at.left, shown.at.bottom - shown.at.top) / perMm,
+                12.0);
+    }
+    EXPECT_GE(covered.right - covered.left, 0.9 * (monitor.right - monitor.left));
+    EXPECT_GE(covered.bottom - covered.top, 0.9 * (monitor.bottom - monitor.top));
+
+    program.PressKey(VK_F11);
+    ASSERT_TRUE(WaitFor([&] { return Windowed(window); }));
+    program.Settle();
+    RECT back{};
+    GetWindowRect(window, &back);
+    EXPECT_TRUE(EqualRect(&back, &frame));
+    EXPECT_EQ(ControlsOf(program), windowed);
 }
 
 // Full screen, an error opens no box: the display window says it in a word, the whole message

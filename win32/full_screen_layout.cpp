@@ -1,0 +1,179 @@
+#include "win32/full_screen_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "front/plate_places.h"
+#include "win32/control_ids.h"
+
+namespace mirelkan::win32 {
+
+namespace {
+
+using front::FacePlace;
+using front::PlatePlace;
+
+RECT RectOf(const PlatePlace& place) {
+    return {place.left, place.top, place.left + place.width, place.top + place.height};
+}
+
+// A run of the plate between its recesses, top to bottom, where only its grain shows.
+constexpr RECT PlainPlate{183, 0, 189, front::PlateHeight};
+
+// The display window's glass above MUTE.
+constexpr RECT PlateGlass{front::MuteKeyPlace.left, 20,
+                          front::MuteKeyPlace.left + front::MuteKeyPlace.width,
+                          front::MuteKeyPlace.top - 12};
+
+// The preset keys' BitBtn numbers, key "1" first.
+constexpr int PresetBitBtns[] = {1, 6, 7, 8, 9, 10, 11, 12};
+
+bool IsPresetKey(int id) {
+    return std::ranges::any_of(PresetBitBtns, [id](int number) { return BitBtnId(number) == id; });
+}
+
+// What stands in the display window.
+bool InGlass(int id) { return id >= LabelId(5) && id <= LabelId(9); }
+
+RECT Union(std::initializer_list<PlatePlace> places) {
+    RECT all = RectOf(*places.begin());
+    for (const PlatePlace& place : places) {
+        const RECT at = RectOf(place);
+        UnionRect(&all, &all, &at);
+    }
+    return all;
+}
+
+// Sunk into the plate, with a light lip round its edge as the faceplate's recesses have.
+void Recess(HDC dc, RECT around, int radius, bool night) {
+    InflateRect(&around, 4, 4);
+    const HPEN lip = CreatePen(PS_SOLID, 1, night ? RGB(0x1C, 0x1C, 0x1C) : RGB(0x6A, 0x6A, 0x6A));
+    const HBRUSH sunk = CreateSolidBrush(night ? RGB(0x05, 0x05, 0x05) : RGB(0x16, 0x16, 0x16));
+    const HGDIOBJ previousPen = SelectObject(dc, lip);
+    const HGDIOBJ previousBrush = SelectObject(dc, sunk);
+    RoundRect(dc, around.left, around.top, around.right, around.bottom, 2 * radius + 6,
+              2 * radius + 6);
+    SelectObject(dc, previousBrush);
+    SelectObject(dc, previousPen);
+    DeleteObject(sunk);
+    DeleteObject(lip);
+}
+
+// The ink of a capital of the face at this height; nothing where the face tells none.
+int CapitalAt(Face face, int height) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HFONT font = PanelFonts::Create(face, height);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    GLYPHMETRICS metrics{};
+    constexpr MAT2 Identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    const DWORD got = GetGlyphOutlineW(dc, L'M', GGO_METRICS, &metrics, 0, nullptr, &Identity);
+    SelectObject(dc, previous);
+    DeleteObject(font);
+    DeleteDC(dc);
+    return got == GDI_ERROR ? 0 : static_cast<int>(metrics.gmBlackBoxY);
+}
+
+// A face that tells nothing is taken to have capitals of seven tenths of its height.
+int CapitalAt100(Face face) {
+    static const int display = CapitalAt(Face::Display, 100);
+    static const int readout = CapitalAt(Face::Readout, 100);
+    const int ink = face == Face::Display ? display : readout;
+    return ink > 0 ? ink : 70;
+}
+
+}  // namespace
+
+std::vector<FullScreenControl> FullScreenControls(const front::FullScreenFace& face) {
+    const auto put = [](int id, const FacePlace& at) {
+        return FullScreenControl{id, RectOf(at.place), at.textHeight};
+    };
+    std::vector<FullScreenControl> controls{
+        {Panel1Id, RectOf(face.readoutPanel), 0},    put(LabelId(2), face.frequency),
+        put(LabelId(1), face.wordReadout),           put(LabelId(4), face.rawReadout),
+        put(LabelId(3), face.adapterCount),          put(LabelId(5), face.muteIndicator),
+        put(LabelId(6), face.memoryIndicator),       put(LabelId(7), face.presetIndicator),
+        put(LabelId(9), face.boardMissingIndicator), put(LabelId(8), face.notice),
+        put(SpeedButtonId(2), face.muteKey),         put(SpeedButtonId(1), face.memoryKey),
+        put(BitBtnId(13), face.informationKey),
+    };
+    // Down 1 MHz, up 1 MHz, down 0,1 MHz, up 0,1 MHz.
+    constexpr int StepBitBtns[] = {5, 4, 2, 3};
+    for (std::size_t key = 0; key < std::size(StepBitBtns); ++key)
+        controls.push_back(put(BitBtnId(StepBitBtns[key]), face.stepKeys[key]));
+    for (std::size_t key = 0; key < std::size(PresetBitBtns); ++key)
+        controls.push_back(put(BitBtnId(PresetBitBtns[key]), face.presetKeys[key]));
+    return controls;
+}
+
+front::ScreenShape ScreenShapeOf(const RECT& monitor, UINT dpi) {
+    return {monitor.right - monitor.left, monitor.bottom - monitor.top, dpi / 25.4};
+}
+
+int FontHeightFor(Face face, int inkHeight) {
+    // Hinting rounds the ink of small sizes: from the size in proportion, up until it stands high
+    // enough.
+    const int estimate =
+        std::max(1, (inkHeight * 100 + CapitalAt100(face) - 1) / CapitalAt100(face));
+    int height = estimate;
+    while (height < 2 * estimate && CapitalAt(face, height) < inkHeight) ++height;
+    return height;
+}
+
+RECT CapSquare(const RECT& key, int nameBand) {
+    const int side = std::min(key.right - key.left, key.bottom - key.top - nameBand);
+    const int left = (key.left + key.right - side) / 2;
+    return {left, key.top, left + side, key.top + side};
+}
+
+void DrawFullScreenArt(HDC dc, const RECT& to, int id, const RECT& onPlate,
+                       const front::FullScreenFace& face, const Faceplate& faceplate, Sheet sheet,
+                       front::PanelFace lit) {
+    if (IsPresetKey(id)) {
+        faceplate.Draw(dc, to, PlainPlate, Sheet::Up, lit);
+        // The plate's key is wider than high: its ring is the square at its middle.
+        const int side = std::min(onPlate.right - onPlate.left, onPlate.bottom - onPlate.top);
+        const int left = (onPlate.left + onPlate.right - side) / 2;
+        const int top = (onPlate.top + onPlate.bottom - side) / 2;
+        faceplate.Draw(dc, CapSquare(to, face.nameBand), {left, top, left + side, top + side},
+                       sheet, lit);
+        return;
+    }
+    if (InGlass(id)) {
+        // The same piece of glass the plate shows under the control, glare and all.
+        const std::vector<FullScreenControl> controls = FullScreenControls(face);
+        const auto found = std::ranges::find(controls, id, &FullScreenControl::id);
+        const RECT window = RectOf(face.displayWindow);
+        const auto across = [&](LONG x) {
+            return PlateGlass.left + (x - window.left) * (PlateGlass.right - PlateGlass.left) /
+                                         std::max(1L, window.right - window.left);
+        };
+        const auto down = [&](LONG y) {
+            return PlateGlass.top + (y - window.top) * (PlateGlass.bottom - PlateGlass.top) /
+                                        std::max(1L, window.bottom - window.top);
+        };
+        const RECT& at = found->at;
+        faceplate.Draw(dc, to, {across(at.left), down(at.top), across(at.right), down(at.bottom)},
+                       sheet, lit);
+        return;
+    }
+    faceplate.Draw(dc, to, onPlate, sheet, lit);
+}
+
+void DrawFullScreenPlate(HDC dc, const RECT& client, const front::FullScreenFace& face,
+                         const Faceplate& faceplate, front::PanelFace lit) {
+    const bool night = lit == front::PanelFace::Night;
+    faceplate.Draw(dc, client, PlainPlate, Sheet::Up, lit);
+    const auto& steps = face.stepKeys;
+    Recess(dc, RectOf(face.readoutPanel), 3, night);
+    Recess(dc, Union({steps[0].place, steps[2].place}), 5, night);
+    Recess(dc, Union({steps[1].place, steps[3].place}), 5, night);
+    Recess(dc, Union({face.muteKey.place, face.memoryKey.place, face.informationKey.place}), 5,
+           night);
+    Recess(dc, Union({face.presetKeys[0].place, face.presetKeys[7].place}), 8, night);
+    const RECT glass = RectOf(face.displayWindow);
+    Recess(dc, glass, 4, night);
+    faceplate.Draw(dc, glass, PlateGlass, Sheet::Up, lit);
+}
+
+}  // namespace mirelkan::win32
