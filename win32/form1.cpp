@@ -553,17 +553,32 @@ void TForm1::DrawItem(const DRAWITEMSTRUCT& item) {
     }
 }
 
-// Full screen, the lit key's station name stands in the band under its numeral, cut with "…"
-// where it is wider than the key.
+// Full screen, the lit key's station name stands in the band under its numeral, in the
+// display's ink: broken between words on as many lines as the band holds, or on its one line cut
+// with "…".
 void TForm1::DrawStationName(HDC dc, const RECT& key) const {
-    RECT band{key.left + std::lround(CaptionClearance * scale_), key.bottom - fullScreen_->nameBand,
-              key.right - std::lround(CaptionClearance * scale_), key.bottom};
+    const RECT band{key.left, key.bottom - fullScreen_->nameBand, key.right, key.bottom};
     const std::wstring name = WindowText(GetDlgItem(GetDlgItem(window_, Panel1Id), LabelId(10)));
     const HGDIOBJ previous = SelectObject(dc, nameFont_);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ColourOf(InkOf(Ink::Caption, face_)));
-    DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &band,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    SetTextColor(dc, ColourOf(InkOf(Ink::Display, face_)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const LONG lineCount = (band.bottom - band.top) / metrics.tmHeight;
+    // Broken between words only where the band holds more than one line.
+    const UINT format =
+        DT_CENTER | DT_NOPREFIX |
+        (lineCount > 1 ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+    RECT lines = band;
+    DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &lines, format | DT_CALCRECT);
+    const LONG high =
+        std::min(std::max(1L, lineCount) * metrics.tmHeight, lines.bottom - lines.top);
+    RECT centred = band;
+    if (lineCount > 1) {
+        centred.top += (band.bottom - band.top - high) / 2;
+        centred.bottom = centred.top + high;
+    }
+    DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &centred, format);
     SelectObject(dc, previous);
 }
 
