@@ -554,8 +554,8 @@ void TForm1::DrawItem(const DRAWITEMSTRUCT& item) {
 }
 
 // Full screen, the lit key's station name stands in the band under its numeral, in the
-// display's ink: broken between words on as many lines as the band holds, or on its one line cut
-// with "…".
+// display's ink: broken between words on as many lines as the band holds, and cut with "…" where
+// a line holds no more.
 void TForm1::DrawStationName(HDC dc, const RECT& key) const {
     const RECT band{key.left, key.bottom - fullScreen_->nameBand, key.right, key.bottom};
     const std::wstring name = WindowText(GetDlgItem(GetDlgItem(window_, Panel1Id), LabelId(10)));
@@ -564,11 +564,12 @@ void TForm1::DrawStationName(HDC dc, const RECT& key) const {
     SetTextColor(dc, ColourOf(InkOf(Ink::Display, face_)));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
-    const LONG lineCount = (band.bottom - band.top) / metrics.tmHeight;
+    // The leading above the first line may go.
+    const LONG lineCount = (band.bottom - band.top + metrics.tmInternalLeading) / metrics.tmHeight;
     // Broken between words only where the band holds more than one line.
     const UINT format =
-        DT_CENTER | DT_NOPREFIX |
-        (lineCount > 1 ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+        DT_CENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
+        (lineCount > 1 ? DT_WORDBREAK | DT_EDITCONTROL : DT_SINGLELINE | DT_VCENTER);
     RECT lines = band;
     DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &lines, format | DT_CALCRECT);
     const LONG high =
