@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "front/plate_places.h"
 
@@ -37,13 +36,6 @@ WindowFit FitWindow(const Area& room, const Frame& frame, double monitorScale) {
             Placed(WindowTop * monitorScale, room.top,
                    room.top + room.height - clientHeight - framingHeight),
             clientWidth, clientHeight, scale};
-}
-
-FilledScreen FillScreen(int width, int height) {
-    const double scale = ScaleToFit(width, height, std::numeric_limits<double>::max());
-    const int plateWidth = FloorPixels(PlateWidth * scale);
-    const int plateHeight = FloorPixels(PlateHeight * scale);
-    return {{(width - plateWidth) / 2, (height - plateHeight) / 2, plateWidth, plateHeight}, scale};
 }
 
 }  // namespace mirelkan::front

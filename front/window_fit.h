@@ -28,13 +28,4 @@ struct WindowFit {
 // size does not. A toolkit that scales for the monitor itself gives a monitor scale of 1.
 WindowFit FitWindow(const Area& room, const Frame& frame, double monitorScale);
 
-// The plate in a window that fills a screen of this size: as large as fits with its aspect ratio
-// kept, centred on black; its place in the window and its scale.
-struct FilledScreen {
-    Area plate;
-    double scale;
-    bool operator==(const FilledScreen&) const = default;
-};
-FilledScreen FillScreen(int width, int height);
-
 }  // namespace mirelkan::front

@@ -38,19 +38,5 @@ TEST(FitWindow, AtItsPlaceMovedInsideOrScaledDownWithTheMonitorsScale) {
     }
 }
 
-TEST(FillScreen, ThePlateAsLargeAsFitsCentredWithItsScale) {
-    const std::pair<std::pair<int, int>, FilledScreen> cases[] = {
-        {{837, 320}, {{0, 0, 837, 320}, 1}},
-        {{800, 480}, {{0, 87, 800, 305}, 800.0 / 837}},
-        {{1674, 1000}, {{0, 180, 1674, 640}, 2}},
-        {{1000, 320}, {{81, 0, 837, 320}, 1}},
-    };
-    for (const auto& [screen, filled] : cases) {
-        const FilledScreen got = FillScreen(screen.first, screen.second);
-        EXPECT_EQ(got.plate, filled.plate) << screen.first << 'x' << screen.second;
-        EXPECT_DOUBLE_EQ(got.scale, filled.scale);
-    }
-}
-
 }  // namespace
 }  // namespace mirelkan::front

@@ -114,7 +114,7 @@ TEST_F(PanelTest, FullScreenFillsTheMonitorAndF11EscapeAndHoldingILeaveIt) {
     const HWND window = program.Window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(FillsItsMonitor(window));
-    // The plate as large as fits, centred: the frequency display within the monitor.
+    // The frequency display within the monitor.
     RECT display{};
     GetWindowRect(program.Control(LabelId(2)), &display);
     RECT inside{};
