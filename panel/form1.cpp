@@ -11,7 +11,9 @@
 
 #include "front/display_window.h"
 #include "front/memory_time_out.h"
+#include "front/night_face.h"
 #include "front/plate_fonts.h"
+#include "front/program_title.h"
 #include "panel/error_dialog.h"
 #include "panel/faceplate.h"
 #include "panel/key_caps.h"
@@ -24,8 +26,6 @@
 #include "panel/panel_on_screen.h"
 #include "panel/plate_layout.h"
 #include "panel/program_icon.h"
-#include "radio/night_face.h"
-#include "radio/program_title.h"
 #include "radio/seek_step.h"
 
 namespace mirelkan {

@@ -9,10 +9,10 @@
 #include <algorithm>
 
 #include "front/information_text.h"
+#include "front/program_title.h"
+#include "front/program_version.h"
 #include "panel/error_dialog.h"
 #include "panel/panel_face.h"
-#include "radio/program_title.h"
-#include "radio/program_version.h"
 
 namespace mirelkan {
 

@@ -10,7 +10,7 @@
 #include "front/display_window.h"
 #include "front/error_text.h"
 #include "front/memory_time_out.h"
-#include "radio/night_face.h"
+#include "front/night_face.h"
 #include "radio/preset_keys.h"
 #include "radio/radio_status.h"
 #include "radio/seek_step.h"

@@ -1,9 +1,9 @@
 #include "win32/information_box.h"
 
 #include "front/information_text.h"
+#include "front/program_title.h"
+#include "front/program_version.h"
 #include "memory/station_memory.h"
-#include "radio/program_title.h"
-#include "radio/program_version.h"
 #include "win32/wide_text.h"
 
 namespace mirelkan::win32 {

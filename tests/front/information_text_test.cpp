@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "radio/program_version.h"
+#include "front/program_version.h"
 
 namespace mirelkan::front {
 namespace {
