@@ -7,6 +7,7 @@
 #include <string>
 
 #include "front/keyboard_keys.h"
+#include "tests/front/plate_geometry.h"
 
 namespace mirelkan::front {
 namespace {
@@ -14,17 +15,6 @@ namespace {
 bool IsKey(const PlateControl& control) {
     return control.kind == ControlKind::StepKey || control.kind == ControlKind::PresetKey ||
            control.kind == ControlKind::InfoKey || control.kind == ControlKind::LatchingKey;
-}
-
-bool Overlap(const PlatePlace& a, const PlatePlace& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
-}
-
-bool Inside(const PlatePlace& inner, const PlatePlace& outer) {
-    return inner.left >= outer.left && inner.top >= outer.top &&
-           inner.left + inner.width <= outer.left + outer.width &&
-           inner.top + inner.height <= outer.top + outer.height;
 }
 
 // The keys of the faceplate as the main window's description gives them, each with the handler
@@ -89,9 +79,9 @@ TEST(PlateControls, EveryControlIsOnThePlateAndNoTwoKeysOverlap) {
         EXPECT_GT(control.place.width, 0);
         EXPECT_GT(control.place.height, 0);
         EXPECT_GT(control.fontSize, 0);
-        EXPECT_TRUE(Inside(OnPlate(control), plate));
+        EXPECT_TRUE(Within(OnPlate(control), plate));
         if (control.kind == ControlKind::Readout) {
-            EXPECT_TRUE(Inside(OnPlate(control), panel->place));
+            EXPECT_TRUE(Within(OnPlate(control), panel->place));
         }
         EXPECT_TRUE(
             std::string(control.name).ends_with(std::to_string(NumberInName(control.name))));
