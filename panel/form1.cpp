@@ -147,20 +147,20 @@ void TForm1::AddControls() {
                 BindKeys(*key);
                 break;
             }
-            case ControlKind::InfoKey: {
-                auto* info =
-                    AddKey<FlatKey>(*this, control.name, place, control.caption, control.fontSize);
-                info->setFocusPolicy(Qt::NoFocus);
-                // Holding it is how a finger leaves the full screen, where there is no keyboard.
-                new KeyHold(
-                    *info, times_.hold, [this] { BitBtn13Click(); },
-                    [this] { ToggleFullScreen(*this); });
-                BindKeys(*info);
-                break;
-            }
+            case ControlKind::InfoKey:
             case ControlKind::StepKey: {
                 auto* key =
                     AddKey<FlatKey>(*this, control.name, place, control.caption, control.fontSize);
+                if (control.kind == ControlKind::InfoKey) {
+                    key->setFocusPolicy(Qt::NoFocus);
+                    // Holding it is how a finger leaves the full screen, where there is no
+                    // keyboard.
+                    new KeyHold(
+                        *key, times_.hold, [this] { BitBtn13Click(); },
+                        [this] { ToggleFullScreen(*this); });
+                    BindKeys(*key);
+                    break;
+                }
                 key->setFocusPolicy(Qt::ClickFocus);
                 // Tuning keys repeat while held, as a radio's do.
                 key->setAutoRepeat(true);

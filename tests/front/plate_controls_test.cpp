@@ -117,9 +117,7 @@ TEST(PlateControls, TheOrderIsTheStackingAndTabOrder) {
 // Every control a keyboard key presses is a key of the table.
 TEST(PlateControls, EveryKeyboardKeyPressesAKeyOfTheTable) {
     for (const KeyBinding& binding : KeyBindings()) {
-        const std::string name =
-            (binding.control.kind == ControlName::Kind::BitBtn ? "BitBtn" : "SpeedButton") +
-            std::to_string(binding.control.number);
+        const std::string name = NameOf(binding.control);
         const PlateControl* control = FindPlateControl(name);
         ASSERT_NE(control, nullptr) << name;
         EXPECT_TRUE(IsKey(*control)) << name;
