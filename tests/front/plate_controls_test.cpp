@@ -17,7 +17,7 @@ bool IsKey(const PlateControl& control) {
            control.kind == ControlKind::InfoKey || control.kind == ControlKind::LatchingKey;
 }
 
-// The keys of the faceplate as the main window's description gives them, each with the handler
+// The keys of the faceplate, where the form has always had them, each with the handler
 // named after it.
 struct KeyOfThePlate {
     const char* name;
