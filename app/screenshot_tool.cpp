@@ -29,13 +29,13 @@
 #include <cstring>
 #include <string>
 
+#include "front/night_face.h"
 #include "link/pin_port.h"
 #include "memory/file_station_memory.h"
 #include "panel/error_notice.h"
 #include "panel/form1.h"
 #include "panel/panel_fonts.h"
 #include "panel/panel_on_screen.h"
-#include "radio/night_face.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cctype>
 
-#include "radio/program_title.h"
-#include "radio/program_version.h"
+#include "front/program_title.h"
+#include "front/program_version.h"
 
 namespace mirelkan {
 

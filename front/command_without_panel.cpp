@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "front/command_on_radio.h"
+#include "front/night_face.h"
 #include "link/bitbang_link.h"
-#include "radio/night_face.h"
 #include "radio/radio.h"
 #include "radio/radio_status.h"
 

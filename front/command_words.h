@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "radio/night_window.h"
+#include "front/night_window.h"
 
 namespace mirelkan {
 

@@ -1,7 +1,7 @@
 #include "front/information_text.h"
 
-#include "radio/program_title.h"
-#include "radio/program_version.h"
+#include "front/program_title.h"
+#include "front/program_version.h"
 
 namespace mirelkan::front {
 

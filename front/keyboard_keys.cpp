@@ -62,4 +62,9 @@ std::optional<ControlName> ControlOfKey(const KeyboardKey& key) {
     return std::nullopt;
 }
 
+std::string NameOf(ControlName control) {
+    return (control.kind == ControlName::Kind::BitBtn ? "BitBtn" : "SpeedButton") +
+           std::to_string(control.number);
+}
+
 }  // namespace mirelkan::front

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 
 namespace mirelkan::front {
 
@@ -34,6 +35,9 @@ struct KeyBinding {
 // Every binding: 1 to 8 the preset keys, Left and Right the 0,1 MHz steps, Page Down and Page Up
 // or Ctrl+Left and Ctrl+Right the 1 MHz steps, M MUTE, S MEMORY, I the "i" key.
 std::span<const KeyBinding> KeyBindings();
+
+// The control's name: "BitBtn5".
+std::string NameOf(ControlName control);
 
 // The control a keyboard key presses; nothing for any other key.
 std::optional<ControlName> ControlOfKey(const KeyboardKey& key);

@@ -2,9 +2,9 @@
 
 #include <QMessageBox>
 
-#include "panel/panel_face.h"
 #include "front/error_text.h"
-#include "radio/program_title.h"
+#include "front/program_title.h"
+#include "panel/panel_face.h"
 
 namespace mirelkan {
 

@@ -11,7 +11,10 @@
 
 #include "front/display_window.h"
 #include "front/memory_time_out.h"
+#include "front/night_face.h"
+#include "front/plate_controls.h"
 #include "front/plate_fonts.h"
+#include "front/program_title.h"
 #include "panel/error_dialog.h"
 #include "panel/faceplate.h"
 #include "panel/key_caps.h"
@@ -24,8 +27,6 @@
 #include "panel/panel_on_screen.h"
 #include "panel/plate_layout.h"
 #include "panel/program_icon.h"
-#include "radio/night_face.h"
-#include "radio/program_title.h"
 #include "radio/seek_step.h"
 
 namespace mirelkan {
@@ -67,6 +68,25 @@ QLabel* AddLabel(QWidget& panel, const char* name, const QRect& geometry, const 
     return label;
 }
 
+// The station's name gets its face from its text once there is one; until then the faces'.
+QFont FontOf(const PlateControl& control) {
+    if (control.cut) return NameFont(QString(), control.fontSize);
+    return control.face == PlateFace::Display ? DisplayFont(control.fontSize)
+                                              : ReadoutFont(control.fontSize);
+}
+
+Qt::Alignment AlignmentOf(TextAlignment alignment) {
+    switch (alignment) {
+        case TextAlignment::TopLeft:
+            return Qt::AlignLeft | Qt::AlignTop;
+        case TextAlignment::TopCentre:
+            return Qt::AlignHCenter | Qt::AlignTop;
+        case TextAlignment::Centre:
+            return Qt::AlignCenter;
+    }
+    return Qt::AlignCenter;
+}
+
 void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget.palette();
     palette.setColor(role, colour);
@@ -89,11 +109,7 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, fron
     auto* image = new FaceplatePicture(this);
     image->setObjectName("Image1");
     image->setGeometry(QRect(QPoint(0, 0), PlateSize));
-    AddKeysAtTheRight();
-    AddStepKeys();
-    AddPresetKeys();
-    AddReadoutPanel();
-    AddDisplayWindow();
+    AddControls();
     BindMediaKeys(*this, {.playPause = [this] { muteKey_->click(); },
                           .pause = [this] { Handle([this] { radio_.SetMuted(true); }); },
                           .next = [this] { Handle([this] { radio_.NextPreset(); }); },
@@ -115,110 +131,91 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, fron
     radio_.AddObserver(*this);
 }
 
-void TForm1::AddKeysAtTheRight() {
-    muteKey_ = AddLatchingKey(*this, "SpeedButton2", RectOf(MuteKeyPlace), "MUTE", 2);
-    memoryKey_ = AddLatchingKey(*this, "SpeedButton1", RectOf(MemoryKeyPlace), "MEMORY", 1);
-    connect(muteKey_, &QAbstractButton::clicked, this, [this] { SpeedButton2Click(); });
-    connect(memoryKey_, &QAbstractButton::clicked, this, [this] { SpeedButton1Click(); });
-    BindKeys(*muteKey_);
-    BindKeys(*memoryKey_);
-
-    auto* info =
-        AddKey<FlatKey>(*this, "BitBtn13", RectOf(InformationKeyPlace), "i", LatchingKeyFontSize);
-    info->setFocusPolicy(Qt::NoFocus);
-    // Holding it is how a finger leaves the full screen, where there is no keyboard.
-    new KeyHold(
-        *info, times_.hold, [this] { BitBtn13Click(); }, [this] { ToggleFullScreen(*this); });
-    BindKeys(*info);
-}
-
-void TForm1::AddStepKeys() {
-    struct StepKey {
-        const char* name;
-        QRect place;
-        const char* caption;
-        void (front::KeyHandlers::*click)();
-    };
-    const StepKey stepKeys[] = {
-        {"BitBtn5", RectOf(DownOneMhzKeyPlace), "<< 1 MHz", &TForm1::BitBtn5Click},
-        {"BitBtn4", RectOf(UpOneMhzKeyPlace), "1 MHz >>", &TForm1::BitBtn4Click},
-        {"BitBtn2", RectOf(DownTenthKeyPlace), "<< 0,5 MHz", &TForm1::BitBtn2Click},
-        {"BitBtn3", RectOf(UpTenthKeyPlace), "0,5 MHz >>", &TForm1::BitBtn3Click},
-    };
-    for (const StepKey& step : stepKeys) {
-        auto* key = AddKey<FlatKey>(*this, step.name, step.place, step.caption, StepKeyFontSize);
-        key->setFocusPolicy(Qt::ClickFocus);
-        // Tuning keys repeat while held, as a radio's do.
-        key->setAutoRepeat(true);
-        key->setAutoRepeatDelay(static_cast<int>(RepeatDelay.count()));
-        key->setAutoRepeatInterval(static_cast<int>(RepeatInterval.count()));
-        connect(key, &QAbstractButton::clicked, this,
-                [this, click = step.click] { (this->*click)(); });
-        BindKeys(*key);
+// Every control of the faceplate's table, in its order, bottom to top.
+void TForm1::AddControls() {
+    QFrame* panel = nullptr;
+    QWidget* previousPreset = nullptr;
+    int presetKey = 0;
+    for (const PlateControl& control : PlateControls()) {
+        const QRect place = RectOf(control.place);
+        const auto click = [this, click = control.click] { (this->*click)(); };
+        switch (control.kind) {
+            case ControlKind::LatchingKey: {
+                auto* key = AddLatchingKey(*this, control.name, place, control.caption,
+                                           NumberInName(control.name));
+                connect(key, &QAbstractButton::clicked, this, click);
+                BindKeys(*key);
+                break;
+            }
+            case ControlKind::InfoKey:
+            case ControlKind::StepKey: {
+                auto* key =
+                    AddKey<FlatKey>(*this, control.name, place, control.caption, control.fontSize);
+                if (control.kind == ControlKind::InfoKey) {
+                    key->setFocusPolicy(Qt::NoFocus);
+                    // Holding it is how a finger leaves the full screen, where there is no
+                    // keyboard.
+                    new KeyHold(
+                        *key, times_.hold, [this] { BitBtn13Click(); },
+                        [this] { ToggleFullScreen(*this); });
+                    BindKeys(*key);
+                    break;
+                }
+                key->setFocusPolicy(Qt::ClickFocus);
+                // Tuning keys repeat while held, as a radio's do.
+                key->setAutoRepeat(true);
+                key->setAutoRepeatDelay(static_cast<int>(RepeatDelay.count()));
+                key->setAutoRepeatInterval(static_cast<int>(RepeatInterval.count()));
+                connect(key, &QAbstractButton::clicked, this, click);
+                BindKeys(*key);
+                break;
+            }
+            case ControlKind::PresetKey: {
+                const int key = ++presetKey;
+                auto* button =
+                    AddKey<RoundKey>(*this, control.name, place, control.caption, control.fontSize);
+                presetKeys_[key - 1] = button;
+                new KeyHold(*button, times_.hold, click, [this, key] { HoldPreset(key); });
+                BindKeys(*button);
+                if (previousPreset != nullptr) setTabOrder(previousPreset, button);
+                previousPreset = button;
+                break;
+            }
+            case ControlKind::Panel:
+                panel = new QFrame(this);
+                panel->setObjectName(control.name);
+                panel->setGeometry(place);
+                panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+                panel->setLineWidth(1);
+                panel->setAutoFillBackground(true);
+                Paint(*panel, QPalette::Window, Qt::black);
+                break;
+            case ControlKind::Readout:
+            case ControlKind::Indicator: {
+                QWidget& parent =
+                    control.kind == ControlKind::Readout ? static_cast<QWidget&>(*panel) : *this;
+                QLabel* label = AddLabel(parent, control.name, place, FontOf(control));
+                label->setText(control.caption);
+                label->setAlignment(AlignmentOf(control.alignment));
+                break;
+            }
+        }
     }
-}
-
-void TForm1::AddPresetKeys() {
-    // Keys "1" to "8", in the order Tab visits them.
-    const std::pair<const char*, void (front::KeyHandlers::*)()> presetKeys[] = {
-        {"BitBtn1", &TForm1::BitBtn1Click},   {"BitBtn6", &TForm1::BitBtn6Click},
-        {"BitBtn7", &TForm1::BitBtn7Click},   {"BitBtn8", &TForm1::BitBtn8Click},
-        {"BitBtn9", &TForm1::BitBtn9Click},   {"BitBtn10", &TForm1::BitBtn10Click},
-        {"BitBtn11", &TForm1::BitBtn11Click}, {"BitBtn12", &TForm1::BitBtn12Click},
-    };
-    QWidget* previous = nullptr;
-    for (int key = 1; key <= PresetKeyCount; ++key) {
-        const auto& [name, click] = presetKeys[key - 1];
-        const QString caption = QString::number(key);
-        auto* button = AddKey<RoundKey>(*this, name, RectOf(PresetKeyPlaces[key - 1]), caption,
-                                        PresetKeyFontSize);
-        presetKeys_[key - 1] = button;
-        new KeyHold(
-            *button, times_.hold, [this, tap = click] { (this->*tap)(); },
-            [this, key] { HoldPreset(key); });
-        BindKeys(*button);
-        if (previous != nullptr) setTabOrder(previous, button);
-        previous = button;
-    }
-}
-
-void TForm1::AddReadoutPanel() {
-    auto* panel = new QFrame(this);
-    panel->setObjectName("Panel1");
-    panel->setGeometry(RectOf(ReadoutPanelPlace));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    panel->setAutoFillBackground(true);
-    Paint(*panel, QPalette::Window, Qt::black);
-
-    label2_ = AddLabel(*panel, "Label2", RectOf(FrequencyDisplayPlace),
-                       DisplayFont(FrequencyDisplayFontSize));
-    label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    muteKey_ = findChild<QAbstractButton*>("SpeedButton2");
+    memoryKey_ = findChild<QAbstractButton*>("SpeedButton1");
+    const auto label = [this](const char* name) { return findChild<QLabel*>(name); };
+    label2_ = label("Label2");
     label2_->setAutoFillBackground(true);
-    stationName_ = AddLabel(*panel, "Label10", RectOf(StationNamePlace),
-                            NameFont(QString(), StationNameFontSize));
-    stationName_->setText(QString());
-    stationName_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label1_ = AddLabel(*panel, "Label1", RectOf(WordReadoutPlace), ReadoutFont(WindowFontSize));
-    label4_ = AddLabel(*panel, "Label4", RectOf(RawReadoutPlace), ReadoutFont(WindowFontSize));
-    label3_ = AddLabel(*panel, "Label3", RectOf(AdapterCountPlace), font());
+    stationName_ = label("Label10");
+    label1_ = label("Label1");
+    label4_ = label("Label4");
+    label3_ = label("Label3");
     label3_->setAutoFillBackground(true);
-}
-
-// The faceplate's display window, above MUTE, shows what a car radio shows there.
-void TForm1::AddDisplayWindow() {
-    const auto indicator = [this](const char* name, const QRect& place, int fontSize) {
-        QLabel* label = AddLabel(*this, name, place, DisplayFont(fontSize));
-        label->setText(QString());
-        label->setAlignment(Qt::AlignCenter);
-        return label;
-    };
-    muteIndicator_ = indicator("Label5", RectOf(MuteIndicatorPlace), IndicatorFontSize);
-    memoryIndicator_ = indicator("Label6", RectOf(MemoryIndicatorPlace), IndicatorFontSize);
-    presetIndicator_ = indicator("Label7", RectOf(PresetIndicatorPlace), PresetNumberFontSize);
-    // Where the preset stands, whose ring still glows: the missing board matters more.
-    boardMissingIndicator_ = indicator("Label9", RectOf(PresetIndicatorPlace), IndicatorFontSize);
-    notice_ = indicator("Label8", RectOf(NoticePlace), NoticeFontSize);
+    muteIndicator_ = label("Label5");
+    memoryIndicator_ = label("Label6");
+    presetIndicator_ = label("Label7");
+    boardMissingIndicator_ = label("Label9");
+    notice_ = label("Label8");
     notice_->setAutoFillBackground(true);
     Paint(*notice_, QPalette::Window, Qt::black);
     notice_->hide();

@@ -53,11 +53,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void AddKeysAtTheRight();
-    void AddStepKeys();
-    void AddPresetKeys();
-    void AddReadoutPanel();
-    void AddDisplayWindow();
+    void AddControls();
     void RadioChanged() override;
     void Handle(const std::function<void()>& steps) override;
     bool MuteKeyDown() const override;

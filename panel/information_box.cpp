@@ -7,27 +7,18 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "front/information_text.h"
+#include "front/licence_details.h"
+#include "front/program_title.h"
 #include "panel/error_dialog.h"
 #include "panel/panel_face.h"
-#include "radio/program_title.h"
-#include "radio/program_version.h"
 
 namespace mirelkan {
 
 namespace {
-
-struct Face {
-    const char* name;
-    const char* package;
-    const char* licence;  // the resource holding its licence text
-};
-
-const Face Faces[] = {
-    {"OSP-DIN", "fonts-opendin", ":/licences/font-licence-OSP-DIN.txt"},
-    {"Liberation Sans", "fonts-liberation2", ":/licences/font-licence-LiberationSans.txt"},
-};
 
 // Full screen, the box is read from the driver's seat: its text a twenty-fourth of the screen's
 // height, 20 px on an 800x480 car PC's screen, twice the desktop's.
@@ -87,15 +78,13 @@ QString InformationText(std::uint32_t adaptersAttachedNow, const ProgramSetting&
 }
 
 QString Licences() {
-    QStringList licences{
-        QStringLiteral("%1 %2\n\n%3").arg(ProgramTitle, ProgramVersion, ProgramLicence)};
-    for (const Face& face : Faces) {
-        QFile file(face.licence);
-        const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        licences << QStringLiteral("%1 (%2)\n\n%3")
-                        .arg(face.name, face.package, QString::fromUtf8(text).trimmed());
+    std::vector<std::string> texts;
+    for (const front::EmbeddedFace& face : front::EmbeddedFaces()) {
+        QFile file(QStringLiteral(":/licences/") + face.licenceFile);
+        texts.push_back(file.open(QIODevice::ReadOnly) ? file.readAll().toStdString()
+                                                       : std::string());
     }
-    return licences.join("\n\n\n");
+    return QString::fromStdString(front::LicenceDetails(texts));
 }
 
 void ShowInformationBox(QWidget& parent, std::uint32_t adaptersAttachedNow,

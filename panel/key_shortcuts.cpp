@@ -11,11 +11,6 @@ namespace mirelkan {
 
 namespace {
 
-QString NameOf(front::ControlName control) {
-    const char* kind = control.kind == front::ControlName::Kind::BitBtn ? "BitBtn" : "SpeedButton";
-    return QString::fromLatin1(kind) + QString::number(control.number);
-}
-
 QKeySequence SequenceOf(const front::KeyboardKey& key) {
     using Named = front::KeyboardKey::Named;
     const Qt::KeyboardModifiers modifiers = key.control ? Qt::ControlModifier : Qt::NoModifier;
@@ -38,7 +33,7 @@ QKeySequence SequenceOf(const front::KeyboardKey& key) {
 
 void BindKeys(QAbstractButton& key) {
     for (const front::KeyBinding& binding : front::KeyBindings()) {
-        if (NameOf(binding.control) != key.objectName()) continue;
+        if (QString::fromStdString(front::NameOf(binding.control)) != key.objectName()) continue;
         QStringList names;
         for (const front::KeyboardKey& bound : binding.keys) {
             const QKeySequence sequence = SequenceOf(bound);

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "radio/program_title.h"
+#include "front/program_title.h"
 
 namespace mirelkan {
 

@@ -2,8 +2,8 @@
 
 #include <QDBusConnection>
 
+#include "front/night_face.h"
 #include "radio/channel_steps.h"
-#include "radio/night_face.h"
 #include "radio/preset_keys.h"
 #include "radio/radio.h"
 #include "radio/radio_status.h"

@@ -1,7 +1,7 @@
 #include "win32/error_box.h"
 
 #include "front/error_text.h"
-#include "radio/program_title.h"
+#include "front/program_title.h"
 #include "win32/wide_text.h"
 
 namespace mirelkan::win32 {

@@ -10,7 +10,7 @@
 #include "front/display_window.h"
 #include "front/error_text.h"
 #include "front/memory_time_out.h"
-#include "radio/night_face.h"
+#include "front/night_face.h"
 #include "radio/preset_keys.h"
 #include "radio/radio_status.h"
 #include "radio/seek_step.h"
@@ -50,13 +50,14 @@ constexpr UINT AnswerPatienceMs = 5000;
 // Room kept between a key's caption and each of its sides.
 constexpr int CaptionClearance = 6;
 
-// The preset keys' BitBtn numbers, key "1" first.
-constexpr int PresetBitBtns[] = {1, 6, 7, 8, 9, 10, 11, 12};
-
-// The preset key ("1" to "8") of a control; nothing for another control.
+// The preset key ("1" to "8") of a control, as the table lists them; nothing for another control.
 std::optional<int> PresetKeyOf(int id) {
-    for (int key = 1; key <= PresetKeyCount; ++key)
-        if (BitBtnId(PresetBitBtns[key - 1]) == id) return key;
+    int key = 0;
+    for (const FormControl& control : FormControls()) {
+        if (control.kind != ControlKind::PresetKey) continue;
+        ++key;
+        if (control.id == id) return key;
+    }
     return std::nullopt;
 }
 
@@ -137,9 +138,9 @@ TForm1::TForm1(Radio& radio, const Faceplate& faceplate, Showing showing, front:
             case ControlKind::InfoKey:
             case ControlKind::PresetKey: {
                 const DWORD tabStop = control.kind == ControlKind::PresetKey ? WS_TABSTOP : 0;
-                const HWND key =
-                    CreateWindowExW(0, WC_BUTTONW, control.caption, child | tabStop | BS_OWNERDRAW,
-                                    0, 0, 0, 0, window_, id, program, nullptr);
+                const HWND key = CreateWindowExW(0, WC_BUTTONW, control.caption.c_str(),
+                                                 child | tabStop | BS_OWNERDRAW, 0, 0, 0, 0,
+                                                 window_, id, program, nullptr);
                 // Tuning keys repeat while held, as a radio's do; a preset key held stores, and
                 // "i" held leaves the full screen, where there may be no keyboard.
                 if (control.kind == ControlKind::StepKey)
@@ -150,7 +151,7 @@ TForm1::TForm1(Radio& radio, const Faceplate& faceplate, Showing showing, front:
                 break;
             }
             case ControlKind::LatchingKey: {
-                const HWND key = CreateWindowExW(0, WC_BUTTONW, control.caption,
+                const HWND key = CreateWindowExW(0, WC_BUTTONW, control.caption.c_str(),
                                                  child | BS_AUTOCHECKBOX | BS_PUSHLIKE, 0, 0, 0, 0,
                                                  window_, id, program, nullptr);
                 SetWindowSubclass(key, &TForm1::LatchingKeyProc, 0,
@@ -158,16 +159,16 @@ TForm1::TForm1(Radio& radio, const Faceplate& faceplate, Showing showing, front:
                 break;
             }
             case ControlKind::Panel:
-                panel = CreateWindowExW(0, WC_STATICW, control.caption,
+                panel = CreateWindowExW(0, WC_STATICW, control.caption.c_str(),
                                         child | WS_CLIPCHILDREN | SS_OWNERDRAW, 0, 0, 0, 0, window_,
                                         id, program, nullptr);
                 SetWindowSubclass(panel, &TForm1::PanelProc, 0, reinterpret_cast<DWORD_PTR>(this));
                 break;
             case ControlKind::Readout:
             case ControlKind::Indicator:
-                CreateWindowExW(0, WC_STATICW, control.caption, child | SS_OWNERDRAW, 0, 0, 0, 0,
-                                control.kind == ControlKind::Readout ? panel : window_, id, program,
-                                nullptr);
+                CreateWindowExW(0, WC_STATICW, control.caption.c_str(), child | SS_OWNERDRAW, 0, 0,
+                                0, 0, control.kind == ControlKind::Readout ? panel : window_, id,
+                                program, nullptr);
                 break;
         }
     }
@@ -491,7 +492,8 @@ void TForm1::DrawCaption(HDC dc, RECT area, const FormControl& control,
             for (const FormControl& other : FormControls()) {
                 SIZE extent{};
                 if (other.kind == control.kind &&
-                    GetTextExtentPoint32W(dc, other.caption, lstrlenW(other.caption), &extent) &&
+                    GetTextExtentPoint32W(dc, other.caption.c_str(),
+                                          static_cast<int>(other.caption.size()), &extent) &&
                     extent.cx > room)
                     return false;
             }
@@ -526,8 +528,8 @@ void TForm1::DrawCaption(HDC dc, RECT area, const FormControl& control,
 void TForm1::DrawItem(const DRAWITEMSTRUCT& item) {
     const FormControl* control = FindFormControl(static_cast<int>(item.CtlID));
     if (control == nullptr) return;
-    const bool lit = control->kind == ControlKind::PresetKey && litKey_ &&
-                     BitBtnId(PresetBitBtns[*litKey_ - 1]) == control->id;
+    const bool lit =
+        control->kind == ControlKind::PresetKey && litKey_ && PresetKeyOf(control->id) == litKey_;
     Sheet sheet = Sheet::Up;
     if (item.CtlType == ODT_BUTTON && (item.itemState & ODS_SELECTED) != 0)
         sheet = Sheet::Down;
@@ -689,8 +691,9 @@ void TForm1::RadioChanged() {
     ShowWindow(GetDlgItem(window_, LabelId(9)), missing ? SW_SHOWNA : SW_HIDE);
     if (display.litKey != litKey_ || renamed) {
         litKey_ = display.litKey;
-        for (const int number : PresetBitBtns)
-            InvalidateRect(GetDlgItem(window_, BitBtnId(number)), nullptr, FALSE);
+        for (const FormControl& control : FormControls())
+            if (control.kind == ControlKind::PresetKey)
+                InvalidateRect(GetDlgItem(window_, control.id), nullptr, FALSE);
     }
     KeepMemoryTimer();
 }
@@ -821,25 +824,9 @@ void TForm1::BitBtn13Click() {
 }
 
 void TForm1::Click(int id) {
-    static const std::pair<int, void (TForm1::*)()> Handlers[] = {
-        {BitBtnId(1), &TForm1::BitBtn1Click},
-        {BitBtnId(2), &TForm1::BitBtn2Click},
-        {BitBtnId(3), &TForm1::BitBtn3Click},
-        {BitBtnId(4), &TForm1::BitBtn4Click},
-        {BitBtnId(5), &TForm1::BitBtn5Click},
-        {BitBtnId(6), &TForm1::BitBtn6Click},
-        {BitBtnId(7), &TForm1::BitBtn7Click},
-        {BitBtnId(8), &TForm1::BitBtn8Click},
-        {BitBtnId(9), &TForm1::BitBtn9Click},
-        {BitBtnId(10), &TForm1::BitBtn10Click},
-        {BitBtnId(11), &TForm1::BitBtn11Click},
-        {BitBtnId(12), &TForm1::BitBtn12Click},
-        {BitBtnId(13), &TForm1::BitBtn13Click},
-        {SpeedButtonId(1), &TForm1::SpeedButton1Click},
-        {SpeedButtonId(2), &TForm1::SpeedButton2Click},
-    };
-    for (const auto& [handled, handler] : Handlers)
-        if (handled == id) return (this->*handler)();
+    if (id == BitBtnId(13)) return BitBtn13Click();
+    const FormControl* control = FindFormControl(id);
+    if (control != nullptr && control->click != nullptr) (this->*control->click)();
 }
 
 // A keyboard key presses the control as a click would: a latching key changes its state first.

@@ -11,9 +11,9 @@
 
 #include "front/command_line.h"
 #include "front/command_run.h"
+#include "front/night_face.h"
 #include "link/adapter_pin_port.h"
 #include "memory/station_memory.h"
-#include "radio/night_face.h"
 #include "radio/radio.h"
 #include "win32/console_output.h"
 #include "win32/error_box.h"

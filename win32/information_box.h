@@ -11,7 +11,17 @@ namespace mirelkan::win32 {
 // the registry key of the station memory and the faces embedded in the program.
 std::wstring InformationText(std::uint32_t adaptersAttachedNow);
 
-// Modal, with the information icon, the text as plain text.
+// The box's details: the program's licence and the embedded faces' licence texts, which the
+// program carries as resources.
+std::wstring LicenceDetails();
+
+// The box's controls, for whoever drives it: the button that shows and hides the details, and
+// the read-only text that holds them.
+inline constexpr int DetailsButtonId = 1001;
+inline constexpr int DetailsTextId = 1002;
+
+// Modal, with the information icon, the text as plain text, OK, and the licences in details
+// that a button shows, as the Linux box has them.
 void ShowInformationBox(HWND owner, std::uint32_t adaptersAttachedNow);
 
 }  // namespace mirelkan::win32

@@ -4,12 +4,11 @@
 
 #include <vector>
 
+#include "front/plate_controls.h"
+
 namespace mirelkan::win32 {
 
-enum class Face {
-    Display,  // OSP-DIN: the narrow, square face of the keys and the frequency display, bold
-    Readout,  // Liberation Sans: the window's small face and the word and raw readouts
-};
+using Face = front::PlateFace;
 
 // The faces embedded in the program, made available to it alone for as long as this lives: never
 // installed into the system. Throws std::runtime_error when a face cannot be loaded.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "radio/program_version.h"
+#include "front/program_version.h"
 
 namespace mirelkan::testing {
 namespace {

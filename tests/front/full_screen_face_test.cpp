@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/front/plate_geometry.h"
+
 namespace mirelkan::front {
 namespace {
 
@@ -15,17 +17,6 @@ struct Shown {
     std::string name;
     PlatePlace place;
 };
-
-bool Overlap(const PlatePlace& a, const PlatePlace& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
-}
-
-bool Within(const PlatePlace& inner, const PlatePlace& outer) {
-    return inner.left >= outer.left && inner.top >= outer.top &&
-           inner.left + inner.width <= outer.left + outer.width &&
-           inner.top + inner.height <= outer.top + outer.height;
-}
 
 PlatePlace InPanel(const PlatePlace& label, const PlatePlace& panel) {
     return {panel.left + label.left, panel.top + label.top, label.width, label.height};

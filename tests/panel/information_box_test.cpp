@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <optional>
 
-#include "radio/program_version.h"
+#include "front/program_version.h"
 #include "tests/panel/panel_fixture.h"
 
 namespace mirelkan::testing {

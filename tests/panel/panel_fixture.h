@@ -9,10 +9,10 @@
 #include <ostream>
 #include <vector>
 
+#include "front/night_face.h"
 #include "memory/file_station_memory.h"
 #include "panel/error_dialog.h"
 #include "panel/form1.h"
-#include "radio/night_face.h"
 #include "tests/support/lm7001_decoder.h"
 #include "tests/support/recording_pin_port.h"
 #include "tests/support/temporary_directory.h"

@@ -1,7 +1,7 @@
 // mirelkan.exe's commands, on the running panel and without one, and its own options.
 #include <gmock/gmock.h>
 
-#include "radio/program_version.h"
+#include "front/program_version.h"
 #include "tests/win32/panel_fixture.h"
 
 namespace mirelkan::testing {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "tests/support/registry_test_keys.h"
+#include "win32/information_box.h"
 #include "win32/single_panel.h"
 
 namespace mirelkan::testing {
@@ -199,6 +200,19 @@ void PanelProgram::DismissBox() {
     const HWND box = TopLevelOf(process_.dwProcessId, L"#32770");
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     WaitFor([&] { return !IsWindow(box); });
+}
+
+std::optional<std::wstring> PanelProgram::BoxDetails() {
+    const HWND box = TopLevelOf(process_.dwProcessId, L"#32770");
+    const HWND details = GetDlgItem(box, win32::DetailsTextId);
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(win32::DetailsButtonId, BN_CLICKED), 0);
+    if (!WaitFor([&] { return IsWindowVisible(details) != FALSE; })) return std::nullopt;
+    // The system carries WM_GETTEXT's text across from the program's process.
+    std::wstring text(static_cast<std::size_t>(SendMessageW(details, WM_GETTEXTLENGTH, 0, 0)) + 1,
+                      L'\0');
+    text.resize(static_cast<std::size_t>(
+        SendMessageW(details, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    return text;
 }
 
 std::optional<DWORD> PanelProgram::WaitForExit() {

@@ -53,6 +53,9 @@ public:
     bool BoxOpen();
     // Answers the program's open box with OK.
     void DismissBox();
+    // Opens the details of the program's open "i" box and gives their text once they show;
+    // nothing when they did not.
+    std::optional<std::wstring> BoxDetails();
 
     // The exit status, once the program has ended; nothing when it did not end.
     std::optional<DWORD> WaitForExit();

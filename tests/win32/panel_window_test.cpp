@@ -237,6 +237,28 @@ TEST_F(PanelTest, InformationBoxNamesTheRegistryKeyAndCountsTheAdaptersAfresh) {
     EXPECT_EQ(Words().size(), 1u);
 }
 
+// As on Linux, the box's details hold the program's licence and the faces' whole licence texts.
+TEST_F(PanelTest, InformationBoxGivesTheLicencesInItsDetails) {
+    PanelProgram program;
+    ASSERT_NE(program.Window(), nullptr);
+    program.PostClick(BitBtnId(13));
+    ASSERT_TRUE(program.BoxText());
+    const std::optional<std::wstring> details = program.BoxDetails();
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->find(L"Mirelkan "), 0u) << Narrow(*details);
+    EXPECT_NE(details->find(L"Licence GPL-3.0-or-later"), std::wstring::npos);
+    // Each face's own text stands under its heading.
+    const std::size_t openDin = details->find(L"OSP-DIN (fonts-opendin)\r\n");
+    const std::size_t liberation = details->find(L"Liberation Sans (fonts-liberation2)\r\n");
+    ASSERT_NE(openDin, std::wstring::npos);
+    ASSERT_NE(liberation, std::wstring::npos);
+    const std::wstring_view goals = L"The goals of the Open Font License (OFL)";
+    EXPECT_LT(details->find(goals, openDin), liberation);
+    EXPECT_NE(details->find(goals, liberation), std::wstring::npos);
+    program.DismissBox();
+    EXPECT_FALSE(program.BoxOpen());
+}
+
 // While the window has the focus, media keys come as WM_APPCOMMAND; wherever the focus is, as
 // the hot keys the panel holds.
 TEST_F(PanelTest, MediaKeysMuteAndGoThroughThePresets) {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "radio/night_window.h"
+#include "front/night_window.h"
 
 namespace mirelkan {
 

@@ -1,4 +1,4 @@
-#include "radio/program_version.h"
+#include "front/program_version.h"
 
 namespace mirelkan {
 

@@ -1,4 +1,4 @@
-#include "radio/night_face.h"
+#include "front/night_face.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "radio/night_window.h"
+#include "front/night_window.h"
 
 namespace mirelkan {
 
