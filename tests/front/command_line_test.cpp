@@ -52,7 +52,7 @@ TEST(CommandLine, OptionsAreTakenInEitherOrderAndForm) {
 }
 
 TEST(CommandLine, HelpAndVersionEndAtOnceOnStandardOutput) {
-    for (const std::string& help : {"--help", "-h"}) {
+    for (const char* help : {"--help", "-h"}) {
         const CommandLine commandLine = Read({"--fullscreen", help});
         ASSERT_TRUE(commandLine.ending);
         EXPECT_EQ(commandLine.ending->exitStatus, 0);
@@ -63,7 +63,7 @@ TEST(CommandLine, HelpAndVersionEndAtOnceOnStandardOutput) {
         // Qt's own options are not taken, so the help does not offer them.
         EXPECT_FALSE(Contains(commandLine.ending->text, "--help-all"));
     }
-    for (const std::string& version : {"--version", "-v"}) {
+    for (const char* version : {"--version", "-v"}) {
         const CommandLine commandLine = Read({version});
         ASSERT_TRUE(commandLine.ending);
         EXPECT_EQ(commandLine.ending->exitStatus, 0);

@@ -253,9 +253,10 @@ TEST_F(RemoteProgram, CommandWordsBesideThePanelLoadNeitherQtWidgetsNorQtGui) {
         EXPECT_THAT(run.errors, HasSubstr("file=libdbus-1.so"));
         EXPECT_THAT(run.errors, ::testing::Not(HasSubstr("libQt6Widgets")));
         EXPECT_THAT(run.errors, ::testing::Not(HasSubstr("libQt6Gui")));
-        if (words[0] == "status")
+        if (words[0] == "status") {
             EXPECT_EQ(run.output,
                       "display: FM 94.3\nfrequency: 105000000\nsound: on\nadapters: 1\n");
+        }
     }
     EXPECT_EQ(NewWords(3), (std::vector<Word>{{2100, '1'}, {2100, '0'}, {2100, '0'}}));
     EXPECT_EQ(memory.LoadName(3), "Jazz");

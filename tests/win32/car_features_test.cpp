@@ -200,10 +200,11 @@ TEST_F(PanelTest, FullScreenTheCarFaceFillsTheMonitorAndF11GivesTheWindowBack) {
         for (const RECT& other : side) EXPECT_FALSE(IntersectRect(&inside, &shown.at, &other));
         side.push_back(shown.at);
         if (control.kind == win32::ControlKind::PresetKey ||
-            control.kind == win32::ControlKind::StepKey)
+            control.kind == win32::ControlKind::StepKey) {
             EXPECT_GE(
                 std::min(shown.at.right - shown.at.left, shown.at.bottom - shown.at.top) / perMm,
                 12.0);
+        }
     }
     EXPECT_GE(covered.right - covered.left, 0.9 * (monitor.right - monitor.left));
     EXPECT_GE(covered.bottom - covered.top, 0.9 * (monitor.bottom - monitor.top));
