@@ -21,7 +21,10 @@ auto Word(int divider, char soundBit) {
 
 TEST_F(PanelTest, CommandsDriveTheRunningPanelWhoseDisplayFollows) {
     PanelProgram panel;
-    ASSERT_NE(panel.Window(), nullptr);
+    // A panel that ends unshown says how: a second instance ends with 0, one that found no
+    // window of the first with 1.
+    ASSERT_NE(panel.Window(), nullptr)
+        << "ended with " << panel.WaitForExit().value_or(259) << ", saying: " << panel.Errors();
 
     const CommandRun tune = RunCommand({L"tune", L"87.5"});
     EXPECT_EQ(tune.exitStatus, 0u);
