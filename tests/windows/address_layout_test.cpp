@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 namespace mirelkan {
@@ -40,7 +39,9 @@ TEST(WineProcesses, RunWithoutAddressRandomization) {
     int found = 0;
     for (const auto& entry : std::filesystem::directory_iterator("Z:\\proc")) {
         const std::string pid = entry.path().filename().string();
-        if (pid.empty() || !std::all_of(pid.begin(), pid.end(), ::isdigit)) continue;
+        if (pid.empty() || !std::all_of(pid.begin(), pid.end(),
+                                        [](unsigned char c) { return std::isdigit(c) != 0; }))
+            continue;
         std::ifstream commandLine(entry.path() / "cmdline", std::ios::binary);
         std::string first;
         if (!std::getline(commandLine, first, '\0') ||
