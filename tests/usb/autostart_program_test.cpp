@@ -36,11 +36,7 @@ TEST(AutostartProgram, EntryValidatesAndStartsThePanelOnTheNamedBoard) {
     TemporaryDirectory config;
     TemporaryDirectory runtime;
     FileStationMemory(config.Path() / "mirelkan").SaveSlot(10, "98200000");
-    const std::map<std::string, std::string> session = {
-        {"QT_QPA_PLATFORM", "offscreen"},
-        {"XDG_CONFIG_HOME", config.Path().string()},
-        {"XDG_RUNTIME_DIR", runtime.Path().string()},
-        {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (runtime.Path() / "no-bus").string()}};
+    const std::map<std::string, std::string> session = ProgramVariables(config, runtime);
     const std::filesystem::path entryPath = config.Path() / "autostart" / "mirelkan.desktop";
 
     const Finished on = RunToEnd(

@@ -134,9 +134,7 @@ TEST(MirelkanProgramDevice, DrivesOnlyTheAdapterItsDeviceOptionNames) {
         board.Clear();
         gpsCable.Clear();
         TemporaryDirectory output;
-        ChildProgram program(ProgramPath(), {{{"QT_QPA_PLATFORM", "offscreen"},
-                                              {"XDG_CONFIG_HOME", config.Path().string()},
-                                              {"XDG_RUNTIME_DIR", runtime.Path().string()}},
+        ChildProgram program(ProgramPath(), {ProgramVariables(config, runtime),
                                              {"--device", device},
                                              {},
                                              output.Path() / "stderr"});
@@ -144,8 +142,8 @@ TEST(MirelkanProgramDevice, DrivesOnlyTheAdapterItsDeviceOptionNames) {
         ASSERT_TRUE(program.Running()) << FileText(output.Path() / "stderr");
         program.Signal(SIGTERM);
         ASSERT_TRUE(WaitFor([&] { return !program.Running(); }));
-        ASSERT_TRUE(WIFEXITED(*program.Status()));
-        EXPECT_EQ(WEXITSTATUS(*program.Status()), 0);
+        ASSERT_TRUE(WIFEXITED(*program.Status())) << FileText(output.Path() / "stderr");
+        EXPECT_EQ(WEXITSTATUS(*program.Status()), 0) << FileText(output.Path() / "stderr");
 
         EXPECT_THAT(DecodeLm7001(board.PinStates()),
                     ElementsAre(Property(&LatchedWord::SoundBit, '1'),

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <string>
 #include <thread>
 
 #include "memory/file_station_memory.h"
@@ -37,20 +39,24 @@ inline bool WordsLatched(const EmulatedFt245& chip, std::size_t count) {
            events.back() == ReleaseInterface();
 }
 
+// What the program is started with: the offscreen platform, its store and runtime folders in
+// these, and no session bus and no system bus, so that whatever runs on the machine's own (or a
+// bus the machine has not got) takes no part.
+inline std::map<std::string, std::string> ProgramVariables(const TemporaryDirectory& config,
+                                                           const TemporaryDirectory& runtime) {
+    const std::string noBus = "unix:path=" + (runtime.Path() / "no-bus").string();
+    return {{"QT_QPA_PLATFORM", "offscreen"},
+            {"XDG_CONFIG_HOME", config.Path().string()},
+            {"XDG_RUNTIME_DIR", runtime.Path().string()},
+            {"DBUS_SESSION_BUS_ADDRESS", noBus},
+            {"DBUS_SYSTEM_BUS_ADDRESS", noBus}};
+}
+
 // The mirelkan program, started as it is installed, on an emulated bus with one FT245 and with
 // its station memory in a temporary directory.
 class ProgramTest : public ::testing::Test {
 protected:
-    ChildStart Start() const {
-        // No session bus and no system bus: whatever runs on the machine's own must not take
-        // part.
-        const std::string noBus = "unix:path=" + (runtime.Path() / "no-bus").string();
-        return {{{"QT_QPA_PLATFORM", "offscreen"},
-                 {"XDG_CONFIG_HOME", config.Path().string()},
-                 {"XDG_RUNTIME_DIR", runtime.Path().string()},
-                 {"DBUS_SESSION_BUS_ADDRESS", noBus},
-                 {"DBUS_SYSTEM_BUS_ADDRESS", noBus}}};
-    }
+    ChildStart Start() const { return {ProgramVariables(config, runtime)}; }
 
     EmulatedUsbBus bus;
     EmulatedFt245& chip = bus.AddFt245();
