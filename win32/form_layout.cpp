@@ -60,6 +60,16 @@ const FormControl* FindFormControl(int id) {
     return nullptr;
 }
 
+std::optional<int> PresetKeyOf(int id) {
+    int key = 0;
+    for (const FormControl& control : FormControls()) {
+        if (control.kind != ControlKind::PresetKey) continue;
+        ++key;
+        if (control.id == id) return key;
+    }
+    return std::nullopt;
+}
+
 RECT OnPlate(const FormControl& control) {
     if (control.kind != ControlKind::Readout) return control.at;
     const RECT& panel = FindFormControl(Panel1Id)->at;

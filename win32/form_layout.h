@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -31,6 +32,9 @@ std::span<const FormControl> FormControls();
 
 // The control with this id; null when there is none.
 const FormControl* FindFormControl(int id);
+
+// The preset key ("1" to "8") of a control, as the table lists them; nothing for another control.
+std::optional<int> PresetKeyOf(int id);
 
 // Where the control lies on the plate at 96 dpi: readouts are placed in the panel.
 RECT OnPlate(const FormControl& control);
