@@ -33,6 +33,7 @@ enum class TextAlignment { TopLeft, TopCentre, Centre };
 struct PlateControl {
     const char* name;  // "BitBtn1", "Label2", ...
     ControlKind kind;
+    int presetKey;        // "1" to "8" as the preset key it is; 0 for any other control
     PlatePlace place;     // in its parent: the plate, or the panel for a readout
     const char* caption;  // what it shows until the program first writes it
     PlateFace face;
@@ -52,6 +53,9 @@ std::span<const PlateControl> PlateControls();
 
 // The control of that name; null when there is none.
 const PlateControl* FindPlateControl(std::string_view name);
+
+// The control that is preset key "1" to "8".
+const PlateControl& PresetKeyControl(int key);
 
 // The number in a control's name: 5 for "BitBtn5".
 int NumberInName(std::string_view name);

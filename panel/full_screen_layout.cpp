@@ -9,10 +9,12 @@
 #include <cmath>
 
 #include "front/full_screen_face.h"
+#include "front/plate_controls.h"
 #include "panel/full_screen_plate.h"
 #include "panel/key_caps.h"
 #include "panel/name_faces.h"
 #include "panel/plate_layout.h"
+#include "radio/preset_keys.h"
 
 namespace mirelkan {
 
@@ -73,9 +75,6 @@ double PixelsPerMm(const QWidget& form) {
 
 FullScreenPlate* PlateOf(QWidget& form) { return form.findChild<FullScreenPlate*>(); }
 
-const char* const PresetKeyNames[] = {"BitBtn1", "BitBtn6",  "BitBtn7",  "BitBtn8",
-                                      "BitBtn9", "BitBtn10", "BitBtn11", "BitBtn12"};
-
 }  // namespace
 
 void ArrangeFullScreen(QWidget& form) {
@@ -107,9 +106,10 @@ void ArrangeFullScreen(QWidget& form) {
     const char* const stepKeys[] = {"BitBtn5", "BitBtn4", "BitBtn2", "BitBtn3"};
     for (int key = 0; key < 4; ++key) PutKey(form, stepKeys[key], face.stepKeys[key]);
     const int namePixels = PixelSizeFor(NameFont(QString(), 100), face.nameHeight);
-    for (int key = 0; key < 8; ++key) {
-        PutKey(form, PresetKeyNames[key], face.presetKeys[key]);
-        PresetKey(form, PresetKeyNames[key]).SetNameBand(face.nameBand, namePixels);
+    for (int key = 1; key <= PresetKeyCount; ++key) {
+        const char* name = front::PresetKeyControl(key).name;
+        PutKey(form, name, face.presetKeys[key - 1]);
+        PresetKey(form, name).SetNameBand(face.nameBand, namePixels);
     }
     PutKey(form, "SpeedButton2", face.muteKey);
     PutKey(form, "SpeedButton1", face.memoryKey);
@@ -122,7 +122,8 @@ void PutAwayFullScreen(QWidget& form) {
     plate->hide();
     Named(form, "Image1").show();
     Named(form, "Label10").show();
-    for (const char* name : PresetKeyNames) PresetKey(form, name).SetNameBand(0, 0);
+    for (int key = 1; key <= PresetKeyCount; ++key)
+        PresetKey(form, front::PresetKeyControl(key).name).SetNameBand(0, 0);
 }
 
 }  // namespace mirelkan

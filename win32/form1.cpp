@@ -270,8 +270,8 @@ void TForm1::KeyPressed(int id) {
 void TForm1::KeyHeld() {
     const LRESULT state = SendDlgItemMessageW(window_, pressedKey_, BM_GETSTATE, 0, 0);
     if (!tapOrHold_.TimeUp((state & BST_PUSHED) != 0)) return;
-    if (const std::optional<int> key = PresetKeyOf(pressedKey_))
-        HoldPreset(*key);
+    if (const int key = FindFormControl(pressedKey_)->presetKey; key != 0)
+        HoldPreset(key);
     else
         ToggleFullScreen();
 }

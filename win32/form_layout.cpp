@@ -41,7 +41,7 @@ UINT TextFormat(const front::PlateControl& control) {
 std::vector<FormControl> MadeFromThePlate() {
     std::vector<FormControl> controls;
     for (const front::PlateControl& control : front::PlateControls())
-        controls.push_back({IdOf(control.name), control.kind, At(control.place),
+        controls.push_back({IdOf(control.name), control.kind, control.presetKey, At(control.place),
                             WideText(control.caption), control.face, control.fontSize, control.ink,
                             TextFormat(control), control.click});
     return controls;
@@ -58,16 +58,6 @@ const FormControl* FindFormControl(int id) {
     for (const FormControl& control : FormControls())
         if (control.id == id) return &control;
     return nullptr;
-}
-
-std::optional<int> PresetKeyOf(int id) {
-    int key = 0;
-    for (const FormControl& control : FormControls()) {
-        if (control.kind != ControlKind::PresetKey) continue;
-        ++key;
-        if (control.id == id) return key;
-    }
-    return std::nullopt;
 }
 
 RECT OnPlate(const FormControl& control) {

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <optional>
 #include <span>
 #include <string>
 
@@ -18,7 +17,8 @@ using Ink = front::TextInk;
 struct FormControl {
     int id;
     ControlKind kind;
-    RECT at;  // left, top, right, bottom at 96 dpi, in its parent (the form or Panel1)
+    int presetKey;  // "1" to "8"; 0 for a control that is no preset key
+    RECT at;        // left, top, right, bottom at 96 dpi, in its parent (the form or Panel1)
     std::wstring caption;
     Face face;
     int pixelHeight;  // of the face, at 96 dpi
@@ -32,9 +32,6 @@ std::span<const FormControl> FormControls();
 
 // The control with this id; null when there is none.
 const FormControl* FindFormControl(int id);
-
-// The preset key ("1" to "8") of a control, as the table lists them; nothing for another control.
-std::optional<int> PresetKeyOf(int id);
 
 // Where the control lies on the plate at 96 dpi: readouts are placed in the panel.
 RECT OnPlate(const FormControl& control);

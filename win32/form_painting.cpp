@@ -126,8 +126,7 @@ void TForm1::DrawCaption(HDC dc, RECT area, const FormControl& control,
 void TForm1::DrawItem(const DRAWITEMSTRUCT& item) {
     const FormControl* control = FindFormControl(static_cast<int>(item.CtlID));
     if (control == nullptr) return;
-    const bool lit =
-        control->kind == ControlKind::PresetKey && litKey_ && PresetKeyOf(control->id) == litKey_;
+    const bool lit = litKey_ && control->presetKey == *litKey_;
     Sheet sheet = Sheet::Up;
     if (item.CtlType == ODT_BUTTON && (item.itemState & ODS_SELECTED) != 0)
         sheet = Sheet::Down;

@@ -6,6 +6,7 @@
 
 #include "front/plate_places.h"
 #include "win32/control_ids.h"
+#include "win32/form_layout.h"
 
 namespace mirelkan::win32 {
 
@@ -14,23 +15,16 @@ namespace {
 using front::FacePlace;
 using front::PlatePlace;
 
-RECT RectOf(const PlatePlace& place) {
+constexpr RECT RectOf(const PlatePlace& place) {
     return {place.left, place.top, place.left + place.width, place.top + place.height};
 }
 
-// A run of the plate between its recesses, top to bottom, where only its grain shows.
-constexpr RECT PlainPlate{183, 0, 189, front::PlateHeight};
-
-// The display window's glass above MUTE.
-constexpr RECT PlateGlass{front::MuteKeyPlace.left, 20,
-                          front::MuteKeyPlace.left + front::MuteKeyPlace.width,
-                          front::MuteKeyPlace.top - 12};
-
-// The preset keys' BitBtn numbers, key "1" first.
-constexpr int PresetBitBtns[] = {1, 6, 7, 8, 9, 10, 11, 12};
+constexpr RECT PlainPlate = RectOf(front::PlainPlatePlace);
+constexpr RECT PlateGlass = RectOf(front::PlateGlassPlace);
 
 bool IsPresetKey(int id) {
-    return std::ranges::any_of(PresetBitBtns, [id](int number) { return BitBtnId(number) == id; });
+    const FormControl* control = FindFormControl(id);
+    return control != nullptr && control->presetKey != 0;
 }
 
 // What stands in the display window.
@@ -101,8 +95,9 @@ std::vector<FullScreenControl> FullScreenControls(const front::FullScreenFace& f
     constexpr int StepBitBtns[] = {5, 4, 2, 3};
     for (std::size_t key = 0; key < std::size(StepBitBtns); ++key)
         controls.push_back(put(BitBtnId(StepBitBtns[key]), face.stepKeys[key]));
-    for (std::size_t key = 0; key < std::size(PresetBitBtns); ++key)
-        controls.push_back(put(BitBtnId(PresetBitBtns[key]), face.presetKeys[key]));
+    for (const FormControl& control : FormControls())
+        if (control.presetKey != 0)
+            controls.push_back(put(control.id, face.presetKeys[control.presetKey - 1]));
     return controls;
 }
 

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "front/plate_controls.h"
 #include "link/ftdi_pin_port.h"
 #include "memory/file_station_memory.h"
 #include "panel/error_dialog.h"
@@ -42,8 +43,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto Patience = std::chrono::seconds(10);
 constexpr std::size_t WordPinStates = 97;
-const char* const PresetKeys[] = {"BitBtn1", "BitBtn6",  "BitBtn7",  "BitBtn8",
-                                  "BitBtn9", "BitBtn10", "BitBtn11", "BitBtn12"};
 
 class PrintedErrors final : public ErrorReporter {
 public:
@@ -158,7 +157,8 @@ void Measure(int rounds) {
         form.FormCreate();
         form.show();
         for (int round = 0; round < rounds; ++round) {
-            auto* key = form.findChild<QAbstractButton*>(PresetKeys[round % PresetKeyCount]);
+            auto* key = form.findChild<QAbstractButton*>(
+                front::PresetKeyControl(round % PresetKeyCount + 1).name);
             const Clock::time_point begin = Clock::now();
             key->click();
             click.Add({Milliseconds(port.opened - begin), Milliseconds(port.closed - begin)});
