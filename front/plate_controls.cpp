@@ -50,10 +50,10 @@ constexpr PlateControl Controls[] = {
     {"Panel1", Panel, 0, ReadoutPanelPlace, "", PlateFace::Readout, WindowFontSize,
      TextInk::Readout, TopLeft},
     {"Label2", Readout, 0, FrequencyDisplayPlace, "Label2", Display, FrequencyDisplayFontSize,
-     TextInk::Display, TopCentre},
+     TextInk::DisplayDimmedWhileMuted, TopCentre},
     // The lit preset's name.
     {"Label10", Readout, 0, StationNamePlace, "", PlateFace::Readout, StationNameFontSize,
-     TextInk::Display, TopCentre, nullptr, true},
+     TextInk::DisplayDimmedWhileMuted, TopCentre, nullptr, true},
     {"Label1", Readout, 0, WordReadoutPlace, "Label1", PlateFace::Readout, WindowFontSize,
      TextInk::Readout, TopLeft},
     {"Label4", Readout, 0, RawReadoutPlace, "Label4", PlateFace::Readout, WindowFontSize,
@@ -90,6 +90,23 @@ int NumberInName(std::string_view name) {
     if (digits != std::string_view::npos)
         std::from_chars(name.data() + digits, name.data() + name.size(), number);
     return number;
+}
+
+Rgb InkOf(TextInk ink, PanelFace face, bool muted) {
+    const Inks& inks = InksFor(face);
+    switch (ink) {
+        case TextInk::Caption:
+            return inks.caption;
+        case TextInk::Display:
+            return inks.display;
+        case TextInk::DisplayDimmedWhileMuted:
+            return muted ? inks.dimmed : inks.display;
+        case TextInk::Readout:
+            return inks.readout;
+        case TextInk::Warning:
+            return inks.warning;
+    }
+    return inks.display;
 }
 
 const PlateControl& PresetKeyControl(int key) {

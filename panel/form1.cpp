@@ -197,6 +197,7 @@ void TForm1::AddControls() {
                 QLabel* label = AddLabel(parent, control.name, place, FontOf(control));
                 label->setText(control.caption);
                 label->setAlignment(AlignmentOf(control.alignment));
+                inkedLabels_.emplace_back(label, control.ink);
                 break;
             }
         }
@@ -222,8 +223,7 @@ void TForm1::AddControls() {
     Ink();
 }
 
-// The display's inks, of the face worn and of the sound: the frequency dims while muted, still
-// there, plainly not playing; amber is the one warning the display gives.
+// The texts' inks, of the face worn and of the sound.
 void TForm1::Ink() {
     const PanelFace face = FaceOf(*this);
     const front::Inks& inks = InksFor(face);
@@ -236,11 +236,8 @@ void TForm1::Ink() {
         window.setColor(edge, face == PanelFace::Night ? ColourOf(inks.dimmed)
                                                        : QApplication::palette().color(edge));
     setPalette(window);
-    for (QLabel* label : {label2_, stationName_})
-        Paint(*label, QPalette::WindowText, ColourOf(radio_.Muted() ? inks.dimmed : inks.display));
-    for (QLabel* label : {muteIndicator_, memoryIndicator_, presetIndicator_, notice_})
-        Paint(*label, QPalette::WindowText, ColourOf(inks.display));
-    Paint(*boardMissingIndicator_, QPalette::WindowText, ColourOf(inks.warning));
+    for (const auto& [label, ink] : inkedLabels_)
+        Paint(*label, QPalette::WindowText, ColourOf(InkOf(ink, face, radio_.Muted())));
 }
 
 void TForm1::FollowNight(NightFace& night) {

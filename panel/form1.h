@@ -5,10 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "front/face_inks.h"
 #include "front/key_handlers.h"
 #include "front/panel_times.h"
+#include "front/plate_controls.h"
 #include "panel/information_box.h"
 #include "radio/radio.h"
 
@@ -88,6 +91,8 @@ private:
     NightFace* night_ = nullptr;
     QTimer nightCheck_;
     std::array<RoundKey*, PresetKeyCount> presetKeys_{};
+    // Every readout and line of the display window, with the table's ink for its text.
+    std::vector<std::pair<QLabel*, front::TextInk>> inkedLabels_;
     QAbstractButton* memoryKey_;
     QAbstractButton* muteKey_;
 };

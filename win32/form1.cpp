@@ -139,8 +139,10 @@ void TForm1::SetText(int id, const std::wstring& text) {
 void TForm1::RadioChanged() {
     if (radio_.Muted() != shownMuted_) {
         shownMuted_ = radio_.Muted();
-        for (const int label : {LabelId(2), LabelId(10)})
-            InvalidateRect(GetDlgItem(GetDlgItem(window_, Panel1Id), label), nullptr, FALSE);
+        for (const FormControl& control : FormControls())
+            if (control.ink == Ink::DisplayDimmedWhileMuted)
+                InvalidateRect(GetDlgItem(GetDlgItem(window_, Panel1Id), control.id), nullptr,
+                               FALSE);
     }
     const auto show = [this](int id, const std::optional<std::string>& text) {
         if (text) SetText(id, WideText(*text));

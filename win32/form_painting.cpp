@@ -27,21 +27,6 @@ constexpr int CaptionClearance = 6;
 
 COLORREF ColourOf(front::Rgb ink) { return RGB(ink.red, ink.green, ink.blue); }
 
-front::Rgb InkOf(Ink ink, front::PanelFace face) {
-    const front::Inks& inks = front::InksFor(face);
-    switch (ink) {
-        case Ink::Caption:
-            return inks.caption;
-        case Ink::Display:
-            return inks.display;
-        case Ink::Readout:
-            return inks.readout;
-        case Ink::Warning:
-            return inks.warning;
-    }
-    return inks.display;
-}
-
 bool IsKey(const FormControl& control) {
     return control.kind == ControlKind::StepKey || control.kind == ControlKind::PresetKey ||
            control.kind == ControlKind::InfoKey || control.kind == ControlKind::LatchingKey;
@@ -77,9 +62,7 @@ void TForm1::DrawCaption(HDC dc, RECT area, const FormControl& control,
                          const std::wstring& text) const {
     const HGDIOBJ previous = SelectObject(dc, Font(control));
     SetBkMode(dc, TRANSPARENT);
-    // The frequency and its name dim while muted: still there, plainly not playing.
-    const bool dimmed = shownMuted_ && (control.id == LabelId(2) || control.id == LabelId(10));
-    SetTextColor(dc, ColourOf(dimmed ? front::InksFor(face_).dimmed : InkOf(control.ink, face_)));
+    SetTextColor(dc, ColourOf(front::InkOf(control.ink, face_, shownMuted_)));
     // A key's caption stays clear of its rims: GDI emboldens the display face wider than its
     // own bold, and "<< 0,5 MHz" would run over them at its size. Keys of a kind keep one size,
     // the one their widest caption fits at.
@@ -160,7 +143,7 @@ void TForm1::DrawStationName(HDC dc, const RECT& key) const {
     const std::wstring name = WindowText(GetDlgItem(GetDlgItem(window_, Panel1Id), LabelId(10)));
     const HGDIOBJ previous = SelectObject(dc, nameFont_);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ColourOf(InkOf(Ink::Display, face_)));
+    SetTextColor(dc, ColourOf(front::InksFor(face_).display));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     // The leading above the first line may go.

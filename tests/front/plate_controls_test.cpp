@@ -146,5 +146,28 @@ TEST(PlateControls, EachPresetKeyIsTheKeyOfItsNumber) {
     EXPECT_THROW(PresetKeyControl(9), std::out_of_range);
 }
 
+bool Same(Rgb a, Rgb b) { return a.red == b.red && a.green == b.green && a.blue == b.blue; }
+
+// Muted, only the frequency and the station's name dim; every other text keeps its ink.
+TEST(PlateControls, OnlyTheFrequencyAndTheNameDimWhileMuted) {
+    for (const PanelFace face : {PanelFace::Day, PanelFace::Night}) {
+        std::set<std::string> dimming;
+        for (const PlateControl& control : PlateControls()) {
+            const Rgb playing = InkOf(control.ink, face, false);
+            const Rgb muted = InkOf(control.ink, face, true);
+            if (!Same(playing, muted)) {
+                dimming.insert(control.name);
+                EXPECT_TRUE(Same(playing, InksFor(face).display)) << control.name;
+                EXPECT_TRUE(Same(muted, InksFor(face).dimmed)) << control.name;
+            }
+        }
+        EXPECT_EQ(dimming, (std::set<std::string>{"Label2", "Label10"}));
+    }
+    EXPECT_TRUE(
+        Same(InkOf(FindPlateControl("Label9")->ink, PanelFace::Day, false), DayInks.warning));
+    EXPECT_TRUE(
+        Same(InkOf(FindPlateControl("Label1")->ink, PanelFace::Night, true), NightInks.readout));
+}
+
 }  // namespace
 }  // namespace mirelkan::front
