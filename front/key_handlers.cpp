@@ -2,6 +2,7 @@
 
 #include "front/display_window.h"
 #include "radio/radio.h"
+#include "radio/seek_step.h"
 #include "tuner/frequency.h"
 
 namespace mirelkan::front {
@@ -19,6 +20,32 @@ void KeyHandlers::Step(std::int32_t hertz) {
 }
 
 // The "0,5 MHz" keys step 0,1 MHz, as the keys of the radio this panel stands in for did.
+bool KeyHandlers::ActOnRadio(PanelAction action) {
+    switch (action) {
+        case PanelAction::Mute:
+            Handle([this] { radio_.SetMuted(true); });
+            return true;
+        case PanelAction::NextPreset:
+            Handle([this] { radio_.NextPreset(); });
+            return true;
+        case PanelAction::PreviousPreset:
+            Handle([this] { radio_.PreviousPreset(); });
+            return true;
+        case PanelAction::SeekUp:
+            Step(SeekStep);
+            return true;
+        case PanelAction::SeekDown:
+            Step(-SeekStep);
+            return true;
+        case PanelAction::PressMute:
+        case PanelAction::ToggleFullScreen:
+        case PanelAction::LeaveFullScreen:
+        case PanelAction::ToggleNight:
+            break;
+    }
+    return false;
+}
+
 void KeyHandlers::BitBtn2Click() { Step(-2 * ChannelStep); }
 void KeyHandlers::BitBtn3Click() { Step(2 * ChannelStep); }
 void KeyHandlers::BitBtn4Click() { Step(20 * ChannelStep); }

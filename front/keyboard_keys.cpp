@@ -1,5 +1,11 @@
 #include "front/keyboard_keys.h"
 
+#include <array>
+#include <vector>
+
+#include "front/plate_controls.h"
+#include "radio/preset_keys.h"
+
 namespace mirelkan::front {
 
 namespace {
@@ -16,47 +22,62 @@ constexpr KeyboardKey Memory[] = {{'S'}};
 constexpr KeyboardKey Information[] = {{'I'}};
 constexpr KeyboardKey Digits[] = {{'1'}, {'2'}, {'3'}, {'4'}, {'5'}, {'6'}, {'7'}, {'8'}};
 
-constexpr KeyBinding Bindings[] = {
-    {{Kind::BitBtn, 5}, "1 MHz down", DownOneMhz},
-    {{Kind::BitBtn, 4}, "1 MHz up", UpOneMhz},
-    {{Kind::BitBtn, 2}, "0,1 MHz down", DownTenth},
-    {{Kind::BitBtn, 3}, "0,1 MHz up", UpTenth},
-    {{Kind::SpeedButton, 2}, "Sound off, or on again", Mute},
-    {{Kind::SpeedButton, 1}, "Store the station in the next preset key pressed", Memory},
-    {{Kind::BitBtn, 13}, "Information: version, adapters, station memory, licences", Information},
-    // The preset keys "1" to "8", by their BitBtn numbers.
-    {{Kind::BitBtn, 1},
-     "Tune to preset 1, or store the station there after MEMORY",
-     std::span(Digits).subspan(0, 1)},
-    {{Kind::BitBtn, 6},
-     "Tune to preset 2, or store the station there after MEMORY",
-     std::span(Digits).subspan(1, 1)},
-    {{Kind::BitBtn, 7},
-     "Tune to preset 3, or store the station there after MEMORY",
-     std::span(Digits).subspan(2, 1)},
-    {{Kind::BitBtn, 8},
-     "Tune to preset 4, or store the station there after MEMORY",
-     std::span(Digits).subspan(3, 1)},
-    {{Kind::BitBtn, 9},
-     "Tune to preset 5, or store the station there after MEMORY",
-     std::span(Digits).subspan(4, 1)},
-    {{Kind::BitBtn, 10},
-     "Tune to preset 6, or store the station there after MEMORY",
-     std::span(Digits).subspan(5, 1)},
-    {{Kind::BitBtn, 11},
-     "Tune to preset 7, or store the station there after MEMORY",
-     std::span(Digits).subspan(6, 1)},
-    {{Kind::BitBtn, 12},
-     "Tune to preset 8, or store the station there after MEMORY",
-     std::span(Digits).subspan(7, 1)},
+// The preset keys "1" to "8" after the others, each on its digit.
+std::vector<KeyBinding> MadeBindings() {
+    std::vector<KeyBinding> bindings{
+        {{Kind::BitBtn, 5}, "1 MHz down", DownOneMhz},
+        {{Kind::BitBtn, 4}, "1 MHz up", UpOneMhz},
+        {{Kind::BitBtn, 2}, "0,1 MHz down", DownTenth},
+        {{Kind::BitBtn, 3}, "0,1 MHz up", UpTenth},
+        {{Kind::SpeedButton, 2}, "Sound off, or on again", Mute},
+        {{Kind::SpeedButton, 1}, "Store the station in the next preset key pressed", Memory},
+        {{Kind::BitBtn, 13},
+         "Information: version, adapters, station memory, licences",
+         Information},
+    };
+    static const std::array<std::string, PresetKeyCount> does = [] {
+        std::array<std::string, PresetKeyCount> texts;
+        for (int key = 1; key <= PresetKeyCount; ++key)
+            texts[key - 1] = "Tune to preset " + std::to_string(key) +
+                             ", or store the station there after MEMORY";
+        return texts;
+    }();
+    for (int key = 1; key <= PresetKeyCount; ++key)
+        bindings.push_back({{Kind::BitBtn, NumberInName(PresetKeyControl(key).name)},
+                            does[key - 1].c_str(),
+                            std::span(Digits).subspan(key - 1, 1)});
+    return bindings;
+}
+
+using Action = PanelAction;
+
+constexpr ActionBinding Actions[] = {
+    {{0, Named::F11}, Action::ToggleFullScreen, true},
+    {{0, Named::Escape}, Action::LeaveFullScreen, true},
+    // N, for night: a key no control of the panel uses.
+    {{'N'}, Action::ToggleNight, true},
+    {{0, Named::PlayPause}, Action::PressMute, false},
+    {{0, Named::Play}, Action::PressMute, false},
+    {{0, Named::VolumeMute}, Action::PressMute, false},
+    {{0, Named::Pause}, Action::Mute, false},
+    {{0, Named::Stop}, Action::Mute, false},
+    {{0, Named::NextTrack}, Action::NextPreset, false},
+    {{0, Named::PreviousTrack}, Action::PreviousPreset, false},
+    // A media key held down is one press, not a run of them; a seek key held goes on tuning, as
+    // a car radio's does.
+    {{0, Named::FastForward}, Action::SeekUp, true},
+    {{0, Named::Rewind}, Action::SeekDown, true},
 };
 
 }  // namespace
 
-std::span<const KeyBinding> KeyBindings() { return Bindings; }
+std::span<const KeyBinding> KeyBindings() {
+    static const std::vector<KeyBinding> bindings = MadeBindings();
+    return bindings;
+}
 
 std::optional<ControlName> ControlOfKey(const KeyboardKey& key) {
-    for (const KeyBinding& binding : Bindings)
+    for (const KeyBinding& binding : KeyBindings())
         for (const KeyboardKey& bound : binding.keys)
             if (bound == key) return binding.control;
     return std::nullopt;
@@ -65,6 +86,14 @@ std::optional<ControlName> ControlOfKey(const KeyboardKey& key) {
 std::string NameOf(ControlName control) {
     return (control.kind == ControlName::Kind::BitBtn ? "BitBtn" : "SpeedButton") +
            std::to_string(control.number);
+}
+
+std::span<const ActionBinding> ActionBindings() { return Actions; }
+
+std::optional<PanelAction> ActionOfKey(const KeyboardKey& key) {
+    for (const ActionBinding& binding : Actions)
+        if (binding.key == key) return binding.action;
+    return std::nullopt;
 }
 
 }  // namespace mirelkan::front

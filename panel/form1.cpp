@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
-#include <QShortcut>
 #include <exception>
 
 #include "front/display_window.h"
@@ -20,14 +19,12 @@
 #include "panel/key_caps.h"
 #include "panel/key_hold.h"
 #include "panel/key_shortcuts.h"
-#include "panel/media_keys.h"
 #include "panel/name_faces.h"
 #include "panel/panel_face.h"
 #include "panel/panel_fonts.h"
 #include "panel/panel_on_screen.h"
 #include "panel/plate_layout.h"
 #include "panel/program_icon.h"
-#include "radio/seek_step.h"
 
 namespace mirelkan {
 
@@ -110,16 +107,7 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, fron
     image->setObjectName("Image1");
     image->setGeometry(QRect(QPoint(0, 0), PlateSize));
     AddControls();
-    BindMediaKeys(*this, {.playPause = [this] { muteKey_->click(); },
-                          .pause = [this] { Handle([this] { radio_.SetMuted(true); }); },
-                          .next = [this] { Handle([this] { radio_.NextPreset(); }); },
-                          .previous = [this] { Handle([this] { radio_.PreviousPreset(); }); },
-                          .seekForward = [this] { Step(SeekStep); },
-                          .seekBackward = [this] { Step(-SeekStep); }});
-    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this,
-            [this] { ToggleFullScreen(*this); });
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            [this] { LeaveFullScreen(*this); });
+    BindActionKeys(*this, [this](PanelAction action) { Act(action); });
 
     noticeTime_.setSingleShot(true);
     noticeTime_.setInterval(times_.notice);
@@ -246,9 +234,6 @@ void TForm1::FollowNight(NightFace& night) {
     nightCheck_.setInterval(times_.nightCheck);
     connect(&nightCheck_, &QTimer::timeout, this, &TForm1::ShowFace);
     nightCheck_.start();
-    // N, for night: a key no other control of the panel uses.
-    connect(new QShortcut(QKeySequence(Qt::Key_N), this), &QShortcut::activated, this,
-            [this] { Handle([this] { night_->Toggle(); }); });
     Handle([&night] { night.Load(); });
 }
 
@@ -349,6 +334,26 @@ bool TForm1::MemoryKeyDown() const { return memoryKey_->isChecked(); }
 void TForm1::StopMemoryTimeOut() { memoryDisarm_.stop(); }
 
 void TForm1::Notice(const std::string& text) { ShowNotice(QString::fromStdString(text)); }
+
+void TForm1::Act(PanelAction action) {
+    if (ActOnRadio(action)) return;
+    switch (action) {
+        case PanelAction::PressMute:
+            muteKey_->click();
+            break;
+        case PanelAction::ToggleFullScreen:
+            ToggleFullScreen(*this);
+            break;
+        case PanelAction::LeaveFullScreen:
+            LeaveFullScreen(*this);
+            break;
+        case PanelAction::ToggleNight:
+            if (night_ != nullptr) Handle([this] { night_->Toggle(); });
+            break;
+        default:
+            break;
+    }
+}
 
 void TForm1::BitBtn13Click() {
     Handle([this] { ShowInformationBox(*this, radio_.CountAdaptersNow(), setting_); });

@@ -68,6 +68,8 @@ private:
     void EndNotice();
     void ShowFace();
     void Ink();
+    // What a key of the front's action table does here.
+    void Act(front::PanelAction action);
 
     ErrorReporter& errors_;
     const ProgramSetting setting_;

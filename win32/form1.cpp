@@ -8,7 +8,6 @@
 #include "front/error_text.h"
 #include "front/memory_time_out.h"
 #include "front/night_face.h"
-#include "radio/seek_step.h"
 #include "win32/board_follower.h"
 #include "win32/console_output.h"
 #include "win32/control_ids.h"
@@ -16,7 +15,6 @@
 #include "win32/form_layout.h"
 #include "win32/held_key.h"
 #include "win32/information_box.h"
-#include "win32/media_keys.h"
 #include "win32/single_panel.h"
 #include "win32/wide_text.h"
 #include "win32/window_fit.h"
@@ -296,20 +294,24 @@ void TForm1::Press(int id) {
     Click(id);
 }
 
-void TForm1::Media(MediaAction action) {
+bool TForm1::Act(front::PanelAction action) {
+    if (ActOnRadio(action)) return true;
     switch (action) {
-        case MediaAction::PlayPause:
-            return Press(SpeedButtonId(2));
-        case MediaAction::Pause:
-            return Handle([this] { radio_.SetMuted(true); });
-        case MediaAction::Next:
-            return Handle([this] { radio_.NextPreset(); });
-        case MediaAction::Previous:
-            return Handle([this] { radio_.PreviousPreset(); });
-        case MediaAction::SeekUp:
-            return Step(SeekStep);
-        case MediaAction::SeekDown:
-            return Step(-SeekStep);
+        case front::PanelAction::PressMute:
+            Press(SpeedButtonId(2));
+            return true;
+        case front::PanelAction::ToggleFullScreen:
+            ToggleFullScreen();
+            return true;
+        case front::PanelAction::LeaveFullScreen:
+            LeaveFullScreen();
+            return true;
+        case front::PanelAction::ToggleNight:
+            if (night_ == nullptr) return false;
+            Handle([this] { night_->Toggle(); });
+            return true;
+        default:
+            return true;
     }
 }
 

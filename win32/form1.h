@@ -34,7 +34,6 @@ UINT StoreChangedMessage();
 inline constexpr wchar_t NightFaceProperty[] = L"Mirelkan night face";
 
 class Faceplate;
-enum class MediaAction;
 enum class Sheet;
 struct FormControl;
 
@@ -113,7 +112,9 @@ private:
     void ShowFace();
     void Click(int id);
     void Press(int id);
-    void Media(MediaAction action);
+    // What a key of the front's action table does here; false when it does nothing here (N
+    // without the night face).
+    bool Act(front::PanelAction action);
     bool Checked(int id) const;
     LRESULT AnswerCommand(HWND sender, const COPYDATASTRUCT& data);
     std::string Run(const RadioCommand& command);

@@ -13,27 +13,17 @@ bool TForm1::PressShortcut(const MSG& message) {
     if (message.message != WM_KEYDOWN ||
         (message.hwnd != window_ && !IsChild(window_, message.hwnd)))
         return false;
-    if (message.wParam == VK_F11) {
-        ToggleFullScreen();
-        return true;
-    }
-    if (message.wParam == VK_ESCAPE) {
-        LeaveFullScreen();
-        return true;
-    }
-    // N, for night: a key no other control of the panel uses.
-    if (message.wParam == 'N' && night_ != nullptr && GetKeyState(VK_CONTROL) >= 0) {
-        Handle([this] { night_->Toggle(); });
-        return true;
-    }
+    const UINT virtualKey = static_cast<UINT>(message.wParam);
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    if (const std::optional<front::PanelAction> action = ActionOfKey(virtualKey, control))
+        if (Act(*action)) return true;
     if (message.wParam == VK_TAB) {
         const HWND next =
             GetNextDlgTabItem(window_, GetFocus(), GetKeyState(VK_SHIFT) < 0 ? TRUE : FALSE);
         if (next != nullptr) SetFocus(next);
         return true;
     }
-    const std::optional<int> id =
-        ControlOfKey(static_cast<UINT>(message.wParam), GetKeyState(VK_CONTROL) < 0);
+    const std::optional<int> id = ControlOfKey(virtualKey, control);
     if (!id) return false;
     const bool repeated = (message.lParam & (1 << 30)) != 0;
     if (!repeated || RepeatsWhileHeld(*id)) Press(*id);
@@ -63,14 +53,15 @@ LRESULT TForm1::Message(UINT message, WPARAM wParam, LPARAM lParam) {
                 Click(LOWORD(wParam));
             return 0;
         case WM_APPCOMMAND:
-            if (const std::optional<MediaAction> action =
+            if (const std::optional<front::PanelAction> action =
                     ActionOfAppCommand(GET_APPCOMMAND_LPARAM(lParam))) {
-                Media(*action);
+                Act(*action);
                 return TRUE;
             }
             break;
         case WM_HOTKEY:
-            if (const std::optional<MediaAction> action = ActionOfHotKey(wParam)) Media(*action);
+            if (const std::optional<front::PanelAction> action = ActionOfHotKey(wParam))
+                Act(*action);
             return 0;
         case WM_DEVICECHANGE:
             if (follower_) follower_->DeviceChanged(wParam, lParam);

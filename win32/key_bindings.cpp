@@ -21,6 +21,10 @@ std::optional<front::KeyboardKey> KeyOf(UINT virtualKey, bool control) {
             return front::KeyboardKey{0, Named::PageUp, control};
         case VK_NEXT:
             return front::KeyboardKey{0, Named::PageDown, control};
+        case VK_F11:
+            return front::KeyboardKey{0, Named::F11, control};
+        case VK_ESCAPE:
+            return front::KeyboardKey{0, Named::Escape, control};
         default:
             return std::nullopt;
     }
@@ -35,6 +39,12 @@ std::optional<int> ControlOfKey(UINT virtualKey, bool control) {
     if (!pressed) return std::nullopt;
     return pressed->kind == front::ControlName::Kind::BitBtn ? BitBtnId(pressed->number)
                                                              : SpeedButtonId(pressed->number);
+}
+
+std::optional<front::PanelAction> ActionOfKey(UINT virtualKey, bool control) {
+    const std::optional<front::KeyboardKey> key = KeyOf(virtualKey, control);
+    if (!key) return std::nullopt;
+    return front::ActionOfKey(*key);
 }
 
 bool RepeatsWhileHeld(int control) { return control >= BitBtnId(2) && control <= BitBtnId(5); }
