@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "front/caption_fit.h"
 #include "front/full_screen_face.h"
 #include "front/plate_controls.h"
 #include "panel/full_screen_plate.h"
@@ -31,19 +32,17 @@ int PixelSizeFor(QFont font, int inkHeight) {
 
 // Brought down from that size only should its widest line not fit the room across.
 QFont Sized(QFont font, int inkHeight, const QString& widest, int room) {
-    font.setPixelSize(PixelSizeFor(font, inkHeight));
-    const auto wide = [&] {
+    const QStringList lines = widest.split('\n');
+    font.setPixelSize(front::FittedSize(PixelSizeFor(font, inkHeight), room, [&](int size) {
+        QFont sized = font;
+        sized.setPixelSize(size);
         qreal most = 0;
-        for (const QString& line : widest.split('\n'))
-            most = std::max(most, QFontMetricsF(font).horizontalAdvance(line));
+        for (const QString& line : lines)
+            most = std::max(most, QFontMetricsF(sized).horizontalAdvance(line));
         return most;
-    };
-    while (font.pixelSize() > 1 && wide() > room) font.setPixelSize(font.pixelSize() - 1);
+    }));
     return font;
 }
-
-// A key's caption keeps clear of its cap's rim.
-constexpr int CaptionInset = 12;
 
 QWidget& Named(QWidget& form, const char* name) { return *form.findChild<QWidget*>(name); }
 
@@ -55,8 +54,9 @@ RoundKey& PresetKey(QWidget& form, const char* name) {
 void Put(QWidget& form, const char* name, const FacePlace& at, const QString& widest) {
     auto& control = Named(form, name);
     control.setGeometry(RectOf(at.place));
+    // A key's caption keeps clear of its cap's rim.
     const int room = qobject_cast<QAbstractButton*>(&control) != nullptr
-                         ? at.place.width - CaptionInset
+                         ? front::CaptionRoom(at.place.width, 1)
                          : at.place.width;
     control.setFont(Sized(control.font(), at.textHeight, widest, room));
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "front/caption_fit.h"
 #include "front/face_inks.h"
 #include "win32/control_ids.h"
 #include "win32/faceplate.h"
@@ -21,9 +22,6 @@ namespace {
 constexpr COLORREF FocusAmber = RGB(0xE0, 0x9A, 0x3A);
 // The amber bar along a latched key's lower edge, which its caption stays above.
 constexpr int LatchBarHeight = 4;
-
-// Room kept between a key's caption and each of its sides.
-constexpr int CaptionClearance = 6;
 
 COLORREF ColourOf(front::Rgb ink) { return RGB(ink.red, ink.green, ink.blue); }
 
@@ -68,23 +66,29 @@ void TForm1::DrawCaption(HDC dc, RECT area, const FormControl& control,
     // the one their widest caption fits at.
     HFONT fitted = nullptr;
     if (IsKey(control)) {
-        const LONG room = area.right - area.left - 2 * std::lround(CaptionClearance * scale_);
-        const auto fits = [&] {
+        LOGFONTW made{};
+        GetObjectW(Font(control), sizeof made, &made);
+        const int asked = std::abs(made.lfHeight);
+        const auto widestAt = [&](int height) {
+            const HFONT font =
+                height == asked ? Font(control) : PanelFonts::Create(control.face, height);
+            SelectObject(dc, font);
+            LONG widest = 0;
             for (const FormControl& other : FormControls()) {
                 SIZE extent{};
                 if (other.kind == control.kind &&
                     GetTextExtentPoint32W(dc, other.caption.c_str(),
-                                          static_cast<int>(other.caption.size()), &extent) &&
-                    extent.cx > room)
-                    return false;
+                                          static_cast<int>(other.caption.size()), &extent))
+                    widest = std::max(widest, extent.cx);
             }
-            return true;
+            SelectObject(dc, Font(control));
+            if (font != Font(control)) DeleteObject(font);
+            return static_cast<double>(widest);
         };
-        LOGFONTW made{};
-        GetObjectW(Font(control), sizeof made, &made);
-        for (int height = std::abs(made.lfHeight); height > 1 && !fits();) {
-            if (fitted != nullptr) DeleteObject(fitted);
-            fitted = PanelFonts::Create(control.face, --height);
+        const int height =
+            front::FittedSize(asked, front::CaptionRoom(area.right - area.left, scale_), widestAt);
+        if (height != asked) {
+            fitted = PanelFonts::Create(control.face, height);
             SelectObject(dc, fitted);
         }
     }
