@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <exception>
 
-#include "front/display_window.h"
+#include "front/faceplate_state.h"
 #include "front/memory_time_out.h"
 #include "front/night_face.h"
 #include "front/plate_controls.h"
@@ -208,11 +208,11 @@ void TForm1::AddControls() {
     notice_->setAutoFillBackground(true);
     Paint(*notice_, QPalette::Window, Qt::black);
     notice_->hide();
-    Ink();
+    Ink(radio_.Muted());
 }
 
 // The texts' inks, of the face worn and of the sound.
-void TForm1::Ink() {
+void TForm1::Ink(bool muted) {
     const PanelFace face = FaceOf(*this);
     const front::Inks& inks = InksFor(face);
     // Set at once: every change of the window's palette goes down to all its controls.
@@ -225,7 +225,7 @@ void TForm1::Ink() {
                                                        : QApplication::palette().color(edge));
     setPalette(window);
     for (const auto& [label, ink] : inkedLabels_)
-        Paint(*label, QPalette::WindowText, ColourOf(InkOf(ink, face, radio_.Muted())));
+        Paint(*label, QPalette::WindowText, ColourOf(InkOf(ink, face, muted)));
 }
 
 void TForm1::FollowNight(NightFace& night) {
@@ -242,30 +242,31 @@ void TForm1::ShowFace() { Wear(night_->Dark() ? PanelFace::Night : PanelFace::Da
 void TForm1::Wear(PanelFace face) {
     if (face == FaceOf(*this)) return;
     WearFace(*this, face);
-    Ink();
+    Ink(radio_.Muted());
 }
 
 TForm1::~TForm1() { radio_.RemoveObserver(*this); }
 
 void TForm1::RadioChanged() {
+    const FaceplateState shown = FaceplateStateOf(radio_);
     const auto show = [](QLabel& label, const std::optional<std::string>& text) {
         if (text) label.setText(QString::fromStdString(*text));
     };
     EndNotice();
-    show(*label2_, radio_.FrequencyDisplay());
-    Ink();
-    ShowStationName();
-    show(*label1_, radio_.WordReadout());
-    show(*label4_, radio_.RawReadout());
-    label3_->setText(QString::number(radio_.AdapterCount()));
-    muteKey_->setChecked(radio_.Muted());
-    memoryKey_->setChecked(radio_.MemoryArmed());
-    const front::DisplayWindow window = front::DisplayWindowOf(radio_);
+    show(*label2_, shown.frequency);
+    Ink(shown.muted);
+    const QString name = QString::fromStdString(shown.stationName);
+    ShowStationName(name);
+    show(*label1_, shown.word);
+    show(*label4_, shown.raw);
+    label3_->setText(QString::fromStdString(shown.adapterCount));
+    muteKey_->setChecked(shown.muted);
+    memoryKey_->setChecked(shown.memoryArmed);
+    const front::DisplayWindow& window = shown.display;
     muteIndicator_->setText(QString::fromStdString(window.mute));
     memoryIndicator_->setText(QString::fromStdString(window.memory));
     presetIndicator_->setText(QString::fromStdString(window.preset));
     boardMissingIndicator_->setText(QString::fromStdString(window.boardMissing));
-    const QString name = QString::fromStdString(radio_.LitPresetName());
     for (int key = 1; key <= PresetKeyCount; ++key) {
         presetKeys_[key - 1]->SetLit(window.litKey == key);
         presetKeys_[key - 1]->SetName(window.litKey == key ? name : QString());
@@ -275,8 +276,7 @@ void TForm1::RadioChanged() {
 
 // Cut to the label with an ellipsis rather than at a letter's edge; the whole name is the
 // label's tooltip.
-void TForm1::ShowStationName() {
-    const QString name = QString::fromStdString(radio_.LitPresetName());
+void TForm1::ShowStationName(const QString& name) {
     const QFont font = NameFont(name, StationNameFontSize);
     stationName_->setFont(font);
     stationName_->setText(

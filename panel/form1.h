@@ -64,10 +64,10 @@ private:
     void StopMemoryTimeOut() override;
     void Notice(const std::string& text) override;
     void KeepMemoryTimer();
-    void ShowStationName();
+    void ShowStationName(const QString& name);
     void EndNotice();
     void ShowFace();
-    void Ink();
+    void Ink(bool muted);
     // What a key of the front's action table does here.
     void Act(front::PanelAction action);
 

@@ -4,8 +4,8 @@
 
 #include <exception>
 
-#include "front/display_window.h"
 #include "front/error_text.h"
+#include "front/faceplate_state.h"
 #include "front/memory_time_out.h"
 #include "front/night_face.h"
 #include "win32/board_follower.h"
@@ -135,8 +135,9 @@ void TForm1::SetText(int id, const std::wstring& text) {
 }
 
 void TForm1::RadioChanged() {
-    if (radio_.Muted() != shownMuted_) {
-        shownMuted_ = radio_.Muted();
+    const front::FaceplateState shown = front::FaceplateStateOf(radio_);
+    if (shown.muted != shownMuted_) {
+        shownMuted_ = shown.muted;
         for (const FormControl& control : FormControls())
             if (control.ink == Ink::DisplayDimmedWhileMuted)
                 InvalidateRect(GetDlgItem(GetDlgItem(window_, Panel1Id), control.id), nullptr,
@@ -145,20 +146,20 @@ void TForm1::RadioChanged() {
     const auto show = [this](int id, const std::optional<std::string>& text) {
         if (text) SetText(id, WideText(*text));
     };
-    show(LabelId(2), radio_.FrequencyDisplay());
-    show(LabelId(1), radio_.WordReadout());
-    show(LabelId(4), radio_.RawReadout());
-    SetText(LabelId(3), std::to_wstring(radio_.AdapterCount()));
-    for (const auto& [id, down] : {std::pair{SpeedButtonId(2), radio_.Muted()},
-                                   std::pair{SpeedButtonId(1), radio_.MemoryArmed()}})
+    show(LabelId(2), shown.frequency);
+    show(LabelId(1), shown.word);
+    show(LabelId(4), shown.raw);
+    SetText(LabelId(3), WideText(shown.adapterCount));
+    for (const auto& [id, down] :
+         {std::pair{SpeedButtonId(2), shown.muted}, std::pair{SpeedButtonId(1), shown.memoryArmed}})
         if (Checked(id) != down)
             SendDlgItemMessageW(window_, id, BM_SETCHECK, down ? BST_CHECKED : BST_UNCHECKED, 0);
     EndNotice();
-    const std::wstring name = WideText(radio_.LitPresetName());
+    const std::wstring name = WideText(shown.stationName);
     // Full screen, the name stands on the lit key.
     const bool renamed = name != WindowText(GetDlgItem(GetDlgItem(window_, Panel1Id), LabelId(10)));
     SetText(LabelId(10), name);
-    const front::DisplayWindow display = front::DisplayWindowOf(radio_);
+    const front::DisplayWindow& display = shown.display;
     SetText(LabelId(5), WideText(display.mute));
     SetText(LabelId(6), WideText(display.memory));
     SetText(LabelId(7), WideText(display.preset));
