@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "front/caption_fit.h"
 #include "front/full_screen_face.h"
@@ -61,6 +63,18 @@ void Put(QWidget& form, const char* name, const FacePlace& at, const QString& wi
     control.setFont(Sized(control.font(), at.textHeight, widest, room));
 }
 
+// The widest text a readout or a line of the display window shows, which its face is sized for.
+QString WidestText(std::string_view name) {
+    static const std::pair<std::string_view, QString> widest[] = {
+        {"Label2", "FM 105.0"}, {"Label1", QString(24, '0')}, {"Label4", "115700000"},
+        {"Label3", "99"},       {"Label5", "MUTE"},           {"Label6", "MEMORY"},
+        {"Label7", "P8"},       {"Label9", "NO TUNER"},       {"Label8", "STORED"},
+    };
+    for (const auto& [label, text] : widest)
+        if (label == name) return text;
+    return {};
+}
+
 void PutKey(QWidget& form, const char* name, const FacePlace& at) {
     Put(form, name, at, static_cast<QAbstractButton&>(Named(form, name)).text());
 }
@@ -89,31 +103,26 @@ void ArrangeFullScreen(QWidget& form) {
     plate->lower();
     plate->show();
 
-    Named(form, "Panel1").setGeometry(RectOf(face.readoutPanel));
-    Put(form, "Label2", face.frequency, "FM 105.0");
-    Put(form, "Label1", face.wordReadout, QString(24, '0'));
-    Put(form, "Label4", face.rawReadout, "115700000");
-    Put(form, "Label3", face.adapterCount, "99");
     // The station's name stands on its preset key.
     Named(form, "Label10").hide();
-
-    Put(form, "Label5", face.muteIndicator, "MUTE");
-    Put(form, "Label6", face.memoryIndicator, "MEMORY");
-    Put(form, "Label7", face.presetIndicator, "P8");
-    Put(form, "Label9", face.boardMissingIndicator, "NO TUNER");
-    Put(form, "Label8", face.notice, "STORED");
-
-    const char* const stepKeys[] = {"BitBtn5", "BitBtn4", "BitBtn2", "BitBtn3"};
-    for (int key = 0; key < 4; ++key) PutKey(form, stepKeys[key], face.stepKeys[key]);
     const int namePixels = PixelSizeFor(NameFont(QString(), 100), face.nameHeight);
-    for (int key = 1; key <= PresetKeyCount; ++key) {
-        const char* name = front::PresetKeyControl(key).name;
-        PutKey(form, name, face.presetKeys[key - 1]);
-        PresetKey(form, name).SetNameBand(face.nameBand, namePixels);
+    for (const front::PlacedControl& placed : front::PlacedControls(face)) {
+        const front::PlateControl& control = *front::FindPlateControl(placed.name);
+        switch (control.kind) {
+            case front::ControlKind::Panel:
+                Named(form, placed.name).setGeometry(RectOf(placed.at.place));
+                break;
+            case front::ControlKind::Readout:
+            case front::ControlKind::Indicator:
+                Put(form, placed.name, placed.at, WidestText(placed.name));
+                break;
+            default:
+                PutKey(form, placed.name, placed.at);
+                break;
+        }
+        if (control.presetKey != 0)
+            PresetKey(form, placed.name).SetNameBand(face.nameBand, namePixels);
     }
-    PutKey(form, "SpeedButton2", face.muteKey);
-    PutKey(form, "SpeedButton1", face.memoryKey);
-    PutKey(form, "BitBtn13", face.informationKey);
 }
 
 void PutAwayFullScreen(QWidget& form) {

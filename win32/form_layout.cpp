@@ -14,14 +14,6 @@ constexpr RECT At(const front::PlatePlace& place) {
     return {place.left, place.top, place.left + place.width, place.top + place.height};
 }
 
-int IdOf(std::string_view name) {
-    const int number = front::NumberInName(name);
-    if (name.starts_with("BitBtn")) return BitBtnId(number);
-    if (name.starts_with("SpeedButton")) return SpeedButtonId(number);
-    if (name.starts_with("Label")) return LabelId(number);
-    return Panel1Id;
-}
-
 UINT TextFormat(const front::PlateControl& control) {
     UINT format = 0;
     switch (control.alignment) {
@@ -48,6 +40,14 @@ std::vector<FormControl> MadeFromThePlate() {
 }
 
 }  // namespace
+
+int IdOf(std::string_view name) {
+    const int number = front::NumberInName(name);
+    if (name.starts_with("BitBtn")) return BitBtnId(number);
+    if (name.starts_with("SpeedButton")) return SpeedButtonId(number);
+    if (name.starts_with("Label")) return LabelId(number);
+    return Panel1Id;
+}
 
 std::span<const FormControl> FormControls() {
     static const std::vector<FormControl> controls = MadeFromThePlate();

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "front/plate_controls.h"
 #include "win32/panel_fonts.h"
@@ -29,6 +30,9 @@ struct FormControl {
 
 // The form's controls, in the faceplate table's order.
 std::span<const FormControl> FormControls();
+
+// The id of the control of that name in the faceplate's table: BitBtnId(5) for "BitBtn5".
+int IdOf(std::string_view name);
 
 // The control with this id; null when there is none.
 const FormControl* FindFormControl(int id);

@@ -12,7 +12,6 @@ namespace mirelkan::win32 {
 
 namespace {
 
-using front::FacePlace;
 using front::PlatePlace;
 
 constexpr RECT RectOf(const PlatePlace& place) {
@@ -79,25 +78,9 @@ int CapitalAt100(Face face) {
 }  // namespace
 
 std::vector<FullScreenControl> FullScreenControls(const front::FullScreenFace& face) {
-    const auto put = [](int id, const FacePlace& at) {
-        return FullScreenControl{id, RectOf(at.place), at.textHeight};
-    };
-    std::vector<FullScreenControl> controls{
-        {Panel1Id, RectOf(face.readoutPanel), 0},    put(LabelId(2), face.frequency),
-        put(LabelId(1), face.wordReadout),           put(LabelId(4), face.rawReadout),
-        put(LabelId(3), face.adapterCount),          put(LabelId(5), face.muteIndicator),
-        put(LabelId(6), face.memoryIndicator),       put(LabelId(7), face.presetIndicator),
-        put(LabelId(9), face.boardMissingIndicator), put(LabelId(8), face.notice),
-        put(SpeedButtonId(2), face.muteKey),         put(SpeedButtonId(1), face.memoryKey),
-        put(BitBtnId(13), face.informationKey),
-    };
-    // Down 1 MHz, up 1 MHz, down 0,1 MHz, up 0,1 MHz.
-    constexpr int StepBitBtns[] = {5, 4, 2, 3};
-    for (std::size_t key = 0; key < std::size(StepBitBtns); ++key)
-        controls.push_back(put(BitBtnId(StepBitBtns[key]), face.stepKeys[key]));
-    for (const FormControl& control : FormControls())
-        if (control.presetKey != 0)
-            controls.push_back(put(control.id, face.presetKeys[control.presetKey - 1]));
+    std::vector<FullScreenControl> controls;
+    for (const front::PlacedControl& control : front::PlacedControls(face))
+        controls.push_back({IdOf(control.name), RectOf(control.at.place), control.at.textHeight});
     return controls;
 }
 
