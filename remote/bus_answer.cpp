@@ -3,7 +3,7 @@
 #include <QDBusMessage>
 #include <exception>
 
-#include "front/command_failure.h"
+#include "command/command_failure.h"
 #include "remote/bus_names.h"
 
 namespace mirelkan {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <exception>
 
-#include "front/command_on_radio.h"
+#include "command/command_on_radio.h"
 #include "front/display_window.h"
 #include "front/error_text.h"
 #include "front/memory_time_out.h"

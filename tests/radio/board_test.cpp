@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "front/command_without_panel.h"
+#include "command/command_without_panel.h"
 #include "link/bitbang_link.h"
 #include "memory/station_memory.h"
 #include "radio/radio.h"

@@ -1,9 +1,9 @@
-#include "front/command_run.h"
+#include "command/command_run.h"
 
 #include <exception>
 
-#include "front/command_failure.h"
-#include "front/command_without_panel.h"
+#include "command/command_failure.h"
+#include "command/command_without_panel.h"
 #include "link/pin_port.h"
 #include "memory/station_memory.h"
 

@@ -1,8 +1,8 @@
-#include "front/command_without_panel.h"
+#include "command/command_without_panel.h"
 
 #include <stdexcept>
 
-#include "front/command_on_radio.h"
+#include "command/command_on_radio.h"
 #include "front/night_face.h"
 #include "link/bitbang_link.h"
 #include "radio/radio.h"

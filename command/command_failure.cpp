@@ -1,4 +1,4 @@
-#include "front/command_failure.h"
+#include "command/command_failure.h"
 
 namespace mirelkan {
 
