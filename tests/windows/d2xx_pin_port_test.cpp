@@ -140,6 +140,40 @@ TEST(D2xxPinPort, AfterAFailedWriteTheNextTransmissionIsWhole) {
     EXPECT_EQ(latched[0].bits, Word);
 }
 
+// The driver's status, by its documented name, is the reason a count or a call failed; each
+// count and each open starts afresh.
+TEST(D2xxPinPort, AFailureKeepsTheDriversStatusAsItsReason) {
+    {
+        StandInDriver driver({.devices = 0});
+        D2xxPinPort port;
+        EXPECT_EQ(TransmitWord(port, Word), Delivery::NoAdapter);
+        EXPECT_EQ(port.FailureReason(), "FT_Open: FT_DEVICE_NOT_FOUND (2)");
+        driver.Attach(1);
+        EXPECT_EQ(TransmitWord(port, Word), Delivery::Delivered);
+        EXPECT_EQ(port.FailureReason(), "");
+    }
+    {
+        StandInDriver driver({.devices = 1, .openStatus = 3});
+        D2xxPinPort port;
+        EXPECT_EQ(TransmitWord(port, Word), Delivery::NoAdapter);
+        EXPECT_EQ(port.FailureReason(), "FT_Open: FT_DEVICE_NOT_OPENED (3)");
+    }
+    {
+        StandInDriver driver({.devices = 1, .status = 4});
+        D2xxPinPort port;
+        EXPECT_EQ(CountDevices(port), 1u);
+        EXPECT_EQ(port.FailureReason(), "FT_ListDevices: FT_IO_ERROR (4)");
+        EXPECT_EQ(TransmitWord(port, Word), Delivery::CutOff);
+        EXPECT_EQ(port.FailureReason(), "FT_SetBitMode: FT_IO_ERROR (4)");
+    }
+    {
+        StandInDriver driver({.devices = 1, .failingWrite = 48});
+        D2xxPinPort port;
+        EXPECT_EQ(TransmitWord(port, Word), Delivery::CutOff);
+        EXPECT_EQ(port.FailureReason(), "FT_Write: FT_IO_ERROR (4)");
+    }
+}
+
 class KeptReadouts final : public Readouts {
 public:
     void ShowFrequencyDisplay(const std::string& text) override { display = text; }
