@@ -60,7 +60,7 @@ std::string Run(const RadioCommand& command, Radio& radio, PinPort& port) {
             status.muted.reset();
             status.adapters = CountDevices(port);
             status.boardMissing = status.adapters == 0;
-            status.boardDenied = !status.boardMissing && port.AccessDenied();
+            status.boardDenied = port.AccessDenied();
             status.failureReason = port.FailureReason();
             return StatusText(status);
         }

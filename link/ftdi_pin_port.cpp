@@ -172,8 +172,22 @@ bool FtdiPinPort::AccessDenied() {
     ftdi_context* context = ContextFor(fresh);
     if (context == nullptr) return false;
     const DeviceList devices(context, IdsToList(device_));
-    libusb_device* adapter = ToDrive(context, devices, device_);
-    if (adapter == nullptr || LibusbOpenError(adapter) != LIBUSB_ERROR_ACCESS) return false;
+    const auto closed = [](libusb_device* device) {
+        return LibusbOpenError(device) == LIBUSB_ERROR_ACCESS;
+    };
+    if (libusb_device* adapter = ToDrive(context, devices, device_); adapter != nullptr) {
+        if (!closed(adapter)) return false;
+    } else {
+        // A serial number is read by opening the chip, so a description by serial number passes
+        // over a chip closed to this user: any chip listed with its ids may be the board.
+        const auto* ids = device_ ? std::get_if<UsbIds>(&device_->names) : nullptr;
+        if (ids == nullptr || !ids->serial) return false;
+        bool anyClosed = false;
+        for (const ftdi_device_list* entry = devices.First(); entry != nullptr && !anyClosed;
+             entry = entry->next)
+            anyClosed = closed(entry->dev);
+        if (!anyClosed) return false;
+    }
     if (failureReason_.empty())
         failureReason_ =
             std::string("libusb_open() failed: ") + libusb_strerror(LIBUSB_ERROR_ACCESS);

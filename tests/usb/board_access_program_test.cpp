@@ -75,6 +75,21 @@ TEST_F(ClosedBoard, WithoutAPanelStatusTellsItFromNoBoardAndACommandSaysWhyNothi
               "display: FM 87.6\nfrequency: 98300000\nadapters: 0\nboard: missing\n");
 }
 
+// Its serial number cannot be read while it is closed, so the board a description names by it
+// cannot be told from another chip of its ids: either may be the board, and the count is 0.
+TEST_F(ClosedBoard, NamedByItsSerialNumberItIsStillToldApartFromNoBoard) {
+    const std::vector<std::string> named = {"--device", "s:0x0403:0x6001:" + chip.SerialNumber(),
+                                            "status"};
+    const Finished status = Mirelkan(named);
+    EXPECT_EQ(status.exitStatus, 0) << status.errors;
+    EXPECT_EQ(status.output,
+              std::string("display: FM 87.5\nfrequency: 98200000\nadapters: 0\n") + Closed);
+
+    bus.Unplug(chip);
+    EXPECT_EQ(Mirelkan(named).output,
+              "display: FM 87.5\nfrequency: 98200000\nadapters: 0\nboard: missing\n");
+}
+
 TEST_F(ClosedBoard, ThePanelsStatusTellsItWithTheReasonOfItsFirstWord) {
     ChildStart start = Start();
     start.variables["DBUS_SESSION_BUS_ADDRESS"] = sessionBus.Address();
