@@ -128,8 +128,9 @@ void EmulatedUsbBus::Replug(EmulatedFt245& chip) {
 
 void EmulatedUsbBus::ShutOut(const EmulatedFt245& chip) {
     const Socket& socket = *sockets_.at(chip.Address() - 1);
-    const std::filesystem::path node =
-        std::filesystem::path(umockdev_testbed_get_root_dir(testbed_)) / "dev" / socket.deviceNode;
+    gchar* root = umockdev_testbed_get_root_dir(testbed_);
+    const std::filesystem::path node = std::filesystem::path(root) / "dev" / socket.deviceNode;
+    g_free(root);
     std::filesystem::permissions(node, std::filesystem::perms::owner_read |
                                            std::filesystem::perms::group_read |
                                            std::filesystem::perms::others_read);
