@@ -23,6 +23,8 @@ QKeySequence SequenceOf(const front::KeyboardKey& key) {
             return QKeySequence(modifiers | Qt::Key_PageUp);
         case Named::PageDown:
             return QKeySequence(modifiers | Qt::Key_PageDown);
+        case Named::Function:
+            return QKeySequence(modifiers | static_cast<Qt::Key>(Qt::Key_F1 + key.character - '1'));
         case Named::None:
             break;
     }

@@ -16,6 +16,11 @@ TEST(KeyboardKeys, EachKeyPressesTheControlItIsBoundTo) {
         {{'1'}, ControlName{Kind::BitBtn, 1}},
         {{'2'}, ControlName{Kind::BitBtn, 6}},
         {{'8'}, ControlName{Kind::BitBtn, 12}},
+        {{'1', Named::Function}, ControlName{Kind::BitBtn, 1}},
+        {{'3', Named::Function}, ControlName{Kind::BitBtn, 7}},
+        {{'8', Named::Function}, ControlName{Kind::BitBtn, 12}},
+        {{'9', Named::Function}, std::nullopt},
+        {{'3', Named::Function, true}, std::nullopt},
         {{0, Named::Left}, ControlName{Kind::BitBtn, 2}},
         {{0, Named::Left, true}, ControlName{Kind::BitBtn, 5}},
         {{0, Named::PageUp}, ControlName{Kind::BitBtn, 4}},
@@ -43,7 +48,7 @@ TEST(KeyboardKeys, EveryControlOnceAndNoKeyTwice) {
         }
     }
     EXPECT_EQ(controls.size(), 15u);
-    EXPECT_EQ(keys, 17);
+    EXPECT_EQ(keys, 25);
 }
 
 }  // namespace
