@@ -41,9 +41,46 @@ constexpr KeyBinding Bindings[] = {
     {{Kind::BitBtn, 12}, "Tune to preset 8, or store the station there after MEMORY", Presets[7]},
 };
 
+// "Ctrl+Left", "PgDown", "F3", "M": as the desktops write keys in their menus. Appended, not
+// concatenated: GCC 12 warns wrongly of an overlap in "F" + character.
+std::string KeyName(const KeyboardKey& key) {
+    std::string name = key.control ? "Ctrl+" : "";
+    switch (key.named) {
+        case Named::None:
+            break;
+        case Named::Left:
+            return name + "Left";
+        case Named::Right:
+            return name + "Right";
+        case Named::PageUp:
+            return name + "PgUp";
+        case Named::PageDown:
+            return name + "PgDown";
+        case Named::Function:
+            name += 'F';
+            break;
+    }
+    name += key.character;
+    return name;
+}
+
 }  // namespace
 
 std::span<const KeyBinding> KeyBindings() { return Bindings; }
+
+std::string KeyDescription(ControlName control) {
+    for (const KeyBinding& binding : Bindings) {
+        if (binding.control != control) continue;
+        std::string description = std::string(binding.does) + ":";
+        const char* separator = " ";
+        for (const KeyboardKey& key : binding.keys) {
+            description += separator + KeyName(key);
+            separator = " or ";
+        }
+        return description;
+    }
+    return {};
+}
 
 std::optional<ControlName> ControlOfKey(const KeyboardKey& key) {
     for (const KeyBinding& binding : Bindings)

@@ -38,6 +38,10 @@ struct KeyBinding {
 // or Ctrl+Left and Ctrl+Right the 1 MHz steps, M MUTE, S MEMORY, I the "i" key.
 std::span<const KeyBinding> KeyBindings();
 
+// What pressing the control does and the keys that press it, as its tooltip and a screen reader
+// say it: "1 MHz down: PgDown or Ctrl+Left"; empty for a control that no key presses.
+std::string KeyDescription(ControlName control);
+
 // The control's name: "BitBtn5".
 std::string NameOf(ControlName control);
 

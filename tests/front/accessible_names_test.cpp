@@ -57,7 +57,8 @@ TEST_F(AccessibleNames, EveryControlSaysWhatItIsInTheRadiosWords) {
     for (const auto& [control, name] : names) EXPECT_EQ(Name(control), name) << control;
     // Every key of the table has a name of its own.
     for (const PlateControl& control : PlateControls()) {
-        if (control.click != nullptr) EXPECT_NE(Name(control.name), "") << control.name;
+        if (control.click == nullptr) continue;
+        EXPECT_NE(Name(control.name), "") << control.name;
     }
 }
 

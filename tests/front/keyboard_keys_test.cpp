@@ -51,5 +51,18 @@ TEST(KeyboardKeys, EveryControlOnceAndNoKeyTwice) {
     EXPECT_EQ(keys, 25);
 }
 
+// What a tooltip and a screen reader say of a key: what it does, then its keyboard keys.
+TEST(KeyboardKeys, DescriptionsSayWhatAKeyDoesAndNameItsKeys) {
+    const std::pair<ControlName, const char*> cases[] = {
+        {{Kind::BitBtn, 5}, "1 MHz down: PgDown or Ctrl+Left"},
+        {{Kind::BitBtn, 3}, "0,1 MHz up: Right"},
+        {{Kind::BitBtn, 7}, "Tune to preset 3, or store the station there after MEMORY: 3 or F3"},
+        {{Kind::SpeedButton, 2}, "Sound off, or on again: M"},
+        {{Kind::BitBtn, 14}, ""},
+    };
+    for (const auto& [control, description] : cases)
+        EXPECT_EQ(KeyDescription(control), description) << NameOf(control);
+}
+
 }  // namespace
 }  // namespace mirelkan::front
