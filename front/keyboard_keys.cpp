@@ -68,9 +68,9 @@ std::string KeyName(const KeyboardKey& key) {
 
 std::span<const KeyBinding> KeyBindings() { return Bindings; }
 
-std::string KeyDescription(ControlName control) {
+std::string KeyDescription(std::string_view control) {
     for (const KeyBinding& binding : Bindings) {
-        if (binding.control != control) continue;
+        if (NameOf(binding.control) != control) continue;
         std::string description = std::string(binding.does) + ":";
         const char* separator = " ";
         for (const KeyboardKey& key : binding.keys) {

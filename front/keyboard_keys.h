@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace mirelkan::front {
 
@@ -40,7 +41,7 @@ std::span<const KeyBinding> KeyBindings();
 
 // What pressing the control does and the keys that press it, as its tooltip and a screen reader
 // say it: "1 MHz down: PgDown or Ctrl+Left"; empty for a control that no key presses.
-std::string KeyDescription(ControlName control);
+std::string KeyDescription(std::string_view control);
 
 // The control's name: "BitBtn5".
 std::string NameOf(ControlName control);

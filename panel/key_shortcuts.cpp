@@ -40,7 +40,7 @@ void BindKeys(QAbstractButton& key) {
             shortcut->setAutoRepeat(key.autoRepeat());
             QObject::connect(shortcut, &QShortcut::activated, &key, &QAbstractButton::click);
         }
-        key.setToolTip(QString::fromStdString(front::KeyDescription(binding.control)));
+        key.setToolTip(QString::fromStdString(front::KeyDescription(key.objectName().toStdString())));
     }
 }
 

@@ -53,15 +53,15 @@ TEST(KeyboardKeys, EveryControlOnceAndNoKeyTwice) {
 
 // What a tooltip and a screen reader say of a key: what it does, then its keyboard keys.
 TEST(KeyboardKeys, DescriptionsSayWhatAKeyDoesAndNameItsKeys) {
-    const std::pair<ControlName, const char*> cases[] = {
-        {{Kind::BitBtn, 5}, "1 MHz down: PgDown or Ctrl+Left"},
-        {{Kind::BitBtn, 3}, "0,1 MHz up: Right"},
-        {{Kind::BitBtn, 7}, "Tune to preset 3, or store the station there after MEMORY: 3 or F3"},
-        {{Kind::SpeedButton, 2}, "Sound off, or on again: M"},
-        {{Kind::BitBtn, 14}, ""},
+    const std::pair<const char*, const char*> cases[] = {
+        {"BitBtn5", "1 MHz down: PgDown or Ctrl+Left"},
+        {"BitBtn3", "0,1 MHz up: Right"},
+        {"BitBtn7", "Tune to preset 3, or store the station there after MEMORY: 3 or F3"},
+        {"SpeedButton2", "Sound off, or on again: M"},
+        {"Label2", ""},
     };
     for (const auto& [control, description] : cases)
-        EXPECT_EQ(KeyDescription(control), description) << NameOf(control);
+        EXPECT_EQ(KeyDescription(control), description) << control;
 }
 
 }  // namespace
