@@ -85,7 +85,13 @@ std::string StationMegahertz(Frequency frequency) {
     const std::int64_t magnitude = std::llabs(hertz);
     std::string fraction = std::to_string(1'000'000 + magnitude % 1'000'000).substr(1);
     while (fraction.size() > 1 && fraction.back() == '0') fraction.pop_back();
-    return (hertz < 0 ? "-" : "") + std::to_string(magnitude / 1'000'000) + "." + fraction + " MHz";
+    // Appended, not concatenated: GCC 12 warns wrongly of an overlap in "-" + text.
+    std::string text = hertz < 0 ? "-" : "";
+    text += std::to_string(magnitude / 1'000'000);
+    text += '.';
+    text += fraction;
+    text += " MHz";
+    return text;
 }
 
 }  // namespace mirelkan::front
