@@ -20,9 +20,15 @@ constexpr KeyboardKey UpTenth[] = {{0, Named::Right, false}};
 constexpr KeyboardKey Mute[] = {{'M'}};
 constexpr KeyboardKey Memory[] = {{'S'}};
 constexpr KeyboardKey Information[] = {{'I'}};
-constexpr KeyboardKey Digits[] = {{'1'}, {'2'}, {'3'}, {'4'}, {'5'}, {'6'}, {'7'}, {'8'}};
+// Preset key N: the digit N, and the function key N.
+constexpr KeyboardKey Presets[][2] = {
+    {{'1'}, {'1', Named::Function}}, {{'2'}, {'2', Named::Function}},
+    {{'3'}, {'3', Named::Function}}, {{'4'}, {'4', Named::Function}},
+    {{'5'}, {'5', Named::Function}}, {{'6'}, {'6', Named::Function}},
+    {{'7'}, {'7', Named::Function}}, {{'8'}, {'8', Named::Function}},
+};
 
-// The preset keys "1" to "8" after the others, each on its digit.
+// The preset keys "1" to "8" after the others, each on its digit and its function key.
 std::vector<KeyBinding> MadeBindings() {
     std::vector<KeyBinding> bindings{
         {{Kind::BitBtn, 5}, "1 MHz down", DownOneMhz},
@@ -45,7 +51,7 @@ std::vector<KeyBinding> MadeBindings() {
     for (int key = 1; key <= PresetKeyCount; ++key)
         bindings.push_back({{Kind::BitBtn, NumberInName(PresetKeyControl(key).name)},
                             does[key - 1].c_str(),
-                            std::span(Digits).subspan(key - 1, 1)});
+                            Presets[key - 1]});
     return bindings;
 }
 
@@ -69,11 +75,70 @@ constexpr ActionBinding Actions[] = {
     {{0, Named::Rewind}, Action::SeekDown, true},
 };
 
+// "Ctrl+Left", "PgDown", "F3", "M": as the desktops write keys in their menus. Appended, not
+// concatenated: GCC 12 warns wrongly of an overlap in "F" + character.
+std::string KeyName(const KeyboardKey& key) {
+    std::string name = key.control ? "Ctrl+" : "";
+    switch (key.named) {
+        case Named::None:
+            break;
+        case Named::Left:
+            return name + "Left";
+        case Named::Right:
+            return name + "Right";
+        case Named::PageUp:
+            return name + "PgUp";
+        case Named::PageDown:
+            return name + "PgDown";
+        case Named::Function:
+            name += 'F';
+            break;
+        case Named::F11:
+            return name + "F11";
+        case Named::Escape:
+            return name + "Esc";
+        case Named::PlayPause:
+            return name + "Play/Pause";
+        case Named::Play:
+            return name + "Play";
+        case Named::Pause:
+            return name + "Pause";
+        case Named::Stop:
+            return name + "Stop";
+        case Named::VolumeMute:
+            return name + "Mute";
+        case Named::NextTrack:
+            return name + "Next";
+        case Named::PreviousTrack:
+            return name + "Previous";
+        case Named::FastForward:
+            return name + "Forward";
+        case Named::Rewind:
+            return name + "Rewind";
+    }
+    name += key.character;
+    return name;
+}
+
 }  // namespace
 
 std::span<const KeyBinding> KeyBindings() {
     static const std::vector<KeyBinding> bindings = MadeBindings();
     return bindings;
+}
+
+std::string KeyDescription(std::string_view control) {
+    for (const KeyBinding& binding : KeyBindings()) {
+        if (NameOf(binding.control) != control) continue;
+        std::string description = std::string(binding.does) + ":";
+        const char* separator = " ";
+        for (const KeyboardKey& key : binding.keys) {
+            description += separator + KeyName(key);
+            separator = " or ";
+        }
+        return description;
+    }
+    return {};
 }
 
 std::optional<ControlName> ControlOfKey(const KeyboardKey& key) {

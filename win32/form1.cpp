@@ -8,6 +8,7 @@
 #include "front/faceplate_state.h"
 #include "front/memory_time_out.h"
 #include "front/night_face.h"
+#include "win32/accessible_controls.h"
 #include "win32/board_follower.h"
 #include "win32/console_output.h"
 #include "win32/control_ids.h"
@@ -101,6 +102,7 @@ TForm1::TForm1(Radio& radio, const Faceplate& faceplate, Showing showing, front:
         }
     }
     ShowWindow(GetDlgItem(window_, LabelId(8)), SW_HIDE);
+    AnswerScreenReaders(window_, radio_);
     Arrange(1);
     radio_.AddObserver(*this);
     // Watching before FormCreate counts the adapters, so that no arrival falls between.
@@ -155,6 +157,8 @@ void TForm1::RadioChanged() {
         if (Checked(id) != down)
             SendDlgItemMessageW(window_, id, BM_SETCHECK, down ? BST_CHECKED : BST_UNCHECKED, 0);
     EndNotice();
+    if (const std::string notice = boardNotice_.After(radio_); !notice.empty())
+        ShowNotice(WideText(notice));
     const std::wstring name = WideText(shown.stationName);
     // Full screen, the name stands on the lit key.
     const bool renamed = name != WindowText(GetDlgItem(GetDlgItem(window_, Panel1Id), LabelId(10)));
@@ -175,6 +179,7 @@ void TForm1::RadioChanged() {
                 InvalidateRect(GetDlgItem(window_, control.id), nullptr, FALSE);
     }
     KeepMemoryTimer();
+    AnnounceChanges(window_);
 }
 
 void TForm1::FollowNight(NightFace& night) {
@@ -219,6 +224,7 @@ void TForm1::ShowNotice(const std::wstring& text) {
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(notice, nullptr, FALSE);
     SetTimer(window_, NoticeTimer, Milliseconds(times_.notice), nullptr);
+    AnnounceChanges(window_);
 }
 
 void TForm1::EndNotice() {
@@ -278,7 +284,9 @@ void TForm1::KeyHeld() {
 }
 
 void TForm1::BitBtn13Click() {
-    Handle([this] { ShowInformationBox(window_, radio_.CountAdaptersNow()); });
+    Handle([this] {
+        ShowInformationBox(window_, radio_.CountAdaptersNow(), front::BoardFailureText(radio_));
+    });
 }
 
 void TForm1::Click(int id) {

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "front/command_on_radio.h"
+#include "command/command_on_radio.h"
 #include "front/error_text.h"
 #include "win32/error_box.h"
 #include "win32/panel_messages.h"
