@@ -1,6 +1,7 @@
 #include "front/key_handlers.h"
 
 #include "front/display_window.h"
+#include "front/plate_controls.h"
 #include "radio/radio.h"
 #include "radio/seek_step.h"
 #include "tuner/frequency.h"
@@ -64,14 +65,19 @@ void KeyHandlers::HoldPreset(int key) {
     });
 }
 
-void KeyHandlers::BitBtn1Click() { Preset(1); }
-void KeyHandlers::BitBtn6Click() { Preset(2); }
-void KeyHandlers::BitBtn7Click() { Preset(3); }
-void KeyHandlers::BitBtn8Click() { Preset(4); }
-void KeyHandlers::BitBtn9Click() { Preset(5); }
-void KeyHandlers::BitBtn10Click() { Preset(6); }
-void KeyHandlers::BitBtn11Click() { Preset(7); }
-void KeyHandlers::BitBtn12Click() { Preset(8); }
+// Each preset key's handler presses the preset key the table makes it.
+void KeyHandlers::PresetOf(std::string_view control) {
+    Preset(FindPlateControl(control)->presetKey);
+}
+
+void KeyHandlers::BitBtn1Click() { PresetOf("BitBtn1"); }
+void KeyHandlers::BitBtn6Click() { PresetOf("BitBtn6"); }
+void KeyHandlers::BitBtn7Click() { PresetOf("BitBtn7"); }
+void KeyHandlers::BitBtn8Click() { PresetOf("BitBtn8"); }
+void KeyHandlers::BitBtn9Click() { PresetOf("BitBtn9"); }
+void KeyHandlers::BitBtn10Click() { PresetOf("BitBtn10"); }
+void KeyHandlers::BitBtn11Click() { PresetOf("BitBtn11"); }
+void KeyHandlers::BitBtn12Click() { PresetOf("BitBtn12"); }
 
 void KeyHandlers::SpeedButton2Click() {
     Handle([this] { radio_.SetMuted(MuteKeyDown()); });

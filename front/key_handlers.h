@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "front/keyboard_keys.h"
 
@@ -71,6 +72,7 @@ protected:
 
 private:
     void Preset(int key);
+    void PresetOf(std::string_view control);
 };
 
 }  // namespace mirelkan::front
