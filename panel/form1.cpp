@@ -126,7 +126,6 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, fron
 void TForm1::AddControls() {
     QFrame* panel = nullptr;
     QWidget* previousPreset = nullptr;
-    int presetKey = 0;
     for (const PlateControl& control : PlateControls()) {
         const QRect place = RectOf(control.place);
         const auto click = [this, click = control.click] { (this->*click)(); };
@@ -162,7 +161,7 @@ void TForm1::AddControls() {
                 break;
             }
             case ControlKind::PresetKey: {
-                const int key = ++presetKey;
+                const int key = control.presetKey;
                 auto* button =
                     AddKey<RoundKey>(*this, control.name, place, control.caption, control.fontSize);
                 presetKeys_[key - 1] = button;
