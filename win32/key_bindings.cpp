@@ -2,6 +2,7 @@
 
 #include "front/keyboard_keys.h"
 #include "win32/control_ids.h"
+#include "win32/form_layout.h"
 
 namespace mirelkan::win32 {
 
@@ -50,6 +51,9 @@ std::optional<front::PanelAction> ActionOfKey(UINT virtualKey, bool control) {
     return front::ActionOfKey(*key);
 }
 
-bool RepeatsWhileHeld(int control) { return control >= BitBtnId(2) && control <= BitBtnId(5); }
+bool RepeatsWhileHeld(int control) {
+    const FormControl* held = FindFormControl(control);
+    return held != nullptr && held->kind == ControlKind::StepKey;
+}
 
 }  // namespace mirelkan::win32
