@@ -3,15 +3,12 @@
 // write fails every saving call, each client is answered in the order it sent, and a panel that
 // does not answer leaves the command line with a status of its own.
 #include <signal.h>
-#include <sys/inotify.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <numeric>
 #include <random>
@@ -23,15 +20,10 @@
 #include "tests/support/private_session_bus.h"
 #include "tests/usb/program_fixture.h"
 #include "tests/usb/program_run.h"
+#include "tests/usb/save_count.h"
 
 namespace mirelkan::testing {
 namespace {
-
-std::string FileText(const std::filesystem::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
 
 // What answered_calls printed: each saving call's place and value, and the answers as they came.
 struct CallsTold {
@@ -74,33 +66,6 @@ CallsTold ReadTold(const std::string& text) {
     }
     return told;
 }
-
-// Counts the saves made in the given directories from now on: each text renamed into place.
-class SaveCount {
-public:
-    explicit SaveCount(const std::vector<std::filesystem::path>& directories)
-        : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        for (const std::filesystem::path& directory : directories)
-            EXPECT_GE(inotify_add_watch(watch_, directory.c_str(), IN_MOVED_TO), 0);
-    }
-    ~SaveCount() { ::close(watch_); }
-    SaveCount(const SaveCount&) = delete;
-    SaveCount& operator=(const SaveCount&) = delete;
-
-    int Saves() {
-        alignas(inotify_event) char events[64 * 1024];
-        for (ssize_t got; (got = ::read(watch_, events, sizeof events)) > 0;)
-            for (char* at = events; at < events + got;) {
-                ++saves_;
-                at += sizeof(inotify_event) + reinterpret_cast<const inotify_event*>(at)->len;
-            }
-        return saves_;
-    }
-
-private:
-    int watch_;
-    int saves_ = 0;
-};
 
 class KeptAnswers : public ProgramTest {
 protected:
