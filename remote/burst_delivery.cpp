@@ -27,7 +27,20 @@ void BurstDelivery::Answer(const QDBusContext& context, std::function<void()> st
 }
 
 void BurstDelivery::Reply(const QDBusContext& context, std::function<QVariantList()> answer) {
-    Queue(context, {context.connection(), context.message(), {}, std::move(answer)});
+    Queue(context, {context.connection(),
+                    context.message(),
+                    {},
+                    [answer = std::move(answer)](const QDBusMessage& call) {
+                        return call.createReply(answer());
+                    }});
+}
+
+void BurstDelivery::Refuse(const QDBusContext& context, QDBusError::ErrorType error,
+                           const QString& text) {
+    Queue(context,
+          {context.connection(), context.message(), {}, [error, text](const QDBusMessage& call) {
+               return call.createErrorReply(error, text);
+           }});
 }
 
 void BurstDelivery::Queue(const QDBusContext& context, QueuedCall queued) {
@@ -42,9 +55,8 @@ bool BurstDelivery::ServeNext() {
     queue_.pop_front();
     const Burst::Call call = nextCall_++;
     const std::string client = queued.call.service().toStdString();
-    if (queued.answer) {
-        unanswered_.emplace(
-            call, Unanswered{queued.connection, queued.call.createReply(queued.answer()), true});
+    if (queued.reply) {
+        unanswered_.emplace(call, Unanswered{queued.connection, queued.reply(queued.call), true});
         burst_.Question(call, client);
     } else {
         unanswered_.emplace(call, Unanswered{queued.connection, queued.call, false});

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusContext>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QTimer>
 #include <QVariantList>
@@ -35,13 +36,16 @@ public:
     void Answer(const QDBusContext& context, std::function<void()> steps);
     // Queues the call in context, to be answered in turn with what answer gives when served.
     void Reply(const QDBusContext& context, std::function<QVariantList()> answer);
+    // Queues the call in context, to be refused in turn with the error given.
+    void Refuse(const QDBusContext& context, QDBusError::ErrorType error, const QString& text);
 
 private:
     struct QueuedCall {
         QDBusConnection connection;
         QDBusMessage call;
         std::function<void()> steps;
-        std::function<QVariantList()> answer;
+        // For a call answered as it is served: its reply, made then.
+        std::function<QDBusMessage(const QDBusMessage& call)> reply;
     };
     struct Unanswered {
         QDBusConnection connection;

@@ -8,7 +8,8 @@
 // KIND "saving": Tune, NamePreset, StorePreset and SetNightWindow by turns, each with a value no
 // other call numbered from FIRST on has for its place (slot 10, a key's name, a key's slot, the
 // night window), so that a value in the store tells which call it came from.
-// KIND "every": every member of the panel's interface by turns, questions among them.
+// KIND "every": every member of the panel's interface by turns, questions among them, and a
+// call refused for its key.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -62,7 +63,7 @@ QDBusMessage Saving(long n, long& frequency) {
 
 QDBusMessage Every(long n) {
     const int key = static_cast<int>(n % 8) + 1;
-    switch (n % 12) {
+    switch (n % 13) {
         case 0:
             return Call("Tune", {static_cast<int>(88'000'000 + n % 400 * 50'000)});
         case 1:
@@ -85,9 +86,11 @@ QDBusMessage Every(long n) {
             return Call("SetMuted", {n % 24 < 12});
         case 10:
             return Call("RecallPreset", {key});
-        default:
+        case 11:
             return Call("SetNightWindow",
                         {static_cast<int>(n % 1440), static_cast<int>((n + 1) % 1440)});
+        default:
+            return Call("RecallPreset", {9});
     }
 }
 

@@ -186,18 +186,19 @@ TEST_F(KeptAnswers, AStoreThatTakesNoWriteFailsEverySavingCall) {
     EXPECT_TRUE(panel.Running());
 }
 
-// Calls of every member pipelined from one client, questions and saving calls among them, are
-// answered in the order sent.
+// Calls of every member pipelined from one client, questions, saving calls and refusals among
+// them, are answered in the order sent.
 TEST_F(KeptAnswers, OneClientIsAnsweredInTheOrderItSent) {
     ChildProgram panel(ProgramPath(), OnTheBus());
     ASSERT_TRUE(PanelUp(panel));
-    const Finished pipeline = RunToEnd(ANSWERED_CALLS_EXECUTABLE, OnTheBus({"every", "2400", "0"}));
+    const Finished pipeline = RunToEnd(ANSWERED_CALLS_EXECUTABLE, OnTheBus({"every", "2600", "0"}));
     ASSERT_EQ(pipeline.exitStatus, 0);
 
     const CallsTold told = ReadTold(pipeline.output);
     EXPECT_TRUE(told.done);
-    EXPECT_TRUE(told.failures.empty());
-    std::vector<long> sent(2400);
+    EXPECT_EQ(told.failures,
+              (std::map<std::string, int>{{"org.freedesktop.DBus.Error.InvalidArgs", 200}}));
+    std::vector<long> sent(2600);
     std::iota(sent.begin(), sent.end(), 0);
     EXPECT_EQ(told.answered, sent);
 }
