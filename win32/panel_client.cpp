@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "front/command_unanswered.h"
+#include "command/command_unanswered.h"
 #include "win32/panel_messages.h"
 #include "win32/single_panel.h"
 

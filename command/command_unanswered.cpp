@@ -1,4 +1,4 @@
-#include "front/command_unanswered.h"
+#include "command/command_unanswered.h"
 
 #include <string>
 

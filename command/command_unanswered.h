@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "front/command_transport.h"
+#include "command/command_transport.h"
 
 namespace mirelkan {
 
