@@ -10,16 +10,9 @@
 
 namespace mirelkan::win32 {
 
-namespace {
-
-// A command's sender waits for the answer; one that hangs is not waited for long.
-constexpr UINT AnswerPatienceMs = 5000;
-
-}  // namespace
-
 LRESULT TForm1::AnswerCommand(HWND sender, const COPYDATASTRUCT& data) {
     const std::optional<RadioCommand> command = CommandFrom(data);
-    if (!command || !IsWindow(sender)) return FALSE;
+    if (!command || !IsWindow(sender) || !answers_.Room()) return FALSE;
     // A failure goes back to the command line; no box opens on the screen.
     PanelAnswer answer{0, {}};
     try {
@@ -27,11 +20,7 @@ LRESULT TForm1::AnswerCommand(HWND sender, const COPYDATASTRUCT& data) {
     } catch (const std::exception& error) {
         answer = {1, Utf8Text(ErrorBoxText(error.what())) + "\n"};
     }
-    const MessageData reply = AnswerData(answer);
-    COPYDATASTRUCT message = reply.Message();
-    SendMessageTimeoutW(sender, WM_COPYDATA, reinterpret_cast<WPARAM>(window_),
-                        reinterpret_cast<LPARAM>(&message), SMTO_ABORTIFHUNG, AnswerPatienceMs,
-                        nullptr);
+    answers_.Send(window_, sender, answer);
     return TRUE;
 }
 
