@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "app/window_on_bus.h"
+#include "bench/support/panel_bench.h"
 #include "bench/support/timed_pin_port.h"
 #include "front/night_face.h"
 #include "memory/file_station_memory.h"
@@ -53,27 +54,14 @@ namespace {
 
 using namespace mirelkan;
 using Clock = std::chrono::steady_clock;
+using bench::Median;
+using bench::Milliseconds;
+using bench::PrintedErrors;
 
 constexpr auto Patience = std::chrono::seconds(120);
 // Every kind that tunes ends on this frequency.
 constexpr int LastCall = 98'300'000;
 const char* const Kinds[] = {"tune", "name", "night", "store", "mix"};
-
-class PrintedErrors final : public ErrorReporter {
-public:
-    void ShowError(const QString& text) override {
-        throw std::runtime_error("the panel reported: " + text.toStdString());
-    }
-};
-
-double Milliseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 std::string FileText(const std::filesystem::path& path) {
     std::ostringstream text;

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/panel_bench.h"
 #include "front/plate_controls.h"
 #include "link/ftdi_pin_port.h"
 #include "memory/file_station_memory.h"
@@ -40,16 +41,12 @@ namespace {
 
 using namespace mirelkan;
 using Clock = std::chrono::steady_clock;
+using bench::Median;
+using bench::Milliseconds;
+using bench::PrintedErrors;
 
 constexpr auto Patience = std::chrono::seconds(10);
 constexpr std::size_t WordPinStates = 97;
-
-class PrintedErrors final : public ErrorReporter {
-public:
-    void ShowError(const QString& text) override {
-        throw std::runtime_error("the panel reported: " + text.toStdString());
-    }
-};
 
 // Passes every call on to the adapter, noting when it was last opened and closed: the word is
 // out then, and what a click does after it (saving the last frequency) is not the recall's way
@@ -79,10 +76,6 @@ public:
 private:
     FtdiPinPort port_;
 };
-
-double Milliseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
 
 // Milliseconds from starting a recall to its first request reaching the chip, and to its word
 // being on the wire with the chip released again.
@@ -119,11 +112,6 @@ void WaitForEnd(testing::ChildProgram& child) {
         if (Clock::now() - begin > Patience) throw std::runtime_error("a client did not end");
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 struct Way {

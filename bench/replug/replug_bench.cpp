@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "bench/support/panel_bench.h"
 #include "bench/support/timed_pin_port.h"
 #include "memory/file_station_memory.h"
 #include "panel/board_follower.h"
@@ -32,24 +33,11 @@ namespace {
 
 using namespace mirelkan;
 using Clock = std::chrono::steady_clock;
+using bench::Median;
+using bench::Milliseconds;
+using bench::PrintedErrors;
 
 constexpr int Patience = 10'000;
-
-class PrintedErrors final : public ErrorReporter {
-public:
-    void ShowError(const QString& text) override {
-        throw std::runtime_error("the panel reported: " + text.toStdString());
-    }
-};
-
-double Milliseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 std::size_t Words(const testing::EmulatedFt245& chip) {
     return testing::DecodeLm7001(chip.PinStates()).size();
