@@ -53,10 +53,8 @@
 namespace {
 
 using namespace mirelkan;
+using namespace mirelkan::bench;
 using Clock = std::chrono::steady_clock;
-using bench::Median;
-using bench::Milliseconds;
-using bench::PrintedErrors;
 
 constexpr auto Patience = std::chrono::seconds(120);
 // Every kind that tunes ends on this frequency.
@@ -318,17 +316,7 @@ void Measure(int rounds, int calls) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    testing::RestartUnderUmockdevPreload(argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const int calls = argc > 2 ? std::max(8, std::atoi(argv[2])) : 5000;
-    QApplication application(argc, argv);
-    LoadPanelFonts();
-    try {
-        Measure(rounds, calls);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "flood_bench: %s\n", error.what());
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
+    return bench::RunPanelBench(argc, argv, "flood_bench", 5,
+                                [calls](int rounds) { Measure(rounds, calls); });
 }

@@ -40,10 +40,8 @@
 namespace {
 
 using namespace mirelkan;
+using namespace mirelkan::bench;
 using Clock = std::chrono::steady_clock;
-using bench::Median;
-using bench::Milliseconds;
-using bench::PrintedErrors;
 
 constexpr auto Patience = std::chrono::seconds(10);
 constexpr std::size_t WordPinStates = 97;
@@ -224,16 +222,5 @@ void Measure(int rounds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    testing::RestartUnderUmockdevPreload(argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
-    QApplication application(argc, argv);
-    LoadPanelFonts();
-    try {
-        Measure(rounds);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "remote_bench: %s\n", error.what());
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
+    return bench::RunPanelBench(argc, argv, "remote_bench", 21, Measure);
 }

@@ -32,10 +32,8 @@
 namespace {
 
 using namespace mirelkan;
+using namespace mirelkan::bench;
 using Clock = std::chrono::steady_clock;
-using bench::Median;
-using bench::Milliseconds;
-using bench::PrintedErrors;
 
 constexpr int Patience = 10'000;
 
@@ -85,16 +83,5 @@ void Measure(int cycles) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    testing::RestartUnderUmockdevPreload(argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const int cycles = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
-    QApplication application(argc, argv);
-    LoadPanelFonts();
-    try {
-        Measure(cycles);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "replug_bench: %s\n", error.what());
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
+    return bench::RunPanelBench(argc, argv, "replug_bench", 21, Measure);
 }

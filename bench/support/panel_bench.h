@@ -2,12 +2,19 @@
 
 // What the benchmarks of the running panel share: their figures, and a panel that fails aloud.
 
+#include <QApplication>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
 #include "panel/error_dialog.h"
+#include "panel/panel_fonts.h"
+#include "tests/usb/umockdev_preload.h"
 
 namespace mirelkan::bench {
 
@@ -29,5 +36,24 @@ public:
         throw std::runtime_error("the panel reported: " + text.toStdString());
     }
 };
+
+// A benchmark's main: under umockdev's preload, offscreen unless told otherwise, the panel's faces
+// loaded; what measure throws ends it with a failure. The number on the command line is the
+// rounds, given when it is missing.
+inline int RunPanelBench(int argc, char** argv, const char* name, int rounds,
+                         const std::function<void(int rounds)>& measure) {
+    testing::RestartUnderUmockdevPreload(argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1) rounds = std::max(1, std::atoi(argv[1]));
+    QApplication application(argc, argv);
+    LoadPanelFonts();
+    try {
+        measure(rounds);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", name, error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
 
 }  // namespace mirelkan::bench
