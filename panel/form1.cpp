@@ -36,24 +36,22 @@ namespace {
 using namespace front;
 
 template <typename Key>
-Key* AddKey(QWidget& form, const char* name, const QRect& geometry, const QString& caption,
-            int fontSize) {
-    auto* key = new Key(caption, &form);
-    key->setObjectName(name);
-    key->setGeometry(geometry);
-    key->setFont(DisplayFont(fontSize));
+Key* AddKey(QWidget& form, const PlateControl& control) {
+    auto* key = new Key(control.caption, control.ink, &form);
+    key->setObjectName(control.name);
+    key->setGeometry(RectOf(control.place));
+    key->setFont(DisplayFont(control.fontSize));
     return key;
 }
 
-LatchingKey* AddLatchingKey(QWidget& form, const char* name, const QRect& geometry,
-                            const char* caption, int group) {
-    auto* key = AddKey<LatchingKey>(form, name, geometry, caption, LatchingKeyFontSize);
+LatchingKey* AddLatchingKey(QWidget& form, const PlateControl& control) {
+    auto* key = AddKey<LatchingKey>(form, control);
     key->setCheckable(true);
     key->setFocusPolicy(Qt::NoFocus);
     // A group of its own that is not exclusive: the key may come up with no other key down.
     auto* keys = new QButtonGroup(&form);
     keys->setExclusive(false);
-    keys->addButton(key, group);
+    keys->addButton(key, NumberInName(control.name));
     return key;
 }
 
@@ -131,16 +129,14 @@ void TForm1::AddControls() {
         const auto click = [this, click = control.click] { (this->*click)(); };
         switch (control.kind) {
             case ControlKind::LatchingKey: {
-                auto* key = AddLatchingKey(*this, control.name, place, control.caption,
-                                           NumberInName(control.name));
+                auto* key = AddLatchingKey(*this, control);
                 connect(key, &QAbstractButton::clicked, this, click);
                 BindKeys(*key);
                 break;
             }
             case ControlKind::InfoKey:
             case ControlKind::StepKey: {
-                auto* key =
-                    AddKey<FlatKey>(*this, control.name, place, control.caption, control.fontSize);
+                auto* key = AddKey<FlatKey>(*this, control);
                 if (control.kind == ControlKind::InfoKey) {
                     key->setFocusPolicy(Qt::NoFocus);
                     // Holding it is how a finger leaves the full screen, where there is no
@@ -162,8 +158,7 @@ void TForm1::AddControls() {
             }
             case ControlKind::PresetKey: {
                 const int key = control.presetKey;
-                auto* button =
-                    AddKey<RoundKey>(*this, control.name, place, control.caption, control.fontSize);
+                auto* button = AddKey<RoundKey>(*this, control);
                 presetKeys_[key - 1] = button;
                 new KeyHold(*button, times_.hold, click, [this, key] { HoldPreset(key); });
                 BindKeys(*button);
