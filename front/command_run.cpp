@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "front/command_failure.h"
+#include "front/command_stations.h"
 #include "front/command_without_panel.h"
 #include "link/pin_port.h"
 #include "memory/station_memory.h"
@@ -12,6 +13,9 @@ namespace mirelkan {
 CommandOutcome RunCommand(const RadioCommand& command, PanelTransport& panel,
                           const std::function<std::unique_ptr<PinPort>()>& makeAdapter) {
     if (std::optional<CommandOutcome> answer = panel.Ask(command)) return *std::move(answer);
+    if (IsStationsCommand(command))
+        return RunStationsOnStore(command, *StationMemoryForCurrentUser(),
+                                  UndoFileForCurrentUser());
     try {
         const std::unique_ptr<PinPort> adapter = makeAdapter();
         const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
