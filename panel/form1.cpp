@@ -27,6 +27,7 @@
 #include "panel/panel_on_screen.h"
 #include "panel/plate_layout.h"
 #include "panel/program_icon.h"
+#include "panel/station_dialogs.h"
 #include "radio/seek_step.h"
 
 namespace mirelkan {
@@ -354,7 +355,12 @@ void TForm1::StopMemoryTimeOut() { memoryDisarm_.stop(); }
 void TForm1::Notice(const std::string& text) { ShowNotice(QString::fromStdString(text)); }
 
 void TForm1::BitBtn13Click() {
-    Handle([this] { ShowInformationBox(*this, radio_.CountAdaptersNow(), setting_); });
+    Handle([this] {
+        const InformationChoice choice =
+            ShowInformationBox(*this, radio_.CountAdaptersNow(), setting_);
+        if (choice == InformationChoice::ExportStations) ExportStationsByDialog(*this, radio_);
+        if (choice == InformationChoice::ImportStations) ImportStationsByDialog(*this, radio_);
+    });
 }
 
 }  // namespace mirelkan
