@@ -22,8 +22,7 @@ namespace {
 
 const char* const RadioFilter = "The radio program's station file (*.radio)";
 const char* const CsvFilter = "CSV, for a spreadsheet (*.csv)";
-const char* const ListFilter =
-    "Station lists (*.radio .radio *.csv *.krp *.xml);;All files (*)";
+const char* const ListFilter = "Station lists (*.radio .radio *.csv *.krp *.xml);;All files (*)";
 
 std::filesystem::path Chosen(const QString& name) {
     const QByteArray utf8 = name.toUtf8();
@@ -34,14 +33,14 @@ std::filesystem::path Chosen(const QString& name) {
 
 void ExportStationsByDialog(QWidget& parent, Radio& radio) {
     QString filter;
-    QString name = QFileDialog::getSaveFileName(
-        &parent, "Export stations", QDir::home().filePath("presets.radio"),
-        QString(RadioFilter) + ";;" + CsvFilter, &filter);
+    QString name = QFileDialog::getSaveFileName(&parent, "Export stations",
+                                                QDir::home().filePath("presets.radio"),
+                                                QString(RadioFilter) + ";;" + CsvFilter, &filter);
     if (name.isEmpty()) return;
     if (filter == CsvFilter && !name.endsWith(".csv", Qt::CaseInsensitive)) name += ".csv";
     const std::filesystem::path file = Chosen(name);
-    WriteStationFile(file, StationFileText(FormatForName(Utf8Name(file)),
-                                           PresetStations(radio.Memory())));
+    WriteStationFile(
+        file, StationFileText(FormatForName(Utf8Name(file)), PresetStations(radio.Memory())));
 }
 
 void ImportStationsByDialog(QWidget& parent, Radio& radio) {
@@ -61,8 +60,7 @@ void ImportStationsByDialog(QWidget& parent, Radio& radio) {
     QString told;
     for (const std::string& note : plan.notes) told += QString::fromStdString(note) + "\n";
     QMessageBox done(QMessageBox::Information, ProgramTitle,
-                     told + "The presets are set from " + name +
-                         ".\nThe ones before are kept in " +
+                     told + "The presets are set from " + name + ".\nThe ones before are kept in " +
                          QString::fromStdString(Utf8Name(undo)) +
                          ": importing that file puts them back.",
                      QMessageBox::Ok, &parent);

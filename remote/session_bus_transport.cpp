@@ -183,7 +183,8 @@ std::optional<CommandOutcome> Stations(DBusConnection* bus, const RadioCommand& 
             const Answer answer = Send(bus, command);
             if (NoPanel(answer)) return std::nullopt;
             if (answer.Failed()) return CommandOutcome{1, answer.errorMessage + "\n"};
-            const std::optional<const char*> presets = Single<const char*>(answer, m::ExportStations);
+            const std::optional<const char*> presets =
+                Single<const char*>(answer, m::ExportStations);
             if (!presets) return CommandOutcome{1, "The running panel gave no presets.\n"};
             return ExportOutcome(command, PresetsFromText(*presets));
         }

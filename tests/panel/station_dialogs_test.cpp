@@ -145,8 +145,9 @@ TEST_F(StationDialogs, ImportOfALongerListSetsTheKeysChosenAndThePanelFollowsAtO
     // What was there is kept, and importing it puts it back.
     const fs::path undo = directory.Path() / "mirelkan" / "presets-before-import.radio";
     EXPECT_TRUE(told.contains(QString::fromStdString(undo.string()))) << told.toStdString();
-    EXPECT_EQ(FileText(undo), "[Buttons]\n1=89600000\n8=107950000\n\n[Stations]\n"
-                              "89600000=Eins, \"the first\"\n107950000=北京音乐广播\n");
+    EXPECT_EQ(FileText(undo),
+              "[Buttons]\n1=89600000\n8=107950000\n\n[Stations]\n"
+              "89600000=Eins, \"the first\"\n107950000=北京音乐广播\n");
 }
 
 TEST_F(StationDialogs, ARefusedFileChangesNothingAndTheErrorSaysWhy) {
@@ -156,7 +157,8 @@ TEST_F(StationDialogs, ARefusedFileChangesNothingAndTheErrorSaysWhy) {
     Key("BitBtn13").click();
     ASSERT_EQ(answers.Answered(), 2u);
     ASSERT_EQ(errors.shown.size(), 1u);
-    EXPECT_TRUE(errors.shown[0].startsWith("'" + QString::fromStdString(junk.string()) + "', line 1"))
+    EXPECT_TRUE(
+        errors.shown[0].startsWith("'" + QString::fromStdString(junk.string()) + "', line 1"))
         << errors.shown[0].toStdString();
     EXPECT_EQ(memory.LoadSlot(SlotOfPresetKey(1)), "100300000");
     EXPECT_EQ(memory.LoadName(SlotOfPresetKey(8)), "北京音乐广播");
