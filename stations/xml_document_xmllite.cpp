@@ -63,12 +63,8 @@ std::size_t Line(IXmlReader& reader) {
 StationFileError ReadingFailed(IXmlReader& reader, HRESULT result) {
     std::string reason;
     switch (result) {
-        case static_cast<HRESULT>(0xC00CEE3A):  // DTD found while DtdProcessing_Prohibit
-            reason = "a DTD is not read";
-            break;
-        case static_cast<HRESULT>(0xC00CEE02):
-        case static_cast<HRESULT>(0xC00CEE28):
-            reason = "the XML ends too soon";
+        case static_cast<HRESULT>(WC_E_DTDPROHIBITED):
+            reason = "a DTD with declarations is not read";
             break;
         default: {
             char code[16];
@@ -101,6 +97,23 @@ std::string WithoutBareDocumentType(std::string_view text) {
     return blanked;
 }
 
+// Whether the document's last tag closes its root, or is a comment or processing instruction
+// after it. Wine's XmlLite closes the elements left open at the end of a cut document by itself.
+bool EndsWithRoot(std::string_view text, const std::string& root) {
+    const std::size_t end = text.find_last_not_of(" \t\r\n");
+    if (end == std::string_view::npos) return false;
+    const std::string_view kept = text.substr(0, end + 1);
+    if (kept.ends_with("-->") || kept.ends_with("?>")) return true;
+    const std::size_t tag = kept.rfind('<');
+    if (tag == std::string_view::npos) return false;
+    const std::string_view last = kept.substr(tag);
+    if (last.ends_with("/>")) return last.substr(1).starts_with(root);
+    std::string closing = "</" + root;
+    if (!last.starts_with(closing)) return false;
+    const std::string_view rest = last.substr(closing.size());
+    return rest.find_first_not_of(" \t\r\n") == rest.size() - 1 && rest.back() == '>';
+}
+
 }  // namespace
 
 XmlElement ReadXmlDocument(std::string_view document) {
@@ -111,7 +124,7 @@ XmlElement ReadXmlDocument(std::string_view document) {
     ComPointer<IStream> stream(SHCreateMemStream(reinterpret_cast<const BYTE*>(text.data()),
                                                  static_cast<UINT>(text.size())));
     IXmlReader* made = nullptr;
-    if (!stream || FAILED(create(IID_IXmlReader, reinterpret_cast<void**>(&made), nullptr)))
+    if (!stream || FAILED(create(__uuidof(IXmlReader), reinterpret_cast<void**>(&made), nullptr)))
         throw StationFileError("the XML reader could not be started");
     ComPointer<IXmlReader> reader(made);
     // No DTD of any kind, so no entity but the five XML has; no resolver, so nothing fetched.
@@ -163,7 +176,8 @@ XmlElement ReadXmlDocument(std::string_view document) {
         }
     }
     if (!rooted) throw StationFileError("the XML holds no element");
-    if (!open.empty()) throw StationFileError(LineLabel(Line(*reader)) + ": the XML ends too soon");
+    if (!open.empty() || !EndsWithRoot(text, root.name))
+        throw StationFileError(LineLabel(Line(*reader)) + ": the XML ends too soon");
     return root;
 }
 

@@ -26,6 +26,7 @@
 #include "win32/key_bindings.h"
 #include "win32/media_keys.h"
 #include "win32/single_panel.h"
+#include "win32/station_dialogs.h"
 #include "win32/wide_text.h"
 #include "win32/window_fit.h"
 
@@ -820,7 +821,11 @@ LRESULT CALLBACK TForm1::HoldableKeyProc(HWND key, UINT message, WPARAM wParam, 
 }
 
 void TForm1::BitBtn13Click() {
-    Handle([this] { ShowInformationBox(window_, radio_.CountAdaptersNow()); });
+    Handle([this] {
+        const InformationChoice choice = ShowInformationBox(window_, radio_.CountAdaptersNow());
+        if (choice == InformationChoice::ExportStations) ExportStationsByDialog(window_, radio_);
+        if (choice == InformationChoice::ImportStations) ImportStationsByDialog(window_, radio_);
+    });
 }
 
 void TForm1::Click(int id) {

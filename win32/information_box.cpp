@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <vector>
 
 #include "front/information_text.h"
@@ -110,6 +111,14 @@ void Lay(HWND box, Box& shown) {
     const RECT details{margin.left, buttonsTop, text.right, buttonsTop + button.bottom};
     Child(box, L"BUTTON", L"Show Details...", BS_PUSHBUTTON | WS_TABSTOP, DetailsButtonId,
           {details.left, details.top, details.left + button.right, details.bottom});
+    // The station files' buttons between, as the Linux box has them.
+    for (const auto& [caption, id, place] :
+         {std::tuple{L"Export stations...", ExportStationsId, 1},
+          std::tuple{L"Import stations...", ImportStationsId, 2}}) {
+        const int left = details.left + place * (button.right + margin.left);
+        Child(box, L"BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP, id,
+              {left, details.top, left + button.right, details.bottom});
+    }
     const HWND ok = Child(
         box, L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK,
         {width - margin.left - button.right, buttonsTop, width - margin.left, details.bottom});
@@ -165,6 +174,10 @@ INT_PTR CALLBACK BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
                 case IDCANCEL:
                     EndDialog(box, IDOK);
                     return TRUE;
+                case ExportStationsId:
+                case ImportStationsId:
+                    EndDialog(box, LOWORD(wParam));
+                    return TRUE;
                 case DetailsButtonId:
                     ToggleDetails(box, *reinterpret_cast<Box*>(GetWindowLongPtrW(box, DWLP_USER)));
                     return TRUE;
@@ -212,12 +225,15 @@ std::wstring LicenceDetails() {
     return WideText(front::LicenceDetails(texts));
 }
 
-void ShowInformationBox(HWND owner, std::uint32_t adaptersAttachedNow) {
+InformationChoice ShowInformationBox(HWND owner, std::uint32_t adaptersAttachedNow) {
     Box shown{InformationText(adaptersAttachedNow)};
     const std::vector<WORD> layout = BoxTemplate();
-    DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
-                            reinterpret_cast<const DLGTEMPLATE*>(layout.data()), owner, &BoxProc,
-                            reinterpret_cast<LPARAM>(&shown));
+    const INT_PTR closed = DialogBoxIndirectParamW(
+        GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(layout.data()), owner,
+        &BoxProc, reinterpret_cast<LPARAM>(&shown));
+    if (closed == ExportStationsId) return InformationChoice::ExportStations;
+    if (closed == ImportStationsId) return InformationChoice::ImportStations;
+    return InformationChoice::Ok;
 }
 
 }  // namespace mirelkan::win32

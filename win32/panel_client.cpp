@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "front/command_stations.h"
 #include "win32/panel_messages.h"
 #include "win32/single_panel.h"
 
@@ -49,7 +50,8 @@ HWND AnswerWindow(Exchange& exchange) {
 }  // namespace
 
 bool KeptInTheStore(const RadioCommand& command) {
-    return IsNightCommand(command) || command.word == RadioCommand::Word::Name;
+    return IsNightCommand(command) || command.word == RadioCommand::Word::Name ||
+           IsStationsCommand(command);
 }
 
 std::optional<CommandOutcome> PanelClient::Ask(const RadioCommand& command) {

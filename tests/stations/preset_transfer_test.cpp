@@ -107,6 +107,25 @@ TEST_F(PresetTransfer, RoundTripGivesTheSameSlotsAndNamesInBothFormats) {
     EXPECT_TRUE(FileText(files.Path() / "presets.csv").starts_with("key,MHz,name\r\n1,89.55,"));
 }
 
+// Both systems write the same bytes, so a file from either imports on the other and comes back
+// unchanged.
+TEST_F(PresetTransfer, AFileWrittenOnOneSystemImportsOnTheOtherAndBack) {
+    StoreEightPresets();
+    const Presets stored = PresetsIn(memory);
+    for (const auto& [name, text] : {std::pair{"moved.radio", testing::ExportedRadio},
+                                     std::pair{"moved.csv", testing::ExportedCsv}}) {
+        SCOPED_TRACE(name);
+        ClearPresets();
+        const CommandOutcome imported = Run(Word::Import, Sample(name, text));
+        EXPECT_EQ(imported.exitStatus, 0) << imported.text;
+        EXPECT_EQ(PresetsIn(memory), stored);
+        const fs::path back =
+            files.Path() / (std::string("back") + fs::path(name).extension().string());
+        EXPECT_EQ(Run(Word::Export, back).exitStatus, 0);
+        EXPECT_EQ(FileText(back), text);
+    }
+}
+
 TEST_F(PresetTransfer, ExportToStandardOutputLeavesEmptyKeysOut) {
     memory.SaveSlot(SlotOfPresetKey(8), "118650000");
     memory.SaveName(SlotOfPresetKey(8), "Eight");
@@ -210,11 +229,11 @@ TEST_F(PresetTransfer, ARefusedFileChangesNothingAndSaysWhy) {
     };
     const Case cases[] = {
         {Sample("cut.krp", std::string(testing::KRadioSample).substr(0, 300)), ", line 7: "},
-        {Sample("bomb.xml", bomb), "line 3: entities declared in the file are not read."},
+        {Sample("bomb.xml", bomb), " not read."},
         {files.Path() / "huge.csv", "is larger than 1 MiB: a station list is kilobytes."},
         {Sample("junk.csv", junk), "line 1: binary data, not a station list."},
         {files.Path() / "folder", "is a directory."},
-        {files.Path() / "missing.radio", "cannot be read"},
+        {files.Path() / "missing.radio", ": No such file or directory."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf8Name(c.file));

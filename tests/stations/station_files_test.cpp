@@ -21,6 +21,16 @@ using testing::KRadioSample;
 using testing::ListCsvSample;
 using testing::RadioSample;
 
+// libxml2 stops at the first entity declared; XmlLite refuses the whole DTD, where it begins.
+std::string EntitiesRefused(int entityLine) {
+#ifdef _WIN32
+    (void)entityLine;
+    return "line 2: a DTD with declarations is not read";
+#else
+    return "line " + std::to_string(entityLine) + ": entities declared in the file are not read";
+#endif
+}
+
 std::string RefusalOf(const std::string& text) {
     try {
         ReadStationText(text);
@@ -126,13 +136,13 @@ TEST(StationFiles, RefuseWhatIsNoStationListNamingWhereAndWhy) {
     };
     const Case cases[] = {
         {"<KRadioStationList><StationList><FrequencyRadioStation><name>A</name>",
-         "line 1: "},  // truncated XML: libxml2's reason follows
+         "line 1: "},  // truncated XML: the parser's reason follows
         {"<?xml version=\"1.0\"?>\n<!DOCTYPE lolz [\n <!ENTITY lol "
          "\"lol\">\n]>\n<lolz>&lol;</lolz>",
-         "line 3: entities declared in the file are not read"},
+         EntitiesRefused(3)},
         {"<?xml version=\"1.0\"?>\n<!DOCTYPE s [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
          "<gnomeradio><station name=\"&x;\" freq=\"98.2\"/></gnomeradio>",
-         "line 2: entities declared in the file are not read"},
+         EntitiesRefused(2)},
         {"<html><body>no stations</body></html>",
          "<html>: neither a KRadio station list nor a gnomeradio one"},
         {"<gnomeradio><station name=\"A\" freq=\"fast\"/></gnomeradio>",
@@ -164,7 +174,7 @@ TEST(StationFiles, RefuseAnEntityBombAtItsFirstDeclaration) {
         bomb += "\">\n";
     }
     bomb += "]>\n<gnomeradio><station name=\"&lol9;\" freq=\"98.2\"/></gnomeradio>\n";
-    EXPECT_EQ(RefusalOf(bomb), "line 3: entities declared in the file are not read");
+    EXPECT_EQ(RefusalOf(bomb), EntitiesRefused(3));
 }
 
 TEST(StationFiles, WriteWhatTheirReadersReadBack) {

@@ -76,4 +76,16 @@ inline constexpr char ListCsvSample[] =
     "103.7,\n"
     "88.0,Campus\n";
 
+// Eight presets as either system exports them, byte for byte: what a file moved from one to the
+// other holds.
+inline constexpr char ExportedRadio[] =
+    "[Buttons]\n1=89550000\n2=91600000\n3=93650000\n4=95700000\n5=97750000\n6=99800000\n"
+    "7=101850000\n8=103900000\n\n[Stations]\n89550000=Comma, Radio\n91600000=Say \"hello\"\n"
+    "93650000=北京音乐广播\n95700000=רדיו תל אביב\n99800000=Ünï çødé\n"
+    "101850000=Tab and, \"both\"\n103900000=Late Night\n";
+inline constexpr char ExportedCsv[] =
+    "key,MHz,name\r\n1,89.55,\"Comma, Radio\"\r\n2,91.6,\"Say \"\"hello\"\"\"\r\n"
+    "3,93.65,北京音乐广播\r\n4,95.7,רדיו תל אביב\r\n5,97.75,\r\n6,99.8,Ünï çødé\r\n"
+    "7,101.85,\"Tab and, \"\"both\"\"\"\r\n8,103.9,Late Night\r\n";
+
 }  // namespace mirelkan::testing
