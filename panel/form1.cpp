@@ -9,12 +9,14 @@
 #include <QShortcut>
 #include <exception>
 
+#include "front/accessible_names.h"
 #include "front/display_window.h"
 #include "front/memory_time_out.h"
 #include "front/night_face.h"
 #include "front/plate_controls.h"
 #include "front/plate_fonts.h"
 #include "front/program_title.h"
+#include "panel/accessible_names.h"
 #include "panel/error_dialog.h"
 #include "panel/faceplate.h"
 #include "panel/key_caps.h"
@@ -130,6 +132,7 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, fron
     connect(&memoryDisarm_, &QTimer::timeout, this,
             [this] { Handle([this] { radio_.SetMemoryArmed(false); }); });
     radio_.AddObserver(*this);
+    FollowWithAccessibleNames(*this, radio_);
 }
 
 // Every control of the faceplate's table, in its order, bottom to top.
@@ -271,6 +274,8 @@ void TForm1::RadioChanged() {
         if (text) label.setText(QString::fromStdString(*text));
     };
     EndNotice();
+    if (const std::string notice = boardNotice_.After(radio_); !notice.empty())
+        ShowNotice(QString::fromStdString(notice));
     show(*label2_, radio_.FrequencyDisplay());
     Ink();
     ShowStationName();
@@ -323,6 +328,7 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::ShowNotice(const QString& text) {
     notice_->setText(text);
+    notice_->setAccessibleName(QString::fromStdString(front::AccessibleNotice(text.toStdString())));
     notice_->show();
     notice_->raise();
     noticeTime_.start();
@@ -356,8 +362,8 @@ void TForm1::Notice(const std::string& text) { ShowNotice(QString::fromStdString
 
 void TForm1::BitBtn13Click() {
     Handle([this] {
-        const InformationChoice choice =
-            ShowInformationBox(*this, radio_.CountAdaptersNow(), setting_);
+        const InformationChoice choice = ShowInformationBox(
+            *this, radio_.CountAdaptersNow(), setting_, front::BoardFailureText(radio_));
         if (choice == InformationChoice::ExportStations) ExportStationsByDialog(*this, radio_);
         if (choice == InformationChoice::ImportStations) ImportStationsByDialog(*this, radio_);
     });

@@ -2,7 +2,7 @@
 
 #include <QDBusConnection>
 
-#include "front/command_stations.h"
+#include "command/command_stations.h"
 #include "front/night_face.h"
 #include "radio/channel_steps.h"
 #include "radio/preset_keys.h"
@@ -52,6 +52,13 @@ QString RadioBusService::Status(int&, bool&, uint&) {
 
 bool RadioBusService::BoardAttached() {
     delivery_.Reply(*this, [this] { return QVariantList{!radio_.BoardMissing()}; });
+    return {};
+}
+
+bool RadioBusService::BoardFailure(QString&) {
+    delivery_.Reply(*this, [this] {
+        return QVariantList{radio_.BoardDenied(), QString::fromStdString(radio_.FailureReason())};
+    });
     return {};
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "front/command_failure.h"
-#include "front/command_stations.h"
+#include "front/error_text.h"
+#include "command/command_stations.h"
 #include "radio/radio_status.h"
 #include "radio_members.h"
 #include "remote/bus_names.h"
@@ -167,6 +167,14 @@ CommandOutcome Status(DBusConnection* bus, const Answer& answer) {
     const std::optional<dbus_bool_t> attached =
         Single<dbus_bool_t>(Call(bus, m::BoardAttached), m::BoardAttached);
     status.boardMissing = attached && !*attached;
+    // A panel from before answers this with an error: it tells no reasons.
+    const Answer failure = Call(bus, m::BoardFailure);
+    if (failure.Signature() == m::BoardFailure.answers) {
+        DBusMessageIter iter;
+        dbus_message_iter_init(failure.reply.get(), &iter);
+        status.boardDenied = Next<dbus_bool_t>(iter) != 0;
+        status.failureReason = Next<const char*>(iter);
+    }
     // A panel from before names answers this with an error: it has none to tell.
     if (const std::optional<const char*> name =
             Single<const char*>(Call(bus, m::PresetName), m::PresetName))
@@ -195,7 +203,7 @@ std::optional<CommandOutcome> Stations(DBusConnection* bus, const RadioCommand& 
         // The panel is the user's, and keeps the presets it replaced where an import here would.
         return CommandOutcome{0, ImportedText(command, plan, UndoFileForCurrentUser())};
     } catch (const std::exception& error) {
-        return CommandOutcome{1, FailureText(error.what()) + "\n"};
+        return CommandOutcome{1, front::ErrorText(error.what()) + "\n"};
     }
 }
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <exception>
 
-#include "front/command_on_radio.h"
+#include "command/command_on_radio.h"
 #include "front/display_window.h"
 #include "front/error_text.h"
 #include "front/memory_time_out.h"
@@ -14,6 +14,7 @@
 #include "radio/preset_keys.h"
 #include "radio/radio_status.h"
 #include "radio/seek_step.h"
+#include "win32/accessible_controls.h"
 #include "win32/board_follower.h"
 #include "win32/console_output.h"
 #include "win32/control_ids.h"
@@ -174,6 +175,7 @@ TForm1::TForm1(Radio& radio, const Faceplate& faceplate, Showing showing, front:
         }
     }
     ShowWindow(GetDlgItem(window_, LabelId(8)), SW_HIDE);
+    AnswerScreenReaders(window_, radio_);
     Arrange(1);
     radio_.AddObserver(*this);
     // Watching before FormCreate counts the adapters, so that no arrival falls between.
@@ -677,6 +679,8 @@ void TForm1::RadioChanged() {
         if (Checked(id) != down)
             SendDlgItemMessageW(window_, id, BM_SETCHECK, down ? BST_CHECKED : BST_UNCHECKED, 0);
     EndNotice();
+    if (const std::string notice = boardNotice_.After(radio_); !notice.empty())
+        ShowNotice(WideText(notice));
     const std::wstring name = WideText(radio_.LitPresetName());
     // Full screen, the name stands on the lit key.
     const bool renamed = name != WindowText(GetDlgItem(GetDlgItem(window_, Panel1Id), LabelId(10)));
@@ -697,6 +701,7 @@ void TForm1::RadioChanged() {
                 InvalidateRect(GetDlgItem(window_, control.id), nullptr, FALSE);
     }
     KeepMemoryTimer();
+    AnnounceChanges(window_);
 }
 
 void TForm1::FollowNight(NightFace& night) {
@@ -741,6 +746,7 @@ void TForm1::ShowNotice(const std::wstring& text) {
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(notice, nullptr, FALSE);
     SetTimer(window_, NoticeTimer, Milliseconds(times_.notice), nullptr);
+    AnnounceChanges(window_);
 }
 
 void TForm1::EndNotice() {
@@ -822,7 +828,8 @@ LRESULT CALLBACK TForm1::HoldableKeyProc(HWND key, UINT message, WPARAM wParam, 
 
 void TForm1::BitBtn13Click() {
     Handle([this] {
-        const InformationChoice choice = ShowInformationBox(window_, radio_.CountAdaptersNow());
+        const InformationChoice choice = ShowInformationBox(
+            window_, radio_.CountAdaptersNow(), front::BoardFailureText(radio_));
         if (choice == InformationChoice::ExportStations) ExportStationsByDialog(window_, radio_);
         if (choice == InformationChoice::ImportStations) ImportStationsByDialog(window_, radio_);
     });

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "front/command_stations.h"
+#include "command/command_stations.h"
 #include "win32/panel_messages.h"
 #include "win32/single_panel.h"
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "front/command_stations.h"
+#include "command/command_stations.h"
 #include "memory/station_memory.h"
 #include "radio/preset_keys.h"
 #include "stations/station_file.h"

@@ -11,7 +11,7 @@
 #include <set>
 #include <thread>
 
-#include "front/command_stations.h"
+#include "command/command_stations.h"
 #include "memory/file_station_memory.h"
 #include "radio/preset_keys.h"
 #include "stations/station_file.h"

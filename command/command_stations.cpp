@@ -1,8 +1,8 @@
-#include "front/command_stations.h"
+#include "command/command_stations.h"
 
 #include <exception>
 
-#include "front/command_failure.h"
+#include "front/error_text.h"
 #include "stations/csv_file.h"
 #include "stations/station_file.h"
 
@@ -111,7 +111,7 @@ CommandOutcome RunStationsOnStore(const RadioCommand& command, const StationMemo
             }
         }
     } catch (const std::exception& error) {
-        return {1, FailureText(error.what()) + "\n"};
+        return {1, front::ErrorText(error.what()) + "\n"};
     }
 }
 

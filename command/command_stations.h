@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "front/command_transport.h"
-#include "front/command_words.h"
+#include "command/command_transport.h"
+#include "command/command_words.h"
 #include "stations/preset_stations.h"
 
 namespace mirelkan {

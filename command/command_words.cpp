@@ -1,9 +1,9 @@
-#include "front/command_words.h"
+#include "command/command_words.h"
 
 #include <cstdint>
 #include <optional>
 
-#include "front/command_stations.h"
+#include "command/command_stations.h"
 #include "radio/channel_steps.h"
 #include "radio/megahertz.h"
 #include "radio/preset_keys.h"
