@@ -10,6 +10,7 @@
 #include "front/program_title.h"
 #include "front/program_version.h"
 #include "memory/station_memory.h"
+#include "win32/empty_dialog.h"
 #include "win32/resource_ids.h"
 #include "win32/wide_text.h"
 
@@ -189,22 +190,6 @@ INT_PTR CALLBACK BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-// A template with no controls: the box lays its own out to fit its text. Word-aligned, as
-// DialogBoxIndirect reads it.
-std::vector<WORD> BoxTemplate() {
-    std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD), 0);
-    auto* dialog = reinterpret_cast<DLGTEMPLATE*>(words.data());
-    dialog->style = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    words.push_back(0);  // no menu
-    words.push_back(0);  // the dialog class
-    for (const wchar_t character : WideText(ProgramTitle)) words.push_back(character);
-    words.push_back(0);
-    words.push_back(8);  // points
-    for (const wchar_t character : std::wstring(L"MS Shell Dlg")) words.push_back(character);
-    words.push_back(0);
-    return words;
-}
-
 }  // namespace
 
 std::wstring InformationText(std::uint32_t adaptersAttachedNow, const std::string& boardFailure) {
@@ -229,7 +214,8 @@ std::wstring LicenceDetails() {
 InformationChoice ShowInformationBox(HWND owner, std::uint32_t adaptersAttachedNow,
                                      const std::string& boardFailure) {
     Box shown{InformationText(adaptersAttachedNow, boardFailure)};
-    const std::vector<WORD> layout = BoxTemplate();
+    // The box lays its own out to fit its text.
+    const std::vector<WORD> layout = EmptyDialogTemplate(WideText(ProgramTitle));
     const INT_PTR closed = DialogBoxIndirectParamW(
         GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(layout.data()), owner,
         &BoxProc, reinterpret_cast<LPARAM>(&shown));

@@ -9,6 +9,7 @@
 #include "stations/preset_stations.h"
 #include "stations/station_file.h"
 #include "stations/station_raster.h"
+#include "win32/empty_dialog.h"
 #include "win32/wide_text.h"
 
 namespace mirelkan::win32 {
@@ -107,22 +108,6 @@ INT_PTR CALLBACK PickerProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
-// A template with no controls, the picker lays its own out. Word-aligned, as DialogBoxIndirect
-// reads it.
-std::vector<WORD> PickerTemplate() {
-    std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD), 0);
-    auto* dialog = reinterpret_cast<DLGTEMPLATE*>(words.data());
-    dialog->style = DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    words.push_back(0);  // no menu
-    words.push_back(0);  // the dialog class
-    for (const wchar_t character : std::wstring(L"Import stations")) words.push_back(character);
-    words.push_back(0);
-    words.push_back(8);  // points
-    for (const wchar_t character : std::wstring(L"MS Shell Dlg")) words.push_back(character);
-    words.push_back(0);
-    return words;
-}
-
 }  // namespace
 
 void ExportStationsByDialog(HWND owner, Radio& radio) {
@@ -178,7 +163,8 @@ void ImportStationsByDialog(HWND owner, Radio& radio) {
 
 std::vector<int> PickStations(HWND owner, const StationList& list) {
     PickerState state{&list, {}};
-    const std::vector<WORD> layout = PickerTemplate();
+    // The picker lays its own out.
+    const std::vector<WORD> layout = EmptyDialogTemplate(L"Import stations", DS_CENTER);
     const INT_PTR chosen = DialogBoxIndirectParamW(
         GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(layout.data()), owner,
         &PickerProc, reinterpret_cast<LPARAM>(&state));
