@@ -140,11 +140,13 @@ std::string RadioCommandList() {
            "night auto FROM TO\n"
            "            night face from FROM to TO: 19:00 07:00\n"
            "export [FILE]\n"
-           "            the presets and names to FILE (.csv: CSV),\n"
-           "            or the radio program's format to standard output\n"
+           "            the presets and names: to FILE (CSV\n"
+           "            for .csv) or, as the radio program's\n"
+           "            file, to standard output\n"
            "import FILE [N...]\n"
-           "            the presets from a radio, CSV, KRadio or gnomeradio\n"
-           "            file; N...: up to 8 stations of its list, onto keys 1...\n"
+           "            the presets from a radio, CSV, KRadio\n"
+           "            or gnomeradio file; N...: up to 8 of\n"
+           "            its stations, onto keys 1, 2...\n"
            "import --list FILE\n"
            "            the file's stations, numbered\n";
 }
