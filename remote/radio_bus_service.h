@@ -14,7 +14,8 @@ class Radio;
 // describes it: what the adaptor generated from that description calls, one member for each
 // command. Keys are 1 to 8, steps multiples of 50 kHz and the night face's minutes 0 to 1439;
 // anything else is refused as invalid arguments and changes nothing. Every call is queued and
-// answered in turn by the delivery: the members that answer give nothing back themselves.
+// answered in turn by the delivery, a refusal too: the members that answer give nothing back
+// themselves.
 class RadioBusService final : public QObject, public QDBusContext {
     Q_OBJECT
 

@@ -2,14 +2,16 @@
 
 #include <dbus/dbus.h>
 
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "front/error_text.h"
 #include "command/command_stations.h"
+#include "command/command_unanswered.h"
+#include "front/error_text.h"
 #include "radio/radio_status.h"
 #include "radio_members.h"
 #include "remote/bus_names.h"
@@ -91,8 +93,9 @@ Answer Call(DBusConnection* bus, const RadioMember& member,
             std::string(member.name) + " takes (" + member.takes + "), not (" + signature + ")"};
     DBusError error;
     dbus_error_init(&error);
-    Message reply(dbus_connection_send_with_reply_and_block(bus, call.get(),
-                                                            DBUS_TIMEOUT_USE_DEFAULT, &error));
+    const int patience =
+        std::chrono::duration_cast<std::chrono::milliseconds>(PanelAnswerPatience).count();
+    Message reply(dbus_connection_send_with_reply_and_block(bus, call.get(), patience, &error));
     Answer answer{std::move(reply), error.name != nullptr ? error.name : "",
                   error.message != nullptr ? error.message : ""};
     dbus_error_free(&error);
@@ -136,6 +139,12 @@ Answer Send(DBusConnection* bus, const RadioCommand& command) {
             break;
     }
     return Call(bus, m::Status);
+}
+
+// The panel took the call and did not answer it in time.
+bool NoAnswer(const Answer& answer) {
+    return answer.Failed() &&
+           (answer.errorName == DBUS_ERROR_NO_REPLY || answer.errorName == DBUS_ERROR_TIMEOUT);
 }
 
 // The basic value at the iterator, moved on to the next.
@@ -190,6 +199,7 @@ std::optional<CommandOutcome> Stations(DBusConnection* bus, const RadioCommand& 
         if (command.word == Word::Export) {
             const Answer answer = Send(bus, command);
             if (NoPanel(answer)) return std::nullopt;
+            if (NoAnswer(answer)) return UnansweredCommand();
             if (answer.Failed()) return CommandOutcome{1, answer.errorMessage + "\n"};
             const std::optional<const char*> presets =
                 Single<const char*>(answer, m::ExportStations);
@@ -199,6 +209,7 @@ std::optional<CommandOutcome> Stations(DBusConnection* bus, const RadioCommand& 
         const PresetPlan plan = ImportPlan(command);
         const Answer answer = Call(bus, m::ImportStations, {Text(PresetsText(plan))});
         if (NoPanel(answer)) return std::nullopt;
+        if (NoAnswer(answer)) return UnansweredCommand();
         if (answer.Failed()) return CommandOutcome{1, answer.errorMessage + "\n"};
         // The panel is the user's, and keeps the presets it replaced where an import here would.
         return CommandOutcome{0, ImportedText(command, plan, UndoFileForCurrentUser())};
@@ -230,6 +241,7 @@ std::optional<CommandOutcome> SessionBusTransport::Ask(const RadioCommand& comma
     if (IsStationsCommand(command)) return Stations(bus_, command);
     const Answer answer = Send(bus_, command);
     if (NoPanel(answer)) return std::nullopt;
+    if (NoAnswer(answer)) return UnansweredCommand();
     if (answer.Failed()) return CommandOutcome{1, answer.errorMessage + "\n"};
     if (command.word == Word::Status) return Status(bus_, answer);
     return CommandOutcome{0, ""};

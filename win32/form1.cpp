@@ -46,8 +46,6 @@ constexpr UINT_PTR NightTimer = 4;
 constexpr COLORREF FocusAmber = RGB(0xE0, 0x9A, 0x3A);
 // The amber bar along a latched key's lower edge, which its caption stays above.
 constexpr int LatchBarHeight = 4;
-// A command's sender waits for the answer; one that hangs is not waited for long.
-constexpr UINT AnswerPatienceMs = 5000;
 
 // Room kept between a key's caption and each of its sides.
 constexpr int CaptionClearance = 6;
@@ -868,7 +866,7 @@ void TForm1::Media(MediaAction action) {
 
 LRESULT TForm1::AnswerCommand(HWND sender, const COPYDATASTRUCT& data) {
     const std::optional<RadioCommand> command = CommandFrom(data);
-    if (!command || !IsWindow(sender)) return FALSE;
+    if (!command || !IsWindow(sender) || !answers_.Room()) return FALSE;
     // A failure goes back to the command line; no box opens on the screen.
     PanelAnswer answer{0, {}};
     try {
@@ -876,11 +874,7 @@ LRESULT TForm1::AnswerCommand(HWND sender, const COPYDATASTRUCT& data) {
     } catch (const std::exception& error) {
         answer = {1, Utf8Text(ErrorBoxText(error.what())) + "\n"};
     }
-    const MessageData reply = AnswerData(answer);
-    COPYDATASTRUCT message = reply.Message();
-    SendMessageTimeoutW(sender, WM_COPYDATA, reinterpret_cast<WPARAM>(window_),
-                        reinterpret_cast<LPARAM>(&message), SMTO_ABORTIFHUNG, AnswerPatienceMs,
-                        nullptr);
+    answers_.Send(window_, sender, answer);
     return TRUE;
 }
 

@@ -17,6 +17,7 @@
 #include "front/tap_or_hold.h"
 #include "radio/radio.h"
 #include "win32/board_follower.h"
+#include "win32/command_answers.h"
 #include "win32/panel_fonts.h"
 #include "win32/panel_messages.h"
 
@@ -148,6 +149,7 @@ private:
     front::BoardNotice boardNotice_;
     // Empty when Windows would not tell of USB devices.
     std::optional<BoardFollower> follower_;
+    CommandAnswers answers_;
     // Closing at the end of the session: no box may wait for a user who has gone.
     bool endingSession_ = false;
     int exitStatus_ = 0;
