@@ -27,6 +27,7 @@
 #include "panel/panel_on_screen.h"
 #include "panel/plate_layout.h"
 #include "panel/program_icon.h"
+#include "panel/station_dialogs.h"
 
 namespace mirelkan {
 
@@ -357,8 +358,10 @@ void TForm1::Act(PanelAction action) {
 
 void TForm1::BitBtn13Click() {
     Handle([this] {
-        ShowInformationBox(*this, radio_.CountAdaptersNow(), setting_,
-                           front::BoardFailureText(radio_));
+        const InformationChoice choice = ShowInformationBox(
+            *this, radio_.CountAdaptersNow(), setting_, front::BoardFailureText(radio_));
+        if (choice == InformationChoice::ExportStations) ExportStationsByDialog(*this, radio_);
+        if (choice == InformationChoice::ImportStations) ImportStationsByDialog(*this, radio_);
     });
 }
 

@@ -17,6 +17,7 @@
 #include "win32/held_key.h"
 #include "win32/information_box.h"
 #include "win32/single_panel.h"
+#include "win32/station_dialogs.h"
 #include "win32/wide_text.h"
 #include "win32/window_fit.h"
 #include "win32/window_text.h"
@@ -285,7 +286,10 @@ void TForm1::KeyHeld() {
 
 void TForm1::BitBtn13Click() {
     Handle([this] {
-        ShowInformationBox(window_, radio_.CountAdaptersNow(), front::BoardFailureText(radio_));
+        const InformationChoice choice = ShowInformationBox(
+            window_, radio_.CountAdaptersNow(), front::BoardFailureText(radio_));
+        if (choice == InformationChoice::ExportStations) ExportStationsByDialog(window_, radio_);
+        if (choice == InformationChoice::ImportStations) ImportStationsByDialog(window_, radio_);
     });
 }
 
