@@ -20,6 +20,7 @@
 #include "panel/key_caps.h"
 #include "panel/key_hold.h"
 #include "panel/key_shortcuts.h"
+#include "panel/keyboard_after_boxes.h"
 #include "panel/media_keys.h"
 #include "panel/name_faces.h"
 #include "panel/panel_face.h"
@@ -128,6 +129,7 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, fron
     memoryDisarm_.setInterval(times_.memoryDisarm);
     connect(&memoryDisarm_, &QTimer::timeout, this,
             [this] { Handle([this] { radio_.SetMemoryArmed(false); }); });
+    KeepKeyboardAfterBoxes(*this);
     radio_.AddObserver(*this);
 }
 

@@ -8,10 +8,12 @@
 #include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPointingDevice>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -318,6 +320,57 @@ TEST_F(KeysOnScreen, FullScreenTheWindowHasTheKeyboardFromTheStart) {
     Show(Showing::FullScreen);
     ExpectFillsTheScreen(*form);
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+}
+
+// A key pressed on the X server's own keyboard, as a keyboard or a steering wheel's buttons press
+// it: it goes to whichever window the server gives the focus, not to one the test names.
+void PressOnServer(const char* key) { ASSERT_EQ(QProcess::execute("xdotool", {"key", key}), 0); }
+
+// After a box over the panel closes with Return, the keys work at once: on a bare X nobody but
+// the panel hands the focus back. Every wait is bounded only so that a dead key fails.
+TEST_F(KeysOnScreen, AfterABoxClosesEveryKeyWorksAtOnce) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "keys pressed on an X server";
+    const std::pair<const char*, std::function<void()>> boxes[] = {
+        {"the i box", [] { PressOnServer("i"); }},
+        {"the error box",
+         [] {
+             QTimer::singleShot(0, [] { ErrorDialog().ShowError("Failed to set data for '10'."); });
+         }},
+    };
+    for (const Showing showing : {Showing::FullScreen, Showing::Windowed}) {
+        for (const auto& [box, open] : boxes) {
+            SCOPED_TRACE(std::string(box) +
+                         (showing == Showing::FullScreen ? ", full screen" : ""));
+            Make();
+            Show(showing);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+            bool closed = false;
+            QTimer poll;
+            poll.setInterval(20);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                QWidget* open = QApplication::activeModalWidget();
+                if (closed || open == nullptr || !open->isActiveWindow()) return;
+                closed = true;
+                PressOnServer("Return");
+            });
+            poll.start();
+            open();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return closed && QApplication::activeModalWidget() == nullptr; }, 10'000));
+            poll.stop();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return QGuiApplication::focusWindow() == form->windowHandle(); }, 10'000))
+                << "the keyboard's focus went elsewhere";
+            const QString before = Text("Label4");
+            PressOnServer("Right");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Text("Label4") != before; }, 10'000));
+            EXPECT_EQ(Text("Label4").toLongLong() - before.toLongLong(), 100'000);
+            const QString stepped = Text("Label4");
+            PressOnServer("XF86AudioForward");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Text("Label4") != stepped; }, 10'000));
+            EXPECT_EQ(Text("Label4").toLongLong() - stepped.toLongLong(), 100'000);
+        }
+    }
 }
 
 // A touch screen's tap reaches a key as the mouse's click does, through Qt's mouse events made
