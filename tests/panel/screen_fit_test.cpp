@@ -313,6 +313,103 @@ TEST_F(KeysOnScreen, TheInformationBoxWithItsDetailsFitsTheScreen) {
     }
 }
 
+// The "i" box opened and closed again with its OK key.
+void OpenAndCloseTheInformationBox(QWidget& form) {
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [] {
+        auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (open != nullptr && open->isVisible()) open->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    form.findChild<QAbstractButton*>("BitBtn13")->click();
+}
+
+class FacesOnScreen : public KeysOnScreen {
+protected:
+    void SetUp() override { times.nightCheck = 1ms; }
+
+    // The window as a panel opened in this face shows it, freshly made.
+    QImage Started(Showing showing, bool dark) {
+        night.SetOn(dark);
+        Make();
+        form->FollowNight(night);
+        Show(showing);
+        return form->grab().toImage();
+    }
+
+    void Wait() {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QApplication::processEvents();
+    }
+
+    // To the other showing and back (F11 twice), with the "i" box opened and closed between.
+    void ThereAndBack() {
+        for (int press = 0; press < 2; ++press) {
+            ToggleFullScreen(*form);
+            Wait();
+            OpenAndCloseTheInformationBox(*form);
+        }
+        Wait();
+    }
+};
+
+// Pixels of the picture that differ from the reference's; at a fractional scale, not counting the
+// last row and column, which the window covers only in part.
+int Differing(const QImage& picture, const QImage& reference, const QSize& window) {
+    if (picture.size() != reference.size()) return picture.width() * picture.height();
+    const QSizeF whole = QSizeF(window) * picture.devicePixelRatio();
+    const int width = static_cast<int>(std::floor(whole.width() + 1e-6));
+    const int height = static_cast<int>(std::floor(whole.height() + 1e-6));
+    int differing = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) differing += picture.pixel(x, y) != reference.pixel(x, y);
+    return differing;
+}
+
+// However the night face is reached (N, "night on" over the bus, the clock's window) and however
+// the window moves between the full screen and the window meanwhile, with a box opened and closed
+// between, the panel shows just what a panel started at night shows; and back, just what one
+// started by day shows.
+TEST_F(FacesOnScreen, EachFaceHoldsThroughEveryWayThereAndBack) {
+    const std::pair<const char*, std::function<void(bool)>> ways[] = {
+        {"N",
+         [this](bool) {
+             QApplication::setActiveWindow(form.get());
+             ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+             QTest::keyClick(form.get(), Qt::Key_N);
+         }},
+        {"night on|off", [this](bool dark) { night.SetOn(dark); }},
+        {"night auto",
+         [this](bool dark) {
+             night.Follow({10 * 60, 14 * 60});
+             minuteOfDay = dark ? 12 * 60 : 15 * 60;
+             const PanelFace face = dark ? PanelFace::Night : PanelFace::Day;
+             ASSERT_TRUE(QTest::qWaitFor([&] { return FaceOf(*form) == face; }));
+         }},
+    };
+    for (const Showing showing : {Showing::Windowed, Showing::FullScreen}) {
+        const QImage dayFace = Started(showing, false);
+        const QImage nightFace = Started(showing, true);
+        for (const auto& [way, wear] : ways) {
+            SCOPED_TRACE(std::string(way) +
+                         (showing == Showing::FullScreen ? ", full screen" : ", windowed"));
+            minuteOfDay = 12 * 60;
+            Started(showing, false);
+            wear(true);
+            ASSERT_EQ(FaceOf(*form), PanelFace::Night);
+            ThereAndBack();
+            EXPECT_EQ(Differing(form->grab().toImage(), nightFace, form->size()), 0) << "by night";
+            wear(false);
+            ASSERT_EQ(FaceOf(*form), PanelFace::Day);
+            ThereAndBack();
+            EXPECT_EQ(Differing(form->grab().toImage(), dayFace, form->size()), 0)
+                << "by day again";
+        }
+    }
+    EXPECT_TRUE(errors.shown.empty());
+}
+
 // Started full screen, the window has the keyboard without anyone clicking it first: a car PC
 // without a window manager has nobody else to give it.
 TEST_F(KeysOnScreen, FullScreenTheWindowHasTheKeyboardFromTheStart) {
