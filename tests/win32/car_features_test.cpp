@@ -267,6 +267,24 @@ TEST_F(PanelTest, HoldingAPresetKeyStoresTheStationThereAndSaysSo) {
     EXPECT_EQ(Words().back().Divider(), 115'800'000 / 50'000);
 }
 
+// MEMORY then a key stores the station and says so as a hold does; nothing is sent.
+TEST_F(PanelTest, MemoryThenAPresetKeyStoresTheStationAndSaysSo) {
+    PanelProgram program;
+    ASSERT_NE(program.Window(), nullptr);
+    ASSERT_TRUE(WaitForWords(1));
+    program.Click(BitBtnId(3));
+    ASSERT_TRUE(WaitForWords(2));
+    program.PressKey('S');
+    program.Click(BitBtnId(9));
+    EXPECT_TRUE(WaitFor([&] { return program.Text(LabelId(8)) == L"P5\nSTORED"; }))
+        << Narrow(program.Text(LabelId(8)));
+    EXPECT_TRUE(IsWindowVisible(program.Control(LabelId(8))));
+    EXPECT_EQ(Slot(5), "115800000");
+    program.Settle();
+    EXPECT_EQ(Words().size(), 2u);
+    EXPECT_FALSE(program.BoxOpen());
+}
+
 // Full screen, MEMORY armed and left comes up again by itself, so that a tap meant to recall
 // much later cannot store over the preset.
 TEST_F(PanelTest, FullScreenAnArmedMemoryComesUpAgainByItself) {
