@@ -102,7 +102,9 @@ FullScreenFace FullScreenFaceOf(const ScreenShape& screen) {
     const int bodyTop = gap + band + gap;
     const int body = high - gap - bodyTop;
     face.nameHeight = text;
-    face.nameBand = Ceil(text * 1.8);
+    face.leastNameHeight = std::min(text, AtLeast(high * 0.044, LeastTextMm, perMm));
+    // Two lines at the least size: "Radio Paradise" whole on a key a quarter of 800 px wide.
+    face.nameBand = std::max(Ceil(text * 1.8), Ceil(face.leastNameHeight * 3.4));
     const int presetsWidth = rightLeft - 2 * gap;
     // Two rows of four, as on the plate; on a bar screen, where those keys would be far wider
     // than high, one row of eight.

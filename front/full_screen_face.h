@@ -35,7 +35,10 @@ struct FullScreenFace {
     // Keys "1" to "8": the numeral's height; under the numeral, a band for the station's name.
     std::array<FacePlace, 8> presetKeys;
     int nameBand;
+    // The name's ink as large as the band allows, and the least it is brought down to, rather
+    // than cut, where a long name does not fit.
     int nameHeight;
+    int leastNameHeight;
 
     PlatePlace displayWindow;
     FacePlace muteIndicator, memoryIndicator, presetIndicator, boardMissingIndicator, notice;

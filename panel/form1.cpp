@@ -285,10 +285,9 @@ void TForm1::RadioChanged() {
     memoryIndicator_->setText(QString::fromStdString(window.memory));
     presetIndicator_->setText(QString::fromStdString(window.preset));
     boardMissingIndicator_->setText(QString::fromStdString(window.boardMissing));
-    const QString name = QString::fromStdString(radio_.LitPresetName());
     for (int key = 1; key <= PresetKeyCount; ++key) {
         presetKeys_[key - 1]->SetLit(window.litKey == key);
-        presetKeys_[key - 1]->SetName(window.litKey == key ? name : QString());
+        presetKeys_[key - 1]->SetName(QString::fromStdString(radio_.PresetName(key)));
     }
     KeepMemoryTimer();
 }

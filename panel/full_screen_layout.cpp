@@ -107,9 +107,11 @@ void ArrangeFullScreen(QWidget& form) {
     const char* const stepKeys[] = {"BitBtn5", "BitBtn4", "BitBtn2", "BitBtn3"};
     for (int key = 0; key < 4; ++key) PutKey(form, stepKeys[key], face.stepKeys[key]);
     const int namePixels = PixelSizeFor(NameFont(QString(), 100), face.nameHeight);
+    const int leastNamePixels = PixelSizeFor(NameFont(QString(), 100), face.leastNameHeight);
     for (int key = 0; key < 8; ++key) {
         PutKey(form, PresetKeyNames[key], face.presetKeys[key]);
-        PresetKey(form, PresetKeyNames[key]).SetNameBand(face.nameBand, namePixels);
+        PresetKey(form, PresetKeyNames[key])
+            .SetNameBand(face.nameBand, namePixels, leastNamePixels);
     }
     PutKey(form, "SpeedButton2", face.muteKey);
     PutKey(form, "SpeedButton1", face.memoryKey);
@@ -122,7 +124,7 @@ void PutAwayFullScreen(QWidget& form) {
     plate->hide();
     Named(form, "Image1").show();
     Named(form, "Label10").show();
-    for (const char* name : PresetKeyNames) PresetKey(form, name).SetNameBand(0, 0);
+    for (const char* name : PresetKeyNames) PresetKey(form, name).SetNameBand(0, 0, 0);
 }
 
 }  // namespace mirelkan

@@ -22,8 +22,9 @@ public:
     void SetLit(bool lit);
     bool Lit() const { return lit_; }
     // Full screen, a band along the key's foot, under its cap, where the station's name stands
-    // in a face of this size; windowed there is none.
-    void SetNameBand(int height, int pixelSize);
+    // in a face of this size, or down to the least where it would not fit whole; windowed there
+    // is none.
+    void SetNameBand(int height, int pixelSize, int leastPixelSize);
     int NameBand() const { return nameBand_; }
     // The name of the station the key holds, shown in its band.
     void SetName(const QString& name);
@@ -36,6 +37,7 @@ private:
     bool lit_ = false;
     int nameBand_ = 0;
     int namePixelSize_ = 0;
+    int leastNamePixelSize_ = 0;
     QString name_;
 };
 

@@ -550,7 +550,47 @@ TEST_F(PanelOnScreen, FullScreenTheLitPresetKeyShowsItsStationsName) {
             }
     const double ratio = named.devicePixelRatio();
     EXPECT_GE((bottom - top + 1) / ratio / PixelsPerMm(), 4.0);
-    EXPECT_GT(top / ratio, key.height() / 2) << "under the numeral";
+    EXPECT_GE(top / ratio, key.height() - key.NameBand()) << "under the numeral";
+}
+
+// Every preset key carries its station's name, whole where it fits, under its numeral and at
+// least 4 mm high; two names that differ only in their last letters look apart.
+TEST_F(PanelOnScreen, FullScreenEveryPresetKeyShowsItsStationsName) {
+    const char* const names[] = {"Klassik Radio",  "Deutschlandfunk", "Radio Paradise",
+                                 "Radio Paradies", "BBC Radio 4",     "Jazz FM",
+                                 "NDR 2",          "Bayern 3"};
+    for (int key = 1; key <= 8; ++key) {
+        memory.SaveSlot(SlotOfPresetKey(key), std::to_string(InitialFrequency + key * 100'000));
+        memory.SaveName(SlotOfPresetKey(key), names[key - 1]);
+    }
+    memory.SaveSlot(LastFrequencySlot, std::to_string(InitialFrequency + 3 * 100'000));
+    Make();
+    Show(Showing::FullScreen);
+    const char* const keys[] = {"BitBtn1", "BitBtn6",  "BitBtn7",  "BitBtn8",
+                                "BitBtn9", "BitBtn10", "BitBtn11", "BitBtn12"};
+    for (int key = 0; key < 8; ++key) {
+        SCOPED_TRACE(keys[key]);
+        auto& preset = static_cast<RoundKey&>(Key(keys[key]));
+        ASSERT_EQ(preset.Name(), names[key]);
+        const QImage named = preset.grab().toImage();
+        preset.SetName(QString());
+        const QImage plain = preset.grab().toImage();
+        preset.SetName(names[key]);
+        int top = named.height(), bottom = -1;
+        for (int y = 0; y < named.height(); ++y)
+            for (int x = 0; x < named.width(); ++x)
+                if (named.pixel(x, y) != plain.pixel(x, y)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        const double ratio = named.devicePixelRatio();
+        EXPECT_GE((bottom - top + 1) / ratio / PixelsPerMm(), 4.0);
+        EXPECT_GE(top / ratio, preset.height() - preset.NameBand()) << "under the numeral";
+    }
+    auto& paradise = static_cast<RoundKey&>(Key("BitBtn7"));
+    const QImage one = paradise.grab().toImage();
+    paradise.SetName("Radio Paradies");
+    EXPECT_NE(paradise.grab().toImage(), one) << "\"Radio Paradise\" looks like \"Radio Paradies\"";
 }
 
 // Every preset cap sits in the plate's chrome ring, drawn at the screen's resolution: across the
