@@ -27,6 +27,8 @@ struct FacePlace {
 struct FullScreenFace {
     PlatePlace readoutPanel;
     FacePlace frequency;
+    // The lit preset's station, under the frequency, as wide as the readout panel.
+    FacePlace stationName;
     // Small, as on the plate: nobody reads them while driving.
     FacePlace wordReadout, rawReadout, adapterCount;
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QShortcut>
@@ -17,12 +16,14 @@
 #include "front/program_title.h"
 #include "panel/error_dialog.h"
 #include "panel/faceplate.h"
+#include "panel/full_screen_layout.h"
 #include "panel/key_caps.h"
 #include "panel/key_hold.h"
 #include "panel/key_shortcuts.h"
 #include "panel/keyboard_after_boxes.h"
 #include "panel/media_keys.h"
 #include "panel/name_faces.h"
+#include "panel/name_line.h"
 #include "panel/panel_face.h"
 #include "panel/panel_fonts.h"
 #include "panel/panel_on_screen.h"
@@ -289,18 +290,12 @@ void TForm1::RadioChanged() {
         presetKeys_[key - 1]->SetLit(window.litKey == key);
         presetKeys_[key - 1]->SetName(QString::fromStdString(radio_.PresetName(key)));
     }
+    ShareNameSize(*this);
     KeepMemoryTimer();
 }
 
-// Cut to the label with an ellipsis rather than at a letter's edge; the whole name is the
-// label's tooltip.
 void TForm1::ShowStationName() {
-    const QString name = QString::fromStdString(radio_.LitPresetName());
-    const QFont font = NameFont(name, StationNameFontSize);
-    stationName_->setFont(font);
-    stationName_->setText(
-        QFontMetrics(font).elidedText(name, Qt::ElideRight, stationName_->contentsRect().width()));
-    stationName_->setToolTip(name);
+    ShowWholeName(*stationName_, QString::fromStdString(radio_.LitPresetName()));
 }
 
 void TForm1::KeepMemoryTimer() {

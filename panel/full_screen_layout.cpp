@@ -95,8 +95,7 @@ void ArrangeFullScreen(QWidget& form) {
     Put(form, "Label1", face.wordReadout, QString(24, '0'));
     Put(form, "Label4", face.rawReadout, "115700000");
     Put(form, "Label3", face.adapterCount, "99");
-    // The station's name stands on its preset key.
-    Named(form, "Label10").hide();
+    Put(form, "Label10", face.stationName, "Radio Paradise");
 
     Put(form, "Label5", face.muteIndicator, "MUTE");
     Put(form, "Label6", face.memoryIndicator, "MEMORY");
@@ -113,9 +112,21 @@ void ArrangeFullScreen(QWidget& form) {
         PresetKey(form, PresetKeyNames[key])
             .SetNameBand(face.nameBand, namePixels, leastNamePixels);
     }
+    ShareNameSize(form);
     PutKey(form, "SpeedButton2", face.muteKey);
     PutKey(form, "SpeedButton1", face.memoryKey);
     PutKey(form, "BitBtn13", face.informationKey);
+}
+
+void ShareNameSize(QWidget& form) {
+    int size = 0;
+    for (const char* name : PresetKeyNames) {
+        const RoundKey& key = PresetKey(form, name);
+        if (key.NameBand() == 0 || key.Name().trimmed().isEmpty()) continue;
+        const int fits = key.NameSizeThatFits();
+        size = size == 0 ? fits : std::min(size, fits);
+    }
+    for (const char* name : PresetKeyNames) PresetKey(form, name).ShowNameAt(size);
 }
 
 void PutAwayFullScreen(QWidget& form) {
@@ -123,7 +134,6 @@ void PutAwayFullScreen(QWidget& form) {
     if (plate == nullptr) return;
     plate->hide();
     Named(form, "Image1").show();
-    Named(form, "Label10").show();
     for (const char* name : PresetKeyNames) PresetKey(form, name).SetNameBand(0, 0, 0);
 }
 

@@ -203,6 +203,18 @@ void RoundKey::SetName(const QString& name) {
     update();
 }
 
+int RoundKey::NameSizeThatFits() const {
+    return NameLines(name_, width() - 2 * NameMargin, nameBand_, namePixelSize_,
+                     leastNamePixelSize_)
+        .pixelSize;
+}
+
+void RoundKey::ShowNameAt(int pixelSize) {
+    if (pixelSize == sharedNamePixelSize_) return;
+    sharedNamePixelSize_ = pixelSize;
+    update();
+}
+
 void RoundKey::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect round = rect().adjusted(0, 0, 0, -nameBand_);
@@ -213,8 +225,9 @@ void RoundKey::paintEvent(QPaintEvent*) {
     const bool night = lit == PanelFace::Night;
     if (lit_) PaintLitRing(painter, QRectF(round), diameter / 2.0, ColourOf(InksFor(lit).warning));
     if (nameBand_ > 0 && !name_.isEmpty()) {
+        const int size = sharedNamePixelSize_ > 0 ? sharedNamePixelSize_ : namePixelSize_;
         const front::KeyNameLines name = NameLines(name_, width() - 2 * NameMargin, nameBand_,
-                                                   namePixelSize_, leastNamePixelSize_);
+                                                   size, std::min(size, leastNamePixelSize_));
         const QFont font = NameFont(name_, name.pixelSize);
         painter.setFont(font);
         painter.setPen(ColourOf(InksFor(lit).display));

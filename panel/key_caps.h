@@ -28,6 +28,12 @@ public:
     int NameBand() const { return nameBand_; }
     // The name of the station the key holds, shown in its band.
     void SetName(const QString& name);
+    // The largest size, up to the band's, at which the name fits whole; the least where it fits
+    // at none.
+    int NameSizeThatFits() const;
+    // The size the name is drawn at, shared by every preset key so that the names look alike;
+    // 0 for the band's own.
+    void ShowNameAt(int pixelSize);
     const QString& Name() const { return name_; }
 
 protected:
@@ -38,6 +44,7 @@ private:
     int nameBand_ = 0;
     int namePixelSize_ = 0;
     int leastNamePixelSize_ = 0;
+    int sharedNamePixelSize_ = 0;
     QString name_;
 };
 

@@ -68,12 +68,13 @@ TEST_P(FullScreenFaceTest, EveryControlLiesOnTheScreenAndNoneOverlapsAnother) {
 
 TEST_P(FullScreenFaceTest, ReadoutsLieInTheirPanelAndIndicatorsOnTheGlass) {
     const PlatePlace& panel = face.readoutPanel;
-    const PlatePlace readouts[] = {face.frequency.place, face.wordReadout.place,
-                                   face.rawReadout.place, face.adapterCount.place};
+    const PlatePlace readouts[] = {face.frequency.place, face.stationName.place,
+                                   face.wordReadout.place, face.rawReadout.place,
+                                   face.adapterCount.place};
     for (const PlatePlace& label : readouts) EXPECT_TRUE(Within(InPanel(label, panel), panel));
-    EXPECT_FALSE(Overlap(face.frequency.place, face.wordReadout.place));
-    EXPECT_FALSE(Overlap(face.frequency.place, face.rawReadout.place));
-    EXPECT_FALSE(Overlap(face.wordReadout.place, face.rawReadout.place));
+    for (std::size_t i = 0; i < std::size(readouts); ++i)
+        for (std::size_t j = i + 1; j < std::size(readouts); ++j)
+            EXPECT_FALSE(Overlap(readouts[i], readouts[j])) << i << " and " << j;
     EXPECT_FALSE(Overlap(face.muteIndicator.place, face.memoryIndicator.place));
     EXPECT_FALSE(Overlap(face.memoryIndicator.place, face.presetIndicator.place));
     for (const FacePlace* line : {&face.muteIndicator, &face.memoryIndicator, &face.presetIndicator,
@@ -103,6 +104,9 @@ TEST_P(FullScreenFaceTest, PresetAndStepKeysAreTheLargestTargets) {
 TEST_P(FullScreenFaceTest, TextsADriverReadsAreAtLeastTheirMillimetres) {
     EXPECT_GE(Mm(face.frequency.textHeight), LeastFrequencyMm);
     EXPECT_GE(Mm(face.nameHeight), LeastTextMm);
+    EXPECT_GE(Mm(face.leastNameHeight), LeastTextMm);
+    EXPECT_GE(Mm(face.stationName.textHeight), LeastTextMm);
+    EXPECT_LE(face.stationName.textHeight, face.stationName.place.height);
     const FacePlace* texts[] = {&face.muteIndicator,   &face.memoryIndicator,
                                 &face.presetIndicator, &face.boardMissingIndicator,
                                 &face.notice,          &face.muteKey,

@@ -591,6 +591,20 @@ TEST_F(PanelOnScreen, FullScreenEveryPresetKeyShowsItsStationsName) {
     const QImage one = paradise.grab().toImage();
     paradise.SetName("Radio Paradies");
     EXPECT_NE(paradise.grab().toImage(), one) << "\"Radio Paradise\" looks like \"Radio Paradies\"";
+
+    // The station playing, whole in the readout panel under the frequency, even where its key
+    // has to cut it.
+    const QLabel& playing = *form->findChild<QLabel*>("Label10");
+    const QRect panel = InWindow(*form->findChild<QWidget*>("Panel1"));
+    for (const int key : {3, 2}) {
+        Key(keys[key - 1]).click();
+        SCOPED_TRACE(names[key - 1]);
+        EXPECT_TRUE(playing.isVisible());
+        EXPECT_EQ(playing.text(), names[key - 1]);
+        EXPECT_TRUE(panel.contains(InWindow(playing)));
+        EXPECT_LE(QFontMetricsF(playing.font()).horizontalAdvance(playing.text()), playing.width());
+        EXPECT_GE(InkMm(playing.font(), "Radio"), 4.0);
+    }
 }
 
 // Every preset cap sits in the plate's chrome ring, drawn at the screen's resolution: across the
