@@ -263,6 +263,7 @@ void TForm1::ShowFace() { Wear(night_->Dark() ? PanelFace::Night : PanelFace::Da
 void TForm1::Wear(PanelFace face) {
     if (face == FaceOf(*this)) return;
     WearFace(*this, face);
+    setWindowIcon(face == PanelFace::Night ? DimmedIcon(ProgramIcon()) : ProgramIcon());
     Ink();
 }
 
