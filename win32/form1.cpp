@@ -24,6 +24,7 @@
 #include "win32/held_key.h"
 #include "win32/information_box.h"
 #include "win32/key_bindings.h"
+#include "win32/key_names.h"
 #include "win32/media_keys.h"
 #include "win32/single_panel.h"
 #include "win32/wide_text.h"
@@ -287,9 +288,7 @@ void TForm1::ArrangeFullScreen(const front::FullScreenFace& face) {
               PanelFonts::Create(FindFormControl(control.id)->face,
                                  FontHeightFor(FindFormControl(control.id)->face,
                                                std::max(1, control.textHeight))));
-    nameFont_ = PanelFonts::Create(Face::Readout, FontHeightFor(Face::Readout, face.nameHeight));
-    // The station's name stands on its preset key.
-    ShowWindow(GetDlgItem(GetDlgItem(window_, Panel1Id), LabelId(10)), SW_HIDE);
+    ShareNameHeight();
     InvalidateRect(window_, nullptr, TRUE);
 }
 
@@ -305,8 +304,6 @@ void TForm1::Place(int id, const RECT& at, HFONT font) {
 void TForm1::DropFonts() {
     for (const auto& [id, font] : fonts_) DeleteObject(font);
     fonts_.clear();
-    if (nameFont_ != nullptr) DeleteObject(nameFont_);
-    nameFont_ = nullptr;
 }
 
 HFONT TForm1::Font(const FormControl& control) const { return fonts_.at(control.id); }
@@ -539,7 +536,13 @@ void TForm1::DrawItem(const DRAWITEMSTRUCT& item) {
     const bool named = fullScreen_ && control->kind == ControlKind::PresetKey;
     const RECT area = named ? CapSquare(item.rcItem, fullScreen_->nameBand) : item.rcItem;
     DrawCaption(item.hDC, area, *control, WindowText(item.hwndItem));
-    if (named && lit) DrawStationName(item.hDC, item.rcItem);
+    if (named) {
+        SetTextColor(item.hDC, ColourOf(InkOf(Ink::Display, face_)));
+        DrawKeyName(item.hDC,
+                    {item.rcItem.left, item.rcItem.bottom - fullScreen_->nameBand,
+                     item.rcItem.right, item.rcItem.bottom},
+                    presetNames_[*PresetKeyOf(control->id) - 1], nameHeight_);
+    }
     if (control->kind == ControlKind::PresetKey && (item.itemState & ODS_FOCUS) != 0) {
         // The key's round cap, three quarters of its shorter side, gets an amber rim.
         const int diameter = std::min(area.right - area.left, area.bottom - area.top) * 3 / 4;
@@ -555,34 +558,13 @@ void TForm1::DrawItem(const DRAWITEMSTRUCT& item) {
     }
 }
 
-// Full screen, the lit key's station name stands in the band under its numeral, in the
-// display's ink: broken between words on as many lines as the band holds, and cut with "…" where
-// a line holds no more.
-void TForm1::DrawStationName(HDC dc, const RECT& key) const {
-    const RECT band{key.left, key.bottom - fullScreen_->nameBand, key.right, key.bottom};
-    const std::wstring name = WindowText(GetDlgItem(GetDlgItem(window_, Panel1Id), LabelId(10)));
-    const HGDIOBJ previous = SelectObject(dc, nameFont_);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ColourOf(InkOf(Ink::Display, face_)));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    // The leading above the first line may go.
-    const LONG lineCount = (band.bottom - band.top + metrics.tmInternalLeading) / metrics.tmHeight;
-    // Broken between words only where the band holds more than one line.
-    const UINT format =
-        DT_CENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
-        (lineCount > 1 ? DT_WORDBREAK | DT_EDITCONTROL : DT_SINGLELINE | DT_VCENTER);
-    RECT lines = band;
-    DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &lines, format | DT_CALCRECT);
-    const LONG high =
-        std::min(std::max(1L, lineCount) * metrics.tmHeight, lines.bottom - lines.top);
-    RECT centred = band;
-    if (lineCount > 1) {
-        centred.top += (band.bottom - band.top - high) / 2;
-        centred.bottom = centred.top + high;
-    }
-    DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &centred, format);
-    SelectObject(dc, previous);
+void TForm1::ShareNameHeight() {
+    if (!fullScreen_) return;
+    const HDC dc = GetDC(window_);
+    const front::PlatePlace& key = fullScreen_->presetKeys[0].place;
+    nameHeight_ = SharedNameHeight(dc, presetNames_, {key.width, fullScreen_->nameBand},
+                                   fullScreen_->nameHeight, fullScreen_->leastNameHeight);
+    ReleaseDC(window_, dc);
 }
 
 void TForm1::PaintLatchingKey(HWND key) {
@@ -676,10 +658,14 @@ void TForm1::RadioChanged() {
         if (Checked(id) != down)
             SendDlgItemMessageW(window_, id, BM_SETCHECK, down ? BST_CHECKED : BST_UNCHECKED, 0);
     EndNotice();
-    const std::wstring name = WideText(radio_.LitPresetName());
-    // Full screen, the name stands on the lit key.
-    const bool renamed = name != WindowText(GetDlgItem(GetDlgItem(window_, Panel1Id), LabelId(10)));
-    SetText(LabelId(10), name);
+    SetText(LabelId(10), WideText(radio_.LitPresetName()));
+    std::vector<std::string> names;
+    for (int key = 1; key <= PresetKeyCount; ++key) names.push_back(radio_.PresetName(key));
+    const bool renamed = names != presetNames_;
+    if (renamed) {
+        presetNames_ = std::move(names);
+        ShareNameHeight();
+    }
     const front::DisplayWindow display = front::DisplayWindowOf(radio_);
     SetText(LabelId(5), WideText(display.mute));
     SetText(LabelId(6), WideText(display.memory));

@@ -94,8 +94,8 @@ std::vector<FullScreenControl> FullScreenControls(const front::FullScreenFace& f
         put(LabelId(3), face.adapterCount),          put(LabelId(5), face.muteIndicator),
         put(LabelId(6), face.memoryIndicator),       put(LabelId(7), face.presetIndicator),
         put(LabelId(9), face.boardMissingIndicator), put(LabelId(8), face.notice),
-        put(SpeedButtonId(2), face.muteKey),         put(SpeedButtonId(1), face.memoryKey),
-        put(BitBtnId(13), face.informationKey),
+        put(LabelId(10), face.stationName),          put(SpeedButtonId(2), face.muteKey),
+        put(SpeedButtonId(1), face.memoryKey),       put(BitBtnId(13), face.informationKey),
     };
     // Down 1 MHz, up 1 MHz, down 0,1 MHz, up 0,1 MHz.
     constexpr int StepBitBtns[] = {5, 4, 2, 3};

@@ -275,6 +275,7 @@ TEST_F(PanelTest, MemoryThenAPresetKeyStoresTheStationAndSaysSo) {
     program.Click(BitBtnId(3));
     ASSERT_TRUE(WaitForWords(2));
     program.PressKey('S');
+    ASSERT_TRUE(WaitFor([&] { return program.Checked(SpeedButtonId(1)); }));
     program.Click(BitBtnId(9));
     EXPECT_TRUE(WaitFor([&] { return program.Text(LabelId(8)) == L"P5\nSTORED"; }))
         << Narrow(program.Text(LabelId(8)));
@@ -283,6 +284,7 @@ TEST_F(PanelTest, MemoryThenAPresetKeyStoresTheStationAndSaysSo) {
     program.Settle();
     EXPECT_EQ(Words().size(), 2u);
     EXPECT_FALSE(program.BoxOpen());
+    EXPECT_FALSE(program.Checked(SpeedButtonId(1)));
 }
 
 // Full screen, MEMORY armed and left comes up again by itself, so that a tap meant to recall
