@@ -10,6 +10,7 @@
 
 #include "app/autostart.h"
 #include "app/panel_application.h"
+#include "app/resume_watch.h"
 #include "app/termination_close.h"
 #include "app/termination_signals.h"
 #include "app/window_on_bus.h"
@@ -18,6 +19,7 @@
 #include "front/program_version.h"
 #include "link/adapter_pin_port.h"
 #include "memory/station_memory.h"
+#include "panel/board_follower.h"
 #include "panel/error_dialog.h"
 #include "panel/error_notice.h"
 #include "panel/form1.h"
@@ -27,16 +29,10 @@
 #include "remote/remote_control.h"
 #include "remote/single_panel.h"
 
-#ifndef _WIN32
-#include "app/resume_watch.h"
-#include "panel/board_follower.h"
-#endif
-
 namespace mirelkan {
 
 namespace {
 
-#ifndef _WIN32
 // The board followed while the panel runs; without udev the panel runs as before, its count that
 // of the start.
 std::unique_ptr<BoardFollower> FollowedBoard(Radio& radio, const CommandLine& commandLine) {
@@ -47,23 +43,11 @@ std::unique_ptr<BoardFollower> FollowedBoard(Radio& radio, const CommandLine& co
         return nullptr;
     }
 }
-#endif
-
-std::unique_ptr<AdapterPinPort> Adapter([[maybe_unused]] const CommandLine& commandLine) {
-#ifdef _WIN32
-    // The driver library opens adapters by their index only.
-    return std::make_unique<AdapterPinPort>();
-#else
-    return std::make_unique<AdapterPinPort>(commandLine.device);
-#endif
-}
 
 }  // namespace
 
 int RunFrontPanel(const CommandLine& commandLine, int argc, char** argv) {
-#ifndef _WIN32
     if (commandLine.autostart) return SwitchAutostart(*commandLine.autostart, commandLine);
-#endif
     // The command line above is the whole of it: Qt is given only the program's name, so that
     // none of its own options can slip past the parser.
     int qtArgc = 1;
@@ -84,16 +68,15 @@ int RunFrontPanel(const CommandLine& commandLine, int argc, char** argv) {
         TerminationSignals termination;
         TerminationClose terminationClose(termination, errors);
         LoadPanelFonts();
-        const std::unique_ptr<AdapterPinPort> port = Adapter(commandLine);
+        const std::unique_ptr<AdapterPinPort> port =
+            std::make_unique<AdapterPinPort>(commandLine.device);
         const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
         Radio radio(*port, *memory);
         NightFace night(radio.Memory(), LocalMinuteOfDay);
-#ifndef _WIN32
         // Watching before the window counts the adapters, so that no arrival falls between.
         const std::unique_ptr<BoardFollower> follower = FollowedBoard(radio, commandLine);
         std::optional<ResumeWatch> resume;
         if (follower) resume.emplace([&follower] { follower->Resumed(); });
-#endif
         std::optional<RemoteControl> remote;
         if (claim == PanelClaim::Ours)
             remote.emplace(

@@ -8,12 +8,14 @@
 #include <QShortcut>
 #include <exception>
 
+#include "front/accessible_names.h"
 #include "front/display_window.h"
 #include "front/memory_time_out.h"
 #include "front/night_face.h"
 #include "front/plate_controls.h"
 #include "front/plate_fonts.h"
 #include "front/program_title.h"
+#include "panel/accessible_names.h"
 #include "panel/error_dialog.h"
 #include "panel/faceplate.h"
 #include "panel/full_screen_layout.h"
@@ -132,6 +134,7 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, fron
             [this] { Handle([this] { radio_.SetMemoryArmed(false); }); });
     KeepKeyboardAfterBoxes(*this);
     radio_.AddObserver(*this);
+    FollowWithAccessibleNames(*this, radio_);
 }
 
 // Every control of the faceplate's table, in its order, bottom to top.
@@ -274,6 +277,8 @@ void TForm1::RadioChanged() {
         if (text) label.setText(QString::fromStdString(*text));
     };
     EndNotice();
+    if (const std::string notice = boardNotice_.After(radio_); !notice.empty())
+        ShowNotice(QString::fromStdString(notice));
     show(*label2_, radio_.FrequencyDisplay());
     Ink();
     ShowStationName();
@@ -319,6 +324,7 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::ShowNotice(const QString& text) {
     notice_->setText(text);
+    notice_->setAccessibleName(QString::fromStdString(front::AccessibleNotice(text.toStdString())));
     notice_->show();
     notice_->raise();
     noticeTime_.start();
@@ -351,7 +357,10 @@ void TForm1::StopMemoryTimeOut() { memoryDisarm_.stop(); }
 void TForm1::Notice(const std::string& text) { ShowNotice(QString::fromStdString(text)); }
 
 void TForm1::BitBtn13Click() {
-    Handle([this] { ShowInformationBox(*this, radio_.CountAdaptersNow(), setting_); });
+    Handle([this] {
+        ShowInformationBox(*this, radio_.CountAdaptersNow(), setting_,
+                           front::BoardFailureText(radio_));
+    });
 }
 
 }  // namespace mirelkan

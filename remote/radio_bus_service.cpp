@@ -17,8 +17,8 @@ void RadioBusService::Tune(int frequency) {
 
 void RadioBusService::Step(int hertz) {
     if (!IsWholeChannelSteps(hertz)) {
-        sendErrorReply(
-            QDBusError::InvalidArgs,
+        delivery_.Refuse(
+            *this, QDBusError::InvalidArgs,
             QString::fromStdString(NotWholeChannelStepsMessage(std::to_string(hertz) + " Hz")));
         return;
     }
@@ -52,6 +52,13 @@ bool RadioBusService::BoardAttached() {
     return {};
 }
 
+bool RadioBusService::BoardFailure(QString&) {
+    delivery_.Reply(*this, [this] {
+        return QVariantList{radio_.BoardDenied(), QString::fromStdString(radio_.FailureReason())};
+    });
+    return {};
+}
+
 void RadioBusService::SetNight(bool on) {
     delivery_.Answer(*this, [this, on] { night_.SetOn(on); });
 }
@@ -59,11 +66,11 @@ void RadioBusService::SetNight(bool on) {
 void RadioBusService::SetNightWindow(int from, int to) {
     const auto minute = [](int value) { return value >= 0 && value < MinutesPerDay; };
     if (!minute(from) || !minute(to) || from == to) {
-        sendErrorReply(QDBusError::InvalidArgs,
-                       QStringLiteral("The night face needs two different minutes of the day, 0 "
-                                      "to 1439, not %1 and %2")
-                           .arg(from)
-                           .arg(to));
+        delivery_.Refuse(*this, QDBusError::InvalidArgs,
+                         QStringLiteral("The night face needs two different minutes of the day, 0 "
+                                        "to 1439, not %1 and %2")
+                             .arg(from)
+                             .arg(to));
         return;
     }
     delivery_.Answer(*this, [this, from, to] { night_.Follow({from, to}); });
@@ -88,8 +95,8 @@ QString RadioBusService::PresetName() {
 
 bool RadioBusService::PresetKeyRefused(int key) const {
     if (IsPresetKey(key)) return false;
-    sendErrorReply(QDBusError::InvalidArgs,
-                   QString::fromStdString(NotAPresetKeyMessage(std::to_string(key))));
+    delivery_.Refuse(*this, QDBusError::InvalidArgs,
+                     QString::fromStdString(NotAPresetKeyMessage(std::to_string(key))));
     return true;
 }
 

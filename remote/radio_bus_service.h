@@ -14,7 +14,8 @@ class Radio;
 // describes it: what the adaptor generated from that description calls, one member for each
 // command. Keys are 1 to 8, steps multiples of 50 kHz and the night face's minutes 0 to 1439;
 // anything else is refused as invalid arguments and changes nothing. Every call is queued and
-// answered in turn by the delivery: the members that answer give nothing back themselves.
+// answered in turn by the delivery, a refusal too: the members that answer give nothing back
+// themselves.
 class RadioBusService final : public QObject, public QDBusContext {
     Q_OBJECT
 
@@ -31,6 +32,9 @@ public:
     QString Status(int& frequency, bool& muted, uint& adapters);
     // Whether the tuner board is there now; the radio goes on without it.
     bool BoardAttached();
+    // Answers (b denied, s reason): the board closed to this user, and why words or the count
+    // failed.
+    bool BoardFailure(QString& reason);
     void SetNight(bool on);
     // Refuses a window of no length, or a minute outside the day.
     void SetNightWindow(int from, int to);

@@ -2,11 +2,13 @@
 
 #include <dbus/dbus.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "command/command_unanswered.h"
 #include "radio/radio_status.h"
 #include "radio_members.h"
 #include "remote/bus_names.h"
@@ -88,8 +90,9 @@ Answer Call(DBusConnection* bus, const RadioMember& member,
             std::string(member.name) + " takes (" + member.takes + "), not (" + signature + ")"};
     DBusError error;
     dbus_error_init(&error);
-    Message reply(dbus_connection_send_with_reply_and_block(bus, call.get(),
-                                                            DBUS_TIMEOUT_USE_DEFAULT, &error));
+    const int patience =
+        std::chrono::duration_cast<std::chrono::milliseconds>(PanelAnswerPatience).count();
+    Message reply(dbus_connection_send_with_reply_and_block(bus, call.get(), patience, &error));
     Answer answer{std::move(reply), error.name != nullptr ? error.name : "",
                   error.message != nullptr ? error.message : ""};
     dbus_error_free(&error);
@@ -131,6 +134,12 @@ Answer Send(DBusConnection* bus, const RadioCommand& command) {
     return Call(bus, m::Status);
 }
 
+// The panel took the call and did not answer it in time.
+bool NoAnswer(const Answer& answer) {
+    return answer.Failed() &&
+           (answer.errorName == DBUS_ERROR_NO_REPLY || answer.errorName == DBUS_ERROR_TIMEOUT);
+}
+
 // The basic value at the iterator, moved on to the next.
 template <typename Value>
 Value Next(DBusMessageIter& iter) {
@@ -160,6 +169,14 @@ CommandOutcome Status(DBusConnection* bus, const Answer& answer) {
     const std::optional<dbus_bool_t> attached =
         Single<dbus_bool_t>(Call(bus, m::BoardAttached), m::BoardAttached);
     status.boardMissing = attached && !*attached;
+    // A panel from before answers this with an error: it tells no reasons.
+    const Answer failure = Call(bus, m::BoardFailure);
+    if (failure.Signature() == m::BoardFailure.answers) {
+        DBusMessageIter iter;
+        dbus_message_iter_init(failure.reply.get(), &iter);
+        status.boardDenied = Next<dbus_bool_t>(iter) != 0;
+        status.failureReason = Next<const char*>(iter);
+    }
     // A panel from before names answers this with an error: it has none to tell.
     if (const std::optional<const char*> name =
             Single<const char*>(Call(bus, m::PresetName), m::PresetName))
@@ -187,6 +204,7 @@ std::optional<CommandOutcome> SessionBusTransport::Ask(const RadioCommand& comma
     }
     const Answer answer = Send(bus_, command);
     if (NoPanel(answer)) return std::nullopt;
+    if (NoAnswer(answer)) return UnansweredCommand();
     if (answer.Failed()) return CommandOutcome{1, answer.errorMessage + "\n"};
     if (command.word == Word::Status) return Status(bus_, answer);
     return CommandOutcome{0, ""};

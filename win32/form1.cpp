@@ -6,7 +6,7 @@
 #include <cmath>
 #include <exception>
 
-#include "front/command_on_radio.h"
+#include "command/command_on_radio.h"
 #include "front/display_window.h"
 #include "front/error_text.h"
 #include "front/memory_time_out.h"
@@ -14,6 +14,7 @@
 #include "radio/preset_keys.h"
 #include "radio/radio_status.h"
 #include "radio/seek_step.h"
+#include "win32/accessible_controls.h"
 #include "win32/board_follower.h"
 #include "win32/console_output.h"
 #include "win32/control_ids.h"
@@ -45,8 +46,6 @@ constexpr UINT_PTR NightTimer = 4;
 constexpr COLORREF FocusAmber = RGB(0xE0, 0x9A, 0x3A);
 // The amber bar along a latched key's lower edge, which its caption stays above.
 constexpr int LatchBarHeight = 4;
-// A command's sender waits for the answer; one that hangs is not waited for long.
-constexpr UINT AnswerPatienceMs = 5000;
 
 // Room kept between a key's caption and each of its sides.
 constexpr int CaptionClearance = 6;
@@ -174,6 +173,7 @@ TForm1::TForm1(Radio& radio, const Faceplate& faceplate, Showing showing, front:
         }
     }
     ShowWindow(GetDlgItem(window_, LabelId(8)), SW_HIDE);
+    AnswerScreenReaders(window_, radio_);
     Arrange(1);
     radio_.AddObserver(*this);
     // Watching before FormCreate counts the adapters, so that no arrival falls between.
@@ -658,6 +658,8 @@ void TForm1::RadioChanged() {
         if (Checked(id) != down)
             SendDlgItemMessageW(window_, id, BM_SETCHECK, down ? BST_CHECKED : BST_UNCHECKED, 0);
     EndNotice();
+    if (const std::string notice = boardNotice_.After(radio_); !notice.empty())
+        ShowNotice(WideText(notice));
     SetText(LabelId(10), WideText(radio_.LitPresetName()));
     std::vector<std::string> names;
     for (int key = 1; key <= PresetKeyCount; ++key) names.push_back(radio_.PresetName(key));
@@ -682,6 +684,7 @@ void TForm1::RadioChanged() {
                 InvalidateRect(GetDlgItem(window_, control.id), nullptr, FALSE);
     }
     KeepMemoryTimer();
+    AnnounceChanges(window_);
 }
 
 void TForm1::FollowNight(NightFace& night) {
@@ -726,6 +729,7 @@ void TForm1::ShowNotice(const std::wstring& text) {
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(notice, nullptr, FALSE);
     SetTimer(window_, NoticeTimer, Milliseconds(times_.notice), nullptr);
+    AnnounceChanges(window_);
 }
 
 void TForm1::EndNotice() {
@@ -806,7 +810,9 @@ LRESULT CALLBACK TForm1::HoldableKeyProc(HWND key, UINT message, WPARAM wParam, 
 }
 
 void TForm1::BitBtn13Click() {
-    Handle([this] { ShowInformationBox(window_, radio_.CountAdaptersNow()); });
+    Handle([this] {
+        ShowInformationBox(window_, radio_.CountAdaptersNow(), front::BoardFailureText(radio_));
+    });
 }
 
 void TForm1::Click(int id) {
@@ -842,7 +848,7 @@ void TForm1::Media(MediaAction action) {
 
 LRESULT TForm1::AnswerCommand(HWND sender, const COPYDATASTRUCT& data) {
     const std::optional<RadioCommand> command = CommandFrom(data);
-    if (!command || !IsWindow(sender)) return FALSE;
+    if (!command || !IsWindow(sender) || !answers_.Room()) return FALSE;
     // A failure goes back to the command line; no box opens on the screen.
     PanelAnswer answer{0, {}};
     try {
@@ -850,11 +856,7 @@ LRESULT TForm1::AnswerCommand(HWND sender, const COPYDATASTRUCT& data) {
     } catch (const std::exception& error) {
         answer = {1, Utf8Text(ErrorBoxText(error.what())) + "\n"};
     }
-    const MessageData reply = AnswerData(answer);
-    COPYDATASTRUCT message = reply.Message();
-    SendMessageTimeoutW(sender, WM_COPYDATA, reinterpret_cast<WPARAM>(window_),
-                        reinterpret_cast<LPARAM>(&message), SMTO_ABORTIFHUNG, AnswerPatienceMs,
-                        nullptr);
+    answers_.Send(window_, sender, answer);
     return TRUE;
 }
 

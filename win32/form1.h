@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "front/board_notice.h"
 #include "front/face_inks.h"
 #include "front/full_screen_face.h"
 #include "front/key_handlers.h"
@@ -16,6 +17,7 @@
 #include "front/tap_or_hold.h"
 #include "radio/radio.h"
 #include "win32/board_follower.h"
+#include "win32/command_answers.h"
 #include "win32/panel_fonts.h"
 #include "win32/panel_messages.h"
 
@@ -146,8 +148,10 @@ private:
     int nameHeight_ = 0;
     std::optional<int> litKey_;
     bool shownMuted_ = false;
+    front::BoardNotice boardNotice_;
     // Empty when Windows would not tell of USB devices.
     std::optional<BoardFollower> follower_;
+    CommandAnswers answers_;
     // Closing at the end of the session: no box may wait for a user who has gone.
     bool endingSession_ = false;
     int exitStatus_ = 0;

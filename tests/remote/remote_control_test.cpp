@@ -324,10 +324,10 @@ TEST_F(RemoteControlTest, FailureGoesBackToTheCallerAndOpensNoDialog) {
     EXPECT_EQ(errors.shown[0], "'' is not a valid integer value.");
 }
 
-// A burst sent without waiting: every call is answered, and each delivery answers the latest
-// call it carries. With slot 10 unwritable, every delivery's failing save goes back to that call,
-// so the errors count the deliveries, one word each, and the last call is among them.
-TEST_F(RemoteControlTest, BurstIsAnsweredCallByCallAndAFailingSaveReachesTheLatestCall) {
+// A burst sent without waiting: every call is answered, with what the delivery that carried its
+// word gave. With slot 10 unwritable, every delivery's save fails, and with it every call it stood
+// for, the replaced ones too: all of them fail, though far fewer words went out than calls.
+TEST_F(RemoteControlTest, BurstIsAnsweredCallByCallAndAFailingSaveReachesEveryCallItStoodFor) {
     BreakSlot(10);
     std::vector<QDBusPendingCall> calls;
     for (int i = 0; i < 300; ++i) {
@@ -349,9 +349,8 @@ TEST_F(RemoteControlTest, BurstIsAnsweredCallByCallAndAFailingSaveReachesTheLate
         EXPECT_EQ(call.error().name(), RadioFailedError);
         EXPECT_EQ(call.error().message(), "Failed to set data for '10'");
     }
-    EXPECT_TRUE(calls.back().isError());
-    EXPECT_EQ(SentWords().size(), failed);
-    EXPECT_LT(failed, calls.size());
+    EXPECT_EQ(failed, calls.size());
+    EXPECT_LT(SentWords().size(), calls.size());
     EXPECT_EQ(SentWords().back().Divider(), 2002);
     EXPECT_EQ(Text("Label2"), "FM 89.4");
     EXPECT_TRUE(errors.shown.empty());

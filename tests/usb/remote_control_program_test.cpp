@@ -1,16 +1,12 @@
 // The real mirelkan on the emulated USB bus and on a session bus of the test's own, driven by
 // playerctl (a real MPRIS client) and by its own command line, with or without a panel running.
 #include <signal.h>
-#include <sys/inotify.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,18 +14,13 @@
 #include "tests/support/private_session_bus.h"
 #include "tests/usb/program_fixture.h"
 #include "tests/usb/program_run.h"
+#include "tests/usb/save_count.h"
 
 namespace mirelkan::testing {
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
-
-std::string FileText(const std::filesystem::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
 
 struct Word {
     int divider;
@@ -318,35 +309,6 @@ TEST_F(RemoteProgram, TerminatedDuringAFloodMutesAndLeavesSlot10Whole) {
     EXPECT_EQ(Words().back().divider * 50'000, remembered);
     EXPECT_TRUE(WaitFor([&] { return !flood.Running(); }));
 }
-
-// Counts the saves made in the given directories from now on: each text renamed into place, and
-// each name removed.
-class SaveCount {
-public:
-    explicit SaveCount(const std::vector<std::filesystem::path>& directories)
-        : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        for (const std::filesystem::path& directory : directories)
-            EXPECT_GE(inotify_add_watch(watch_, directory.c_str(), IN_MOVED_TO | IN_DELETE), 0);
-    }
-    ~SaveCount() { ::close(watch_); }
-    SaveCount(const SaveCount&) = delete;
-    SaveCount& operator=(const SaveCount&) = delete;
-
-    int Saves() {
-        alignas(inotify_event) char events[64 * 1024];
-        for (ssize_t got; (got = ::read(watch_, events, sizeof events)) > 0;)
-            for (char* at = events; at < events + got;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(at);
-                ++saves_;
-                at += sizeof(inotify_event) + event->len;
-            }
-        return saves_;
-    }
-
-private:
-    int watch_;
-    int saves_ = 0;
-};
 
 // Floods of 2000 calls of each kind the flood client sends (see flood_calls.cpp): every call
 // there saves, the word's last frequency or a text of its own.
