@@ -38,7 +38,7 @@ PlatePlace Inset(const PlatePlace& place, int by) {
 
 }  // namespace
 
-FullScreenFace FullScreenFaceOf(const ScreenShape& screen) {
+FullScreenFace FullScreenFaceOf(const ScreenShape& screen, bool named) {
     const int wide = screen.width;
     const int high = screen.height;
     const double perMm = screen.pixelsPerMm;
@@ -129,7 +129,7 @@ FullScreenFace FullScreenFaceOf(const ScreenShape& screen) {
     // A key higher than wide leaves its cap round at the top and the rest to the name, on more
     // lines.
     const PlatePlace& first = face.presetKeys[0].place;
-    face.nameBand = std::max(face.nameBand, first.height - first.width);
+    face.nameBand = named ? std::max(face.nameBand, first.height - first.width) : 0;
     for (FacePlace& key : face.presetKeys)
         key.textHeight = Ceil(std::min(key.place.width, key.place.height - face.nameBand) * 0.45);
     return face;

@@ -53,7 +53,9 @@ inline constexpr double LeastTargetMm = 12;
 inline constexpr double LeastFrequencyMm = 10;
 inline constexpr double LeastTextMm = 4;
 
-// The face for a landscape screen from 800x480 to 1920x720, bar screens of 1280x400 included.
-FullScreenFace FullScreenFaceOf(const ScreenShape& screen);
+// The face for a landscape screen from 800x480 to 1920x720, bar screens of 1280x400 included;
+// named when a preset key has a station's name. Without one the keys keep no band for names, and
+// their caps stand in the middle.
+FullScreenFace FullScreenFaceOf(const ScreenShape& screen, bool named);
 
 }  // namespace mirelkan::front

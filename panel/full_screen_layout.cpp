@@ -76,11 +76,17 @@ FullScreenPlate* PlateOf(QWidget& form) { return form.findChild<FullScreenPlate*
 const char* const PresetKeyNames[] = {"BitBtn1", "BitBtn6",  "BitBtn7",  "BitBtn8",
                                       "BitBtn9", "BitBtn10", "BitBtn11", "BitBtn12"};
 
+bool AnyNamed(QWidget& form) {
+    return std::ranges::any_of(PresetKeyNames, [&form](const char* name) {
+        return !PresetKey(form, name).Name().trimmed().isEmpty();
+    });
+}
+
 }  // namespace
 
 void ArrangeFullScreen(QWidget& form) {
     const front::FullScreenFace face =
-        front::FullScreenFaceOf({form.width(), form.height(), PixelsPerMm(form)});
+        front::FullScreenFaceOf({form.width(), form.height(), PixelsPerMm(form)}, AnyNamed(form));
     QWidget& picture = Named(form, "Image1");
     picture.hide();
     FullScreenPlate* plate = PlateOf(form);
@@ -119,6 +125,13 @@ void ArrangeFullScreen(QWidget& form) {
 }
 
 void ShareNameSize(QWidget& form) {
+    // The first name given, or the last taken away: the keys make room for names, or give it back.
+    const FullScreenPlate* plate = PlateOf(form);
+    const bool banded = PresetKey(form, PresetKeyNames[0]).NameBand() > 0;
+    if (plate != nullptr && !plate->isHidden() && banded != AnyNamed(form)) {
+        ArrangeFullScreen(form);
+        return;
+    }
     int size = 0;
     for (const char* name : PresetKeyNames) {
         const RoundKey& key = PresetKey(form, name);

@@ -9,7 +9,8 @@ namespace mirelkan {
 void ArrangeFullScreen(QWidget& form);
 
 // Full screen, the preset keys' names at one size: the largest at which every name fits whole,
-// or the least there is, for all of them. Again whenever a name changes.
+// or the least there is, for all of them; and the keys laid out again when the first name comes
+// or the last goes. Again whenever a name changes.
 void ShareNameSize(QWidget& form);
 
 // Windowed again: shows what the full-screen face hid and takes away what it drew. Giving the

@@ -239,7 +239,10 @@ void TForm1::FillScreen() {
     const RECT& screen = monitor.rcMonitor;
     const LONG_PTR visible = GetWindowLongPtrW(window_, GWL_STYLE) & WS_VISIBLE;
     SetWindowLongPtrW(window_, GWL_STYLE, FullScreenStyle | visible);
-    ArrangeFullScreen(front::FullScreenFaceOf(ScreenShapeOf(screen, GetDpiForWindow(window_))));
+    const bool named =
+        std::ranges::any_of(presetNames_, [](const std::string& name) { return !name.empty(); });
+    ArrangeFullScreen(
+        front::FullScreenFaceOf(ScreenShapeOf(screen, GetDpiForWindow(window_)), named));
     SetWindowPos(window_, HWND_TOP, screen.left, screen.top, screen.right - screen.left,
                  screen.bottom - screen.top, SWP_FRAMECHANGED | SWP_NOACTIVATE);
     KeepMemoryTimer();
@@ -666,7 +669,13 @@ void TForm1::RadioChanged() {
     const bool renamed = names != presetNames_;
     if (renamed) {
         presetNames_ = std::move(names);
-        ShareNameHeight();
+        const bool named = std::ranges::any_of(
+            presetNames_, [](const std::string& name) { return !name.empty(); });
+        // The first name given, or the last taken away: the keys make room, or give it back.
+        if (fullScreen_ && named != (fullScreen_->nameBand > 0))
+            FillScreen();
+        else
+            ShareNameHeight();
     }
     const front::DisplayWindow display = front::DisplayWindowOf(radio_);
     SetText(LabelId(5), WideText(display.mute));

@@ -34,7 +34,7 @@ const ScreenShape Screens[] = {
 class FullScreenFaceTest : public ::testing::TestWithParam<ScreenShape> {
 protected:
     const ScreenShape screen = GetParam();
-    const FullScreenFace face = FullScreenFaceOf(screen);
+    const FullScreenFace face = FullScreenFaceOf(screen, true);
 
     // What lies on the window itself, side by side.
     std::vector<Shown> Controls() const {
@@ -118,6 +118,13 @@ TEST_P(FullScreenFaceTest, TextsADriverReadsAreAtLeastTheirMillimetres) {
     for (const FacePlace* text : texts) EXPECT_LE(text->textHeight, text->place.height);
     EXPECT_LE(face.frequency.textHeight, face.frequency.place.height);
     EXPECT_LE(face.nameHeight, face.nameBand);
+}
+
+// Without a station's name anywhere, no key keeps an empty band for one; otherwise two lines of
+// the least size fit.
+TEST_P(FullScreenFaceTest, PresetKeysKeepABandForNamesOnlyWhenThereAreNames) {
+    EXPECT_EQ(FullScreenFaceOf(screen, false).nameBand, 0);
+    EXPECT_GE(face.nameBand, 3 * face.leastNameHeight);
 }
 
 TEST_P(FullScreenFaceTest, TheFaceCoversNinetyPercentOfTheScreenEachWay) {

@@ -607,6 +607,18 @@ TEST_F(PanelOnScreen, FullScreenEveryPresetKeyShowsItsStationsName) {
     }
 }
 
+// The keys make room for names with the first name given, and give it back with the last gone.
+TEST_F(PanelOnScreen, FullScreenTheKeysKeepABandForNamesOnlyWhileThereAreNames) {
+    Make();
+    Show(Showing::FullScreen);
+    const auto& key = static_cast<const RoundKey&>(Key("BitBtn12"));
+    EXPECT_EQ(key.NameBand(), 0);
+    radio.NamePreset(2, "Jazz FM");
+    EXPECT_GT(key.NameBand(), 0);
+    radio.NamePreset(2, "");
+    EXPECT_EQ(key.NameBand(), 0);
+}
+
 // Every preset cap sits in the plate's chrome ring, drawn at the screen's resolution: across the
 // middle of the cap, from the key's edge, the bright ring, the dark socket, then the bright cap.
 TEST_F(PanelOnScreen, FullScreenEveryPresetCapSitsInItsRing) {

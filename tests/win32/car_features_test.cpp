@@ -165,8 +165,8 @@ std::map<int, Shown> ControlsOf(PanelProgram& program) {
 
 // The real program fills the monitor with the car face: every control shown lies on it, the keys,
 // the readout panel and the display window none over another, the whole covering nine tenths of
-// it each way, preset and step keys at least 12 mm; the station's name under the frequency goes
-// (it stands on its key). F11 gives back the window exactly as it was laid out.
+// it each way, preset and step keys at least 12 mm; the station's name stays under the frequency
+// (and stands on its key too). F11 gives back the window exactly as it was laid out.
 TEST_F(PanelTest, FullScreenTheCarFaceFillsTheMonitorAndF11GivesTheWindowBack) {
     PanelProgram program;
     const HWND window = program.Window();
@@ -181,7 +181,7 @@ TEST_F(PanelTest, FullScreenTheCarFaceFillsTheMonitorAndF11GivesTheWindowBack) {
     program.Settle();
     const RECT monitor = MonitorOf(window);
     const std::map<int, Shown> full = ControlsOf(program);
-    EXPECT_FALSE(full.at(LabelId(10)).visible);
+    EXPECT_TRUE(full.at(LabelId(10)).visible);
     RECT covered{};
     std::vector<RECT> side;
     const HDC screen = GetDC(nullptr);

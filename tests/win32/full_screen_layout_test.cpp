@@ -30,7 +30,7 @@ struct Laid {
     std::vector<FullScreenControl> controls;
 
     explicit Laid(SIZE screen)
-        : face(front::FullScreenFaceOf(ScreenShapeOf({0, 0, screen.cx, screen.cy}, Dpi))),
+        : face(front::FullScreenFaceOf(ScreenShapeOf({0, 0, screen.cx, screen.cy}, Dpi), true)),
           controls(FullScreenControls(face)) {}
 
     const FullScreenControl& Of(int id) const {
