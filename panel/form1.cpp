@@ -30,6 +30,7 @@
 #include "panel/panel_fonts.h"
 #include "panel/panel_on_screen.h"
 #include "panel/plate_layout.h"
+#include "panel/pointer_hiding.h"
 #include "panel/program_icon.h"
 #include "radio/seek_step.h"
 
@@ -133,6 +134,7 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, fron
     connect(&memoryDisarm_, &QTimer::timeout, this,
             [this] { Handle([this] { radio_.SetMemoryArmed(false); }); });
     KeepKeyboardAfterBoxes(*this);
+    HidePointerWhileFullScreen(*this, times_.pointerStill);
     radio_.AddObserver(*this);
     FollowWithAccessibleNames(*this, radio_);
 }

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointingDevice>
 #include <QProcess>
 #include <QScreen>
@@ -605,6 +606,25 @@ TEST_F(PanelOnScreen, FullScreenEveryPresetKeyShowsItsStationsName) {
         EXPECT_LE(QFontMetricsF(playing.font()).horizontalAdvance(playing.text()), playing.width());
         EXPECT_GE(InkMm(playing.font(), "Radio"), 4.0);
     }
+}
+
+// Full screen the pointer is not drawn until the mouse moves, and hides again once it is still;
+// windowed it is the desktop's.
+TEST_F(PanelOnScreen, FullScreenThePointerShowsOnlyWhileTheMouseMoves) {
+    times.pointerStill = 50ms;
+    Make();
+    Show(Showing::FullScreen);
+    const auto hidden = [this] { return form->cursor().shape() == Qt::BlankCursor; };
+    EXPECT_TRUE(hidden());
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), Key("BitBtn7").mapToGlobal(QPointF(5, 5)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&Key("BitBtn7"), &move);
+    EXPECT_FALSE(hidden());
+    // Bounded only so that a pointer that never hides fails.
+    EXPECT_TRUE(QTest::qWaitFor(hidden, 10'000));
+    ToggleFullScreen(*form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_FALSE(hidden());
 }
 
 // The keys make room for names with the first name given, and give it back with the last gone.
