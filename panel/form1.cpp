@@ -246,8 +246,11 @@ void TForm1::Ink() {
     setPalette(window);
     for (QLabel* label : {label2_, stationName_})
         Paint(*label, QPalette::WindowText, ColourOf(radio_.Muted() ? inks.dimmed : inks.display));
-    for (QLabel* label : {muteIndicator_, memoryIndicator_, presetIndicator_, notice_})
+    for (QLabel* label : {muteIndicator_, presetIndicator_, notice_})
         Paint(*label, QPalette::WindowText, ColourOf(inks.display));
+    // On the car face an armed MEMORY is the display's warning, seen at a glance.
+    Paint(*memoryIndicator_, QPalette::WindowText,
+          ColourOf(isFullScreen() ? inks.warning : inks.display));
     Paint(*boardMissingIndicator_, QPalette::WindowText, ColourOf(inks.warning));
 }
 
@@ -320,7 +323,10 @@ void TForm1::KeepMemoryTimer() {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange) KeepMemoryTimer();
+    if (event->type() == QEvent::WindowStateChange) {
+        KeepMemoryTimer();
+        Ink();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -226,8 +226,8 @@ void RoundKey::paintEvent(QPaintEvent*) {
     if (lit_) PaintLitRing(painter, QRectF(round), diameter / 2.0, ColourOf(InksFor(lit).warning));
     if (nameBand_ > 0 && !name_.isEmpty()) {
         const int size = sharedNamePixelSize_ > 0 ? sharedNamePixelSize_ : namePixelSize_;
-        const front::KeyNameLines name = NameLines(name_, width() - 2 * NameMargin, nameBand_,
-                                                   size, std::min(size, leastNamePixelSize_));
+        const front::KeyNameLines name = NameLines(name_, width() - 2 * NameMargin, nameBand_, size,
+                                                   std::min(size, leastNamePixelSize_));
         const QFont font = NameFont(name_, name.pixelSize);
         painter.setFont(font);
         painter.setPen(ColourOf(InksFor(lit).display));
@@ -276,8 +276,18 @@ LatchingKey::LatchingKey(const QString& caption, QWidget* parent) : QToolButton(
 void LatchingKey::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const PanelFace lit = FaceOf(*this);
-    PaintCaption(painter, PaintFlatCap(painter, rect(), isDown(), isChecked(), lit), text(),
-                 ColourOf(InksFor(lit).caption));
+    const QRect caption = PaintFlatCap(painter, rect(), isDown(), isChecked(), lit);
+    // On the car face a latched key is seen at a glance: framed in amber all round.
+    if (isChecked() && window()->isFullScreen()) {
+        const qreal width = std::max(3, height() / 14);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(ColourOf(InksFor(lit).warning), width));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(
+            QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2),
+            FlatCorner + width / 2, FlatCorner + width / 2);
+    }
+    PaintCaption(painter, caption, text(), ColourOf(InksFor(lit).caption));
 }
 
 }  // namespace mirelkan

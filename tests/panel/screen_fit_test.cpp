@@ -627,6 +627,32 @@ TEST_F(PanelOnScreen, FullScreenThePointerShowsOnlyWhileTheMouseMoves) {
     EXPECT_FALSE(hidden());
 }
 
+// On the car face an armed MEMORY is seen at a glance: the key framed in amber all round, and
+// "MEMORY" in the display window in the same amber; windowed, the faceplate's own look.
+TEST_F(PanelOnScreen, FullScreenAnArmedMemoryGlowsOnItsKeyAndOnTheGlass) {
+    Make();
+    Show(Showing::FullScreen);
+    QAbstractButton& memoryKey = Key("SpeedButton1");
+    const QColor amber = ColourOf(front::InksFor(PanelFace::Day).warning);
+    const auto amberPixels = [&] {
+        const QImage picture = memoryKey.grab().toImage();
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) count += picture.pixelColor(x, y) == amber;
+        return count;
+    };
+    const int before = amberPixels();
+    memoryKey.click();
+    ASSERT_TRUE(memoryKey.isChecked());
+    const QLabel& onGlass = *form->findChild<QLabel*>("Label6");
+    EXPECT_EQ(onGlass.text(), "MEMORY");
+    EXPECT_EQ(onGlass.palette().color(QPalette::WindowText), amber);
+    const qreal ratio = memoryKey.devicePixelRatioF();
+    EXPECT_GE(amberPixels() - before, 2 * (memoryKey.width() + memoryKey.height()) * ratio);
+    memoryKey.click();
+    EXPECT_EQ(amberPixels(), before);
+}
+
 // The keys make room for names with the first name given, and give it back with the last gone.
 TEST_F(PanelOnScreen, FullScreenTheKeysKeepABandForNamesOnlyWhileThereAreNames) {
     Make();
