@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "front/plate_places.h"
 
@@ -57,5 +58,14 @@ inline constexpr double LeastTextMm = 4;
 // named when a preset key has a station's name. Without one the keys keep no band for names, and
 // their caps stand in the middle.
 FullScreenFace FullScreenFaceOf(const ScreenShape& screen, bool named);
+
+// A control of the faceplate's table, by its name, where the face puts it.
+struct PlacedControl {
+    const char* name;
+    FacePlace at;
+};
+
+// Every control of the table where the face puts it, the readout panel with no text of its own.
+std::vector<PlacedControl> PlacedControls(const FullScreenFace& face);
 
 }  // namespace mirelkan::front

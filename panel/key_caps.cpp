@@ -182,7 +182,8 @@ front::KeyNameLines NameLines(const QString& name, int wide, int high, int large
 
 }  // namespace
 
-RoundKey::RoundKey(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+RoundKey::RoundKey(const QString& caption, front::TextInk ink, QWidget* parent)
+    : QPushButton(caption, parent), ink_(ink) {}
 
 void RoundKey::SetLit(bool lit) {
     if (lit == lit_) return;
@@ -248,7 +249,7 @@ void RoundKey::paintEvent(QPaintEvent*) {
                  onCap.setBrush(RoundSilver(face, down, night));
                  onCap.drawEllipse(face.adjusted(1, 1, -1, -1));
              });
-    PaintCaption(painter, cap.adjusted(1, 1, -1, -1), text(), ColourOf(InksFor(lit).caption));
+    PaintCaption(painter, cap.adjusted(1, 1, -1, -1), text(), ColourOf(InkOf(ink_, lit, false)));
     // Only once the keyboard has moved the focus: the key focused as the window opens would
     // otherwise look chosen to a driver who never touched a keyboard.
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
@@ -260,16 +261,18 @@ void RoundKey::paintEvent(QPaintEvent*) {
     }
 }
 
-FlatKey::FlatKey(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+FlatKey::FlatKey(const QString& caption, front::TextInk ink, QWidget* parent)
+    : QPushButton(caption, parent), ink_(ink) {}
 
 void FlatKey::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const PanelFace lit = FaceOf(*this);
     PaintCaption(painter, PaintFlatCap(painter, rect(), isDown(), false, lit), text(),
-                 ColourOf(InksFor(lit).caption));
+                 ColourOf(InkOf(ink_, lit, false)));
 }
 
-LatchingKey::LatchingKey(const QString& caption, QWidget* parent) : QToolButton(parent) {
+LatchingKey::LatchingKey(const QString& caption, front::TextInk ink, QWidget* parent)
+    : QToolButton(parent), ink_(ink) {
     setText(caption);
 }
 
@@ -287,7 +290,7 @@ void LatchingKey::paintEvent(QPaintEvent*) {
             QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2),
             FlatCorner + width / 2, FlatCorner + width / 2);
     }
-    PaintCaption(painter, caption, text(), ColourOf(InksFor(lit).caption));
+    PaintCaption(painter, caption, text(), ColourOf(InkOf(ink_, lit, false)));
 }
 
 }  // namespace mirelkan

@@ -2,12 +2,15 @@
 
 #include <QDBusConnection>
 
+#include "command/command_stations.h"
 #include "front/night_face.h"
 #include "radio/channel_steps.h"
 #include "radio/preset_keys.h"
 #include "radio/radio.h"
 #include "radio/radio_status.h"
 #include "remote/burst_delivery.h"
+#include "stations/csv_file.h"
+#include "stations/preset_stations.h"
 
 namespace mirelkan {
 
@@ -91,6 +94,25 @@ QString RadioBusService::PresetName() {
     delivery_.Reply(
         *this, [this] { return QVariantList{QString::fromStdString(radio_.LitPresetName())}; });
     return {};
+}
+
+QString RadioBusService::ExportStations() {
+    delivery_.Reply(*this, [this] {
+        return QVariantList{QString::fromStdString(PresetsText(PresetStations(radio_.Memory())))};
+    });
+    return {};
+}
+
+void RadioBusService::ImportStations(const QString& presets) {
+    try {
+        const PresetPlan plan = PlanPresets(ReadCsvFile(presets.toStdString()));
+        delivery_.Answer(*this, [this, plan] {
+            ReplacePresets(radio_.Memory(), plan, UndoFileForCurrentUser());
+            radio_.ReadNames();
+        });
+    } catch (const StationFileError& error) {
+        delivery_.Refuse(*this, QDBusError::InvalidArgs, QString::fromStdString(error.what()));
+    }
 }
 
 bool RadioBusService::PresetKeyRefused(int key) const {

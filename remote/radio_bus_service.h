@@ -44,6 +44,10 @@ public:
     // The name of the station tuned, empty when it has none. A call of its own, so that
     // Status keeps the answer that callers check.
     QString PresetName();
+    // The presets as CSV, and all eight set from such a CSV after those there are kept in the
+    // undo file; a CSV that cannot be read is refused and changes nothing.
+    QString ExportStations();
+    void ImportStations(const QString& presets);
 
 private:
     // Refuses the call unless the key is one of the panel's; true when refused.

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "command/command_stations.h"
 #include "command/command_unanswered.h"
 #include "win32/panel_messages.h"
 #include "win32/single_panel.h"
@@ -64,7 +65,8 @@ void AwaitAnswer(const Exchange& exchange, ULONGLONG deadline) {
 }  // namespace
 
 bool KeptInTheStore(const RadioCommand& command) {
-    return IsNightCommand(command) || command.word == RadioCommand::Word::Name;
+    return IsNightCommand(command) || command.word == RadioCommand::Word::Name ||
+           IsStationsCommand(command);
 }
 
 std::optional<CommandOutcome> PanelClient::Ask(const RadioCommand& command) {
