@@ -411,6 +411,39 @@ TEST_F(FacesOnScreen, EachFaceHoldsThroughEveryWayThereAndBack) {
     EXPECT_TRUE(errors.shown.empty());
 }
 
+// Over the car face the "i" box is part of it: no frame, an OK key a finger hits (at least
+// 12 mm each way), and closed by a tap on its text or by "i" again.
+TEST_F(KeysOnScreen, FullScreenTheInformationBoxIsPartOfTheCarFace) {
+    Make();
+    Show(Showing::FullScreen);
+    const std::pair<const char*, std::function<void(QMessageBox&)>> closings[] = {
+        {"a tap on its text",
+         [](QMessageBox& box) {
+             QTest::mouseClick(box.findChild<QLabel*>("qt_msgbox_label"), Qt::LeftButton);
+         }},
+        {"i again", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_I); }},
+    };
+    for (const auto& [closing, close] : closings) {
+        SCOPED_TRACE(closing);
+        bool seen = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (seen || open == nullptr || !open->isVisible()) return;
+            seen = true;
+            EXPECT_TRUE(open->windowFlags() & Qt::FramelessWindowHint);
+            const QAbstractButton& ok = *open->button(QMessageBox::Ok);
+            EXPECT_GE(std::min(ok.width(), ok.height()) / PixelsPerMm(), 12.0);
+            close(*open);
+        });
+        poll.start();
+        Key("BitBtn13").click();
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
 // Started full screen, the window has the keyboard without anyone clicking it first: a car PC
 // without a window manager has nobody else to give it.
 TEST_F(KeysOnScreen, FullScreenTheWindowHasTheKeyboardFromTheStart) {
