@@ -147,6 +147,26 @@ protected:
             EXPECT_GE(InkMm(form->findChild<QLabel*>(name)->font(), text), 4.0) << name;
     }
 
+    // The key's name, measured as the rows its drawing adds to the key: under the numeral's cap,
+    // at least 4 mm high on the screen.
+    void ExpectNameUnderTheNumeral(RoundKey& key) const {
+        const QString name = key.Name();
+        const QImage named = key.grab().toImage();
+        key.SetName(QString());
+        const QImage plain = key.grab().toImage();
+        key.SetName(name);
+        int top = named.height(), bottom = -1;
+        for (int y = 0; y < named.height(); ++y)
+            for (int x = 0; x < named.width(); ++x)
+                if (named.pixel(x, y) != plain.pixel(x, y)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        const double ratio = named.devicePixelRatio();
+        EXPECT_GE((bottom - top + 1) / ratio / PixelsPerMm(), 4.0);
+        EXPECT_GE(top / ratio, key.height() - key.NameBand()) << "under the numeral";
+    }
+
     std::map<QWidget*, Place> plate;
 };
 
@@ -563,8 +583,7 @@ TEST_F(TouchOnFullScreen, HoldingAPresetKeyStoresItWithANoticeOnTheGlass) {
     EXPECT_TRUE(port.Events().empty());
 }
 
-// The lit preset key carries its station's name under its numeral, at least 4 mm high on the
-// screen: measured as the rows its drawing adds to the key.
+// The lit preset key, the only one named, carries its station's name under its numeral.
 TEST_F(PanelOnScreen, FullScreenTheLitPresetKeyShowsItsStationsName) {
     memory.SaveSlot(SlotOfPresetKey(3), "115700000");
     memory.SaveName(SlotOfPresetKey(3), "Radio Paradise");
@@ -572,19 +591,7 @@ TEST_F(PanelOnScreen, FullScreenTheLitPresetKeyShowsItsStationsName) {
     Show(Showing::FullScreen);
     auto& key = static_cast<RoundKey&>(Key("BitBtn7"));
     ASSERT_EQ(key.Name(), "Radio Paradise");
-    const QImage named = key.grab().toImage();
-    key.SetName(QString());
-    const QImage plain = key.grab().toImage();
-    int top = named.height(), bottom = -1;
-    for (int y = 0; y < named.height(); ++y)
-        for (int x = 0; x < named.width(); ++x)
-            if (named.pixel(x, y) != plain.pixel(x, y)) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    const double ratio = named.devicePixelRatio();
-    EXPECT_GE((bottom - top + 1) / ratio / PixelsPerMm(), 4.0);
-    EXPECT_GE(top / ratio, key.height() - key.NameBand()) << "under the numeral";
+    ExpectNameUnderTheNumeral(key);
 }
 
 // Every preset key carries its station's name, whole where it fits, under its numeral and at
@@ -606,20 +613,7 @@ TEST_F(PanelOnScreen, FullScreenEveryPresetKeyShowsItsStationsName) {
         SCOPED_TRACE(keys[key]);
         auto& preset = static_cast<RoundKey&>(Key(keys[key]));
         ASSERT_EQ(preset.Name(), names[key]);
-        const QImage named = preset.grab().toImage();
-        preset.SetName(QString());
-        const QImage plain = preset.grab().toImage();
-        preset.SetName(names[key]);
-        int top = named.height(), bottom = -1;
-        for (int y = 0; y < named.height(); ++y)
-            for (int x = 0; x < named.width(); ++x)
-                if (named.pixel(x, y) != plain.pixel(x, y)) {
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-        const double ratio = named.devicePixelRatio();
-        EXPECT_GE((bottom - top + 1) / ratio / PixelsPerMm(), 4.0);
-        EXPECT_GE(top / ratio, preset.height() - preset.NameBand()) << "under the numeral";
+        ExpectNameUnderTheNumeral(preset);
     }
     auto& paradise = static_cast<RoundKey&>(Key("BitBtn7"));
     const QImage one = paradise.grab().toImage();
