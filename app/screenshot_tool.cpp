@@ -9,7 +9,8 @@
 // is shown on the X display in DISPLAY instead (an Xvfb without a window manager, say) and the
 // picture is that whole screen as X shows it. --tap KEY taps a preset key first, full screen only
 // (windowed, an empty preset's dialog would wait for a click); --hold KEY holds one until it has
-// stored the station; --night shows the night face; --name NAME names preset 3's station. The
+// stored the station; --night shows the night face; --name NAME names preset 3's station; --preset
+// KEY NAME (again for each key) stores another station, 0,1 MHz a key above 105.0, under KEY. The
 // window runs on a station memory in a temporary directory, tuned as on a first run with that
 // station kept under preset 3 (so the display window shows "P3" and the key's ring is lit), and on
 // an adapter that is counted and takes every word but is no device, so the board shows as attached
@@ -28,6 +29,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "front/night_face.h"
 #include "front/plate_controls.h"
@@ -54,7 +57,7 @@ public:
 int Usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s [--fullscreen] [--night] [--screen WIDTHxHEIGHT | --x11] "
-                 "[--tap KEY | --hold KEY] [--name NAME] OUTPUT.png\n",
+                 "[--tap KEY | --hold KEY] [--name NAME] [--preset KEY NAME]... OUTPUT.png\n",
                  program);
     return EXIT_FAILURE;
 }
@@ -69,6 +72,7 @@ int main(int argc, char** argv) {
     int tap = 0;
     int hold = 0;
     const char* name = "";
+    std::vector<std::pair<int, std::string>> presets;
     const char* output = nullptr;
     const auto key = [](const char* text) {
         return std::strlen(text) == 1 && text[0] >= '1' && text[0] <= '8' ? text[0] - '0' : 0;
@@ -84,6 +88,10 @@ int main(int argc, char** argv) {
             tap = key(argv[++i]);
         } else if (std::strcmp(argv[i], "--hold") == 0 && i + 1 < argc && key(argv[i + 1])) {
             hold = key(argv[++i]);
+        } else if (std::strcmp(argv[i], "--preset") == 0 && i + 2 < argc && key(argv[i + 1]) &&
+                   key(argv[i + 1]) != 3) {
+            presets.emplace_back(key(argv[i + 1]), argv[i + 2]);
+            i += 2;
         } else if (std::strcmp(argv[i], "--name") == 0 && i + 1 < argc) {
             name = argv[++i];
         } else if (std::strcmp(argv[i], "--screen") == 0 && i + 1 < argc) {
@@ -122,6 +130,11 @@ int main(int argc, char** argv) {
     const mirelkan::FileStationMemory memory(store.path().toStdString());
     memory.SaveSlot(mirelkan::SlotOfPresetKey(3), std::to_string(mirelkan::InitialFrequency));
     memory.SaveName(mirelkan::SlotOfPresetKey(3), name);
+    for (const auto& [preset, presetName] : presets) {
+        memory.SaveSlot(mirelkan::SlotOfPresetKey(preset),
+                        std::to_string(mirelkan::InitialFrequency + preset * 100'000));
+        memory.SaveName(mirelkan::SlotOfPresetKey(preset), presetName);
+    }
     mirelkan::PanelErrors errors;
     mirelkan::Radio radio(adapter, memory);
     mirelkan::TForm1 form(radio, errors,

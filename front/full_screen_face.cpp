@@ -14,8 +14,10 @@ namespace {
 constexpr double StepCaptionWidth = 4.7;  // "0,5 MHz >>"
 constexpr double DisplayLineWidth = 3.8;  // "NO TUNER", wider than "MEMORY"
 constexpr double FrequencyWidth = 3.7;    // "FM 105.0"
-// A line of the display face is this many heights of its capitals.
+// A line of the display face is this many heights of its capitals; of the names' face, this
+// many heights of its capitals and digits.
 constexpr double LineHeight = 4.0 / 3;
+constexpr double NameLineHeight = 1.5;
 
 int Ceil(double length) { return static_cast<int>(std::ceil(length)); }
 
@@ -39,7 +41,7 @@ PlatePlace Inset(const PlatePlace& place, int by) {
 
 }  // namespace
 
-FullScreenFace FullScreenFaceOf(const ScreenShape& screen) {
+FullScreenFace FullScreenFaceOf(const ScreenShape& screen, bool named) {
     const int wide = screen.width;
     const int high = screen.height;
     const double perMm = screen.pixelsPerMm;
@@ -72,15 +74,24 @@ FullScreenFace FullScreenFaceOf(const ScreenShape& screen) {
     const PlatePlace& readout = face.readoutPanel;
     const int small = std::max(7, high / 48);
     const int smallLine = Ceil(small * 1.6);
-    const int frequency = std::min(AtLeast(band * 0.5, LeastFrequencyMm, perMm),
-                                   Ceil(readout.width * 0.9 / FrequencyWidth));
-    const int frequencyLine = Ceil(frequency * LineHeight);
-    // In the readout panel, as on the plate: centred, above the small readouts.
-    face.frequency = {{2, std::max(smallLine, (band - frequencyLine) / 2 - smallLine / 2),
-                       readout.width - 4, frequencyLine},
-                      frequency};
-    const int half = (readout.width - 12) / 2;
     const int bottom = band - smallLine - 3;
+    const int top = 3 + smallLine;  // under the adapter count
+    // The station's name as large as the preset keys' least, so that it is read as theirs.
+    const int nameText =
+        std::min(text, AtLeast(std::max(high * 0.044, wide * 0.017), LeastTextMm, perMm));
+    const int nameLine = Ceil(nameText * NameLineHeight);
+    const int frequency =
+        std::max(Ceil(LeastFrequencyMm * perMm),
+                 std::min({AtLeast(band * 0.5, LeastFrequencyMm, perMm),
+                           Ceil(readout.width * 0.9 / FrequencyWidth),
+                           static_cast<int>((bottom - top - nameLine) / LineHeight)}));
+    const int frequencyLine = Ceil(frequency * LineHeight);
+    // In the readout panel, as on the plate: the frequency and the name under it centred
+    // between the adapter count and the small readouts.
+    const int frequencyTop = top + std::max(0, (bottom - top - frequencyLine - nameLine) / 2);
+    face.frequency = {{2, frequencyTop, readout.width - 4, frequencyLine}, frequency};
+    face.stationName = {{6, frequencyTop + frequencyLine, readout.width - 12, nameLine}, nameText};
+    const int half = (readout.width - 12) / 2;
     face.wordReadout = {{6, bottom, half + half / 3, smallLine}, small};
     face.rawReadout = {{readout.width - 6 - half / 2, bottom, half / 2, smallLine}, small};
     face.adapterCount = {{readout.width - 6 - small * 3, 3, small * 3, smallLine}, small};
@@ -105,7 +116,9 @@ FullScreenFace FullScreenFaceOf(const ScreenShape& screen) {
     const int bodyTop = gap + band + gap;
     const int body = high - gap - bodyTop;
     face.nameHeight = text;
-    face.nameBand = Ceil(text * 1.8);
+    face.leastNameHeight = nameText;
+    // Two lines at the least size: "Radio Paradise" whole on a key a quarter of 800 px wide.
+    face.nameBand = std::max(Ceil(text * 1.8), Ceil(face.leastNameHeight * 3.4));
     const int presetsWidth = rightLeft - 2 * gap;
     // Two rows of four, as on the plate; on a bar screen, where those keys would be far wider
     // than high, one row of eight.
@@ -119,7 +132,7 @@ FullScreenFace FullScreenFaceOf(const ScreenShape& screen) {
     // A key higher than wide leaves its cap round at the top and the rest to the name, on more
     // lines.
     const PlatePlace& first = face.presetKeys[0].place;
-    face.nameBand = std::max(face.nameBand, first.height - first.width);
+    face.nameBand = named ? std::max(face.nameBand, first.height - first.width) : 0;
     for (FacePlace& key : face.presetKeys)
         key.textHeight = Ceil(std::min(key.place.width, key.place.height - face.nameBand) * 0.45);
     return face;
@@ -132,6 +145,7 @@ std::vector<PlacedControl> PlacedControls(const FullScreenFace& face) {
         {"Label1", face.wordReadout},
         {"Label4", face.rawReadout},
         {"Label3", face.adapterCount},
+        {"Label10", face.stationName},
         {"Label5", face.muteIndicator},
         {"Label6", face.memoryIndicator},
         {"Label7", face.presetIndicator},

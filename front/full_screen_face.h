@@ -28,6 +28,8 @@ struct FacePlace {
 struct FullScreenFace {
     PlatePlace readoutPanel;
     FacePlace frequency;
+    // The lit preset's station, under the frequency, as wide as the readout panel.
+    FacePlace stationName;
     // Small, as on the plate: nobody reads them while driving.
     FacePlace wordReadout, rawReadout, adapterCount;
 
@@ -36,7 +38,10 @@ struct FullScreenFace {
     // Keys "1" to "8": the numeral's height; under the numeral, a band for the station's name.
     std::array<FacePlace, 8> presetKeys;
     int nameBand;
+    // The name's ink as large as the band allows, and the least it is brought down to, rather
+    // than cut, where a long name does not fit.
     int nameHeight;
+    int leastNameHeight;
 
     PlatePlace displayWindow;
     FacePlace muteIndicator, memoryIndicator, presetIndicator, boardMissingIndicator, notice;
@@ -49,8 +54,10 @@ inline constexpr double LeastTargetMm = 12;
 inline constexpr double LeastFrequencyMm = 10;
 inline constexpr double LeastTextMm = 4;
 
-// The face for a landscape screen from 800x480 to 1920x720, bar screens of 1280x400 included.
-FullScreenFace FullScreenFaceOf(const ScreenShape& screen);
+// The face for a landscape screen from 800x480 to 1920x720, bar screens of 1280x400 included;
+// named when a preset key has a station's name. Without one the keys keep no band for names, and
+// their caps stand in the middle.
+FullScreenFace FullScreenFaceOf(const ScreenShape& screen, bool named);
 
 // A control of the faceplate's table, by its name, where the face puts it.
 struct PlacedControl {
@@ -58,8 +65,7 @@ struct PlacedControl {
     FacePlace at;
 };
 
-// Every control of the table where the face puts it, the readout panel with no text of its own;
-// all but the station's name under the frequency, which stands on its preset key instead.
+// Every control of the table where the face puts it, the readout panel with no text of its own.
 std::vector<PlacedControl> PlacedControls(const FullScreenFace& face);
 
 }  // namespace mirelkan::front

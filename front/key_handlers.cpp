@@ -52,9 +52,14 @@ void KeyHandlers::BitBtn3Click() { Step(2 * ChannelStep); }
 void KeyHandlers::BitBtn4Click() { Step(20 * ChannelStep); }
 void KeyHandlers::BitBtn5Click() { Step(-20 * ChannelStep); }
 
+// Stored by MEMORY as by holding the key, the display says so alike.
 void KeyHandlers::Preset(int key) {
     StopMemoryTimeOut();
-    Handle([this, key] { radio_.PressPreset(key); });
+    Handle([this, key] {
+        const bool storing = radio_.MemoryArmed();
+        radio_.PressPreset(key);
+        if (storing) Notice(StoredNotice(key));
+    });
 }
 
 void KeyHandlers::HoldPreset(int key) {

@@ -15,6 +15,8 @@ struct PanelTimes {
     std::chrono::milliseconds notice{3000};
     // Following a window of the day, the night face is checked against the clock this often.
     std::chrono::milliseconds nightCheck{30'000};
+    // Full screen, the mouse pointer shown by a move hides again after this long still.
+    std::chrono::milliseconds pointerStill{3000};
 };
 
 // A tuning key held down clicks again after this delay, then at this pace, as a radio's do.

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <exception>
@@ -18,14 +17,18 @@
 #include "panel/accessible_names.h"
 #include "panel/error_dialog.h"
 #include "panel/faceplate.h"
+#include "panel/full_screen_layout.h"
 #include "panel/key_caps.h"
 #include "panel/key_hold.h"
 #include "panel/key_shortcuts.h"
+#include "panel/keyboard_after_boxes.h"
 #include "panel/name_faces.h"
+#include "panel/name_line.h"
 #include "panel/panel_face.h"
 #include "panel/panel_fonts.h"
 #include "panel/panel_on_screen.h"
 #include "panel/plate_layout.h"
+#include "panel/pointer_hiding.h"
 #include "panel/program_icon.h"
 #include "panel/station_dialogs.h"
 
@@ -117,6 +120,8 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, fron
     memoryDisarm_.setInterval(times_.memoryDisarm);
     connect(&memoryDisarm_, &QTimer::timeout, this,
             [this] { Handle([this] { radio_.SetMemoryArmed(false); }); });
+    KeepKeyboardAfterBoxes(*this);
+    HidePointerWhileFullScreen(*this, times_.pointerStill);
     radio_.AddObserver(*this);
     FollowWithAccessibleNames(*this, radio_);
 }
@@ -224,6 +229,9 @@ void TForm1::Ink(bool muted) {
     setPalette(window);
     for (const auto& [label, ink] : inkedLabels_)
         Paint(*label, QPalette::WindowText, ColourOf(InkOf(ink, face, muted)));
+    // On the car face an armed MEMORY is the display's warning, seen at a glance.
+    if (isFullScreen())
+        Paint(*memoryIndicator_, QPalette::WindowText, ColourOf(InksFor(face).warning));
 }
 
 void TForm1::FollowNight(NightFace& night) {
@@ -240,6 +248,7 @@ void TForm1::ShowFace() { Wear(night_->Dark() ? PanelFace::Night : PanelFace::Da
 void TForm1::Wear(PanelFace face) {
     if (face == FaceOf(*this)) return;
     WearFace(*this, face);
+    setWindowIcon(face == PanelFace::Night ? DimmedIcon(ProgramIcon()) : ProgramIcon());
     Ink(radio_.Muted());
 }
 
@@ -269,20 +278,13 @@ void TForm1::RadioChanged() {
     boardMissingIndicator_->setText(QString::fromStdString(window.boardMissing));
     for (int key = 1; key <= PresetKeyCount; ++key) {
         presetKeys_[key - 1]->SetLit(window.litKey == key);
-        presetKeys_[key - 1]->SetName(window.litKey == key ? name : QString());
+        presetKeys_[key - 1]->SetName(QString::fromStdString(radio_.PresetName(key)));
     }
+    ShareNameSize(*this);
     KeepMemoryTimer();
 }
 
-// Cut to the label with an ellipsis rather than at a letter's edge; the whole name is the
-// label's tooltip.
-void TForm1::ShowStationName(const QString& name) {
-    const QFont font = NameFont(name, StationNameFontSize);
-    stationName_->setFont(font);
-    stationName_->setText(
-        QFontMetrics(font).elidedText(name, Qt::ElideRight, stationName_->contentsRect().width()));
-    stationName_->setToolTip(name);
-}
+void TForm1::ShowStationName(const QString& name) { ShowWholeName(*stationName_, name); }
 
 void TForm1::KeepMemoryTimer() {
     switch (front::MemoryTimeOut(radio_.MemoryArmed(), isFullScreen(), memoryDisarm_.isActive())) {
@@ -298,7 +300,10 @@ void TForm1::KeepMemoryTimer() {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange) KeepMemoryTimer();
+    if (event->type() == QEvent::WindowStateChange) {
+        KeepMemoryTimer();
+        Ink(radio_.Muted());
+    }
     QWidget::changeEvent(event);
 }
 

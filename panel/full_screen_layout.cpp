@@ -66,9 +66,11 @@ void Put(QWidget& form, const char* name, const FacePlace& at, const QString& wi
 // The widest text a readout or a line of the display window shows, which its face is sized for.
 QString WidestText(std::string_view name) {
     static const std::pair<std::string_view, QString> widest[] = {
-        {"Label2", "FM 105.0"}, {"Label1", QString(24, '0')}, {"Label4", "115700000"},
-        {"Label3", "99"},       {"Label5", "MUTE"},           {"Label6", "MEMORY"},
-        {"Label7", "P8"},       {"Label9", "NO TUNER"},       {"Label8", "STORED"},
+        {"Label2", "FM 105.0"},  {"Label1", QString(24, '0')},
+        {"Label4", "115700000"}, {"Label3", "99"},
+        {"Label5", "MUTE"},      {"Label6", "MEMORY"},
+        {"Label7", "P8"},        {"Label9", "NO TUNER"},
+        {"Label8", "STORED"},    {"Label10", "Radio Paradise"},
     };
     for (const auto& [label, text] : widest)
         if (label == name) return text;
@@ -89,11 +91,18 @@ double PixelsPerMm(const QWidget& form) {
 
 FullScreenPlate* PlateOf(QWidget& form) { return form.findChild<FullScreenPlate*>(); }
 
+bool AnyNamed(QWidget& form) {
+    for (int key = 1; key <= PresetKeyCount; ++key)
+        if (!PresetKey(form, front::PresetKeyControl(key).name).Name().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
 }  // namespace
 
 void ArrangeFullScreen(QWidget& form) {
     const front::FullScreenFace face =
-        front::FullScreenFaceOf({form.width(), form.height(), PixelsPerMm(form)});
+        front::FullScreenFaceOf({form.width(), form.height(), PixelsPerMm(form)}, AnyNamed(form));
     QWidget& picture = Named(form, "Image1");
     picture.hide();
     FullScreenPlate* plate = PlateOf(form);
@@ -103,9 +112,8 @@ void ArrangeFullScreen(QWidget& form) {
     plate->lower();
     plate->show();
 
-    // The station's name stands on its preset key.
-    Named(form, "Label10").hide();
     const int namePixels = PixelSizeFor(NameFont(QString(), 100), face.nameHeight);
+    const int leastNamePixels = PixelSizeFor(NameFont(QString(), 100), face.leastNameHeight);
     for (const front::PlacedControl& placed : front::PlacedControls(face)) {
         const front::PlateControl& control = *front::FindPlateControl(placed.name);
         switch (control.kind) {
@@ -121,8 +129,28 @@ void ArrangeFullScreen(QWidget& form) {
                 break;
         }
         if (control.presetKey != 0)
-            PresetKey(form, placed.name).SetNameBand(face.nameBand, namePixels);
+            PresetKey(form, placed.name).SetNameBand(face.nameBand, namePixels, leastNamePixels);
     }
+    ShareNameSize(form);
+}
+
+void ShareNameSize(QWidget& form) {
+    // The first name given, or the last taken away: the keys make room for names, or give it back.
+    const FullScreenPlate* plate = PlateOf(form);
+    const bool banded = PresetKey(form, front::PresetKeyControl(1).name).NameBand() > 0;
+    if (plate != nullptr && !plate->isHidden() && banded != AnyNamed(form)) {
+        ArrangeFullScreen(form);
+        return;
+    }
+    int size = 0;
+    for (int preset = 1; preset <= PresetKeyCount; ++preset) {
+        const RoundKey& key = PresetKey(form, front::PresetKeyControl(preset).name);
+        if (key.NameBand() == 0 || key.Name().trimmed().isEmpty()) continue;
+        const int fits = key.NameSizeThatFits();
+        size = size == 0 ? fits : std::min(size, fits);
+    }
+    for (int preset = 1; preset <= PresetKeyCount; ++preset)
+        PresetKey(form, front::PresetKeyControl(preset).name).ShowNameAt(size);
 }
 
 void PutAwayFullScreen(QWidget& form) {
@@ -130,9 +158,8 @@ void PutAwayFullScreen(QWidget& form) {
     if (plate == nullptr) return;
     plate->hide();
     Named(form, "Image1").show();
-    Named(form, "Label10").show();
     for (int key = 1; key <= PresetKeyCount; ++key)
-        PresetKey(form, front::PresetKeyControl(key).name).SetNameBand(0, 0);
+        PresetKey(form, front::PresetKeyControl(key).name).SetNameBand(0, 0, 0);
 }
 
 }  // namespace mirelkan

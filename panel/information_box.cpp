@@ -14,6 +14,7 @@
 #include "front/information_text.h"
 #include "front/licence_details.h"
 #include "front/program_title.h"
+#include "panel/car_face_box.h"
 #include "panel/error_dialog.h"
 #include "panel/panel_face.h"
 
@@ -44,7 +45,7 @@ private:
         const int over = box_.frameGeometry().height() - room.height();
         auto* details = box_.findChild<QTextEdit*>();
         if (over > 0 && details != nullptr && details->isVisible()) {
-            const int least = 3 * details->fontMetrics().lineSpacing();
+            const int least = 2 * details->fontMetrics().lineSpacing();
             const int shorter = std::min(over, details->height() - least);
             if (shorter > 0) {
                 details->setFixedHeight(details->height() - shorter);
@@ -113,6 +114,7 @@ InformationChoice ShowInformationBox(QWidget& parent, std::uint32_t adaptersAtta
         // than the screen.
         if (auto* text = box.findChild<QLabel*>("qt_msgbox_label"))
             text->setMinimumWidth(screen.width() * 2 / 3);
+        DressForTheCarFace(box, *parent.window(), Qt::Key_I);
     }
     new KeptOnScreen(box);
     DressBox(box);

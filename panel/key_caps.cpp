@@ -1,5 +1,6 @@
 #include "panel/key_caps.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -8,7 +9,9 @@
 #include <QPixmapCache>
 #include <QRadialGradient>
 #include <algorithm>
+#include <string>
 
+#include "front/key_name_lines.h"
 #include "panel/name_faces.h"
 #include "panel/panel_face.h"
 
@@ -28,6 +31,8 @@ constexpr int FocusFrameWidth = 2;
 constexpr int FlatMargin = 2;
 constexpr qreal FlatCorner = 5;
 constexpr int LatchBarHeight = 4;
+// A name keeps this far from its key's sides.
+constexpr int NameMargin = 4;
 
 // Bright at the top; pressed, the light comes from below. By night the cap is dark, lit as
 // faintly.
@@ -156,25 +161,23 @@ void PaintLitRing(QPainter& painter, const QRectF& area, qreal capRadius, const 
     painter.drawEllipse(area.center(), outer, outer);
 }
 
-// A station's name in as many lines as its band holds, broken between words, the last cut with
-// an ellipsis rather than at a letter's edge.
-QStringList NameLines(const QFontMetrics& metrics, const QString& name, int wide, int high) {
-    QStringList lines;
-    const int most = std::max(1, high / metrics.lineSpacing());
-    QString rest = name.simplified();
-    while (!rest.isEmpty()) {
-        int cut = rest.size();
-        while (metrics.horizontalAdvance(rest.left(cut)) > wide &&
-               rest.lastIndexOf(' ', cut - 1) > 0)
-            cut = rest.lastIndexOf(' ', cut - 1);
-        if (lines.size() == most - 1 || metrics.horizontalAdvance(rest.left(cut)) > wide) {
-            lines << metrics.elidedText(rest, Qt::ElideRight, wide);
-            break;
-        }
-        lines << rest.left(cut);
-        rest = rest.mid(cut).trimmed();
-    }
-    return lines;
+// A station's name in the band, whole where it can be (front::FitKeyName).
+front::KeyNameLines NameLines(const QString& name, int wide, int high, int largest, int least) {
+    const auto font = [&name](int pixelSize) { return NameFont(name, pixelSize); };
+    return front::FitKeyName(
+        name.toStdString(), wide, high, largest, least,
+        {.advance =
+             [&](int pixelSize, const std::string& text) {
+                 return QFontMetricsF(font(pixelSize))
+                     .horizontalAdvance(QString::fromStdString(text));
+             },
+         .lineSpacing = [&](int pixelSize) { return QFontMetrics(font(pixelSize)).lineSpacing(); },
+         .elided =
+             [&](int pixelSize, const std::string& text, int width) {
+                 return QFontMetrics(font(pixelSize))
+                     .elidedText(QString::fromStdString(text), Qt::ElideRight, width)
+                     .toStdString();
+             }});
 }
 
 }  // namespace
@@ -188,15 +191,28 @@ void RoundKey::SetLit(bool lit) {
     update();
 }
 
-void RoundKey::SetNameBand(int height, int pixelSize) {
+void RoundKey::SetNameBand(int height, int pixelSize, int leastPixelSize) {
     nameBand_ = height;
     namePixelSize_ = pixelSize;
+    leastNamePixelSize_ = leastPixelSize;
     update();
 }
 
 void RoundKey::SetName(const QString& name) {
     if (name == name_) return;
     name_ = name;
+    update();
+}
+
+int RoundKey::NameSizeThatFits() const {
+    return NameLines(name_, width() - 2 * NameMargin, nameBand_, namePixelSize_,
+                     leastNamePixelSize_)
+        .pixelSize;
+}
+
+void RoundKey::ShowNameAt(int pixelSize) {
+    if (pixelSize == sharedNamePixelSize_) return;
+    sharedNamePixelSize_ = pixelSize;
     update();
 }
 
@@ -210,13 +226,17 @@ void RoundKey::paintEvent(QPaintEvent*) {
     const bool night = lit == PanelFace::Night;
     if (lit_) PaintLitRing(painter, QRectF(round), diameter / 2.0, ColourOf(InksFor(lit).warning));
     if (nameBand_ > 0 && !name_.isEmpty()) {
-        const QFont font = NameFont(name_, namePixelSize_);
+        const int size = sharedNamePixelSize_ > 0 ? sharedNamePixelSize_ : namePixelSize_;
+        const front::KeyNameLines name = NameLines(name_, width() - 2 * NameMargin, nameBand_, size,
+                                                   std::min(size, leastNamePixelSize_));
+        const QFont font = NameFont(name_, name.pixelSize);
         painter.setFont(font);
         painter.setPen(ColourOf(InksFor(lit).display));
         const QFontMetrics metrics(font);
         int top = round.bottom() + 1;
-        for (const QString& line : NameLines(metrics, name_, width(), nameBand_)) {
-            painter.drawText(QRect(0, top, width(), metrics.height()), Qt::AlignCenter, line);
+        for (const std::string& line : name.lines) {
+            painter.drawText(QRect(0, top, width(), metrics.height()), Qt::AlignCenter,
+                             QString::fromStdString(line));
             top += metrics.lineSpacing();
         }
         painter.setFont(this->font());
@@ -259,8 +279,18 @@ LatchingKey::LatchingKey(const QString& caption, front::TextInk ink, QWidget* pa
 void LatchingKey::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const PanelFace lit = FaceOf(*this);
-    PaintCaption(painter, PaintFlatCap(painter, rect(), isDown(), isChecked(), lit), text(),
-                 ColourOf(InkOf(ink_, lit, false)));
+    const QRect caption = PaintFlatCap(painter, rect(), isDown(), isChecked(), lit);
+    // On the car face a latched key is seen at a glance: framed in amber all round.
+    if (isChecked() && window()->isFullScreen()) {
+        const qreal width = std::max(3, height() / 14);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(ColourOf(InksFor(lit).warning), width));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(
+            QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2),
+            FlatCorner + width / 2, FlatCorner + width / 2);
+    }
+    PaintCaption(painter, caption, text(), ColourOf(InkOf(ink_, lit, false)));
 }
 
 }  // namespace mirelkan

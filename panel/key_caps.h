@@ -24,11 +24,18 @@ public:
     void SetLit(bool lit);
     bool Lit() const { return lit_; }
     // Full screen, a band along the key's foot, under its cap, where the station's name stands
-    // in a face of this size; windowed there is none.
-    void SetNameBand(int height, int pixelSize);
+    // in a face of this size, or down to the least where it would not fit whole; windowed there
+    // is none.
+    void SetNameBand(int height, int pixelSize, int leastPixelSize);
     int NameBand() const { return nameBand_; }
     // The name of the station the key holds, shown in its band.
     void SetName(const QString& name);
+    // The largest size, up to the band's, at which the name fits whole; the least where it fits
+    // at none.
+    int NameSizeThatFits() const;
+    // The size the name is drawn at, shared by every preset key so that the names look alike;
+    // 0 for the band's own.
+    void ShowNameAt(int pixelSize);
     const QString& Name() const { return name_; }
 
 protected:
@@ -39,6 +46,8 @@ private:
     bool lit_ = false;
     int nameBand_ = 0;
     int namePixelSize_ = 0;
+    int leastNamePixelSize_ = 0;
+    int sharedNamePixelSize_ = 0;
     QString name_;
 };
 

@@ -1,6 +1,7 @@
 #include "panel/panel_face.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -34,6 +35,15 @@ QPalette NightPalette() {
     return night;
 }
 
+// Multiplied by the night's dim amber: the icon's white goes, its shape stays.
+QPixmap Dimmed(QPixmap icon) {
+    QPainter painter(&icon);
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.fillRect(icon.rect(), ColourOf(front::NightInks.dimmed).lighter(150));
+    painter.end();
+    return icon;
+}
+
 // The program's palette by day, as Qt gave it before the night first took its place.
 std::optional<QPalette> dayPalette;
 PanelFace worn = PanelFace::Day;
@@ -60,13 +70,13 @@ void WearFace(QWidget& window, PanelFace face) {
 
 void DressBox(QMessageBox& box) {
     if (worn != PanelFace::Night || box.iconPixmap().isNull()) return;
-    // Multiplied by the night's dim amber: the icon's white goes, its shape stays.
-    QPixmap icon = box.iconPixmap();
-    QPainter painter(&icon);
-    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-    painter.fillRect(icon.rect(), ColourOf(front::NightInks.dimmed).lighter(150));
-    painter.end();
-    box.setIconPixmap(icon);
+    box.setIconPixmap(Dimmed(box.iconPixmap()));
+}
+
+QIcon DimmedIcon(const QIcon& icon) {
+    QIcon dimmed;
+    for (const QSize& size : icon.availableSizes()) dimmed.addPixmap(Dimmed(icon.pixmap(size)));
+    return dimmed;
 }
 
 QColor ColourOf(front::Rgb ink) { return QColor(ink.red, ink.green, ink.blue); }

@@ -4,6 +4,7 @@
 
 #include "front/face_inks.h"
 
+class QIcon;
 class QMessageBox;
 class QWidget;
 
@@ -20,6 +21,10 @@ void WearFace(QWidget& window, PanelFace face);
 
 // A box the program opens, as the face last worn shows it: by night its icon is dimmed too.
 void DressBox(QMessageBox& box);
+
+// The icon as the night shows it, dimmed as the boxes' icons are: in a title bar the program
+// draws itself (on Wayland) no white is left.
+QIcon DimmedIcon(const QIcon& icon);
 
 // An ink of the face (front::InksFor) as Qt takes it.
 QColor ColourOf(front::Rgb ink);

@@ -94,6 +94,22 @@ private:
     QRect arranged_{QPoint(0, 0), PlateSize};
 };
 
+// The window's palette with the ground behind the plate black full screen, where the plate leaves
+// bands of it, and the face's own windowed. Every other colour the palette sets stays: the face
+// worn sets them (the night's dark frame edges and readout ink), whichever way the window shows.
+QPalette WithGround(const QPalette& palette, bool full) {
+    QPalette kept;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourGroup = QPalette::ColorGroup(group);
+            const auto colourRole = QPalette::ColorRole(role);
+            if (colourRole != QPalette::Window && palette.isBrushSet(colourGroup, colourRole))
+                kept.setBrush(colourGroup, colourRole, palette.brush(colourGroup, colourRole));
+        }
+    if (full) kept.setColor(QPalette::Window, Qt::black);
+    return kept;
+}
+
 QScreen* ScreenOf(const QWidget& form) {
     QScreen* screen = QGuiApplication::screenAt(WindowPosition);
     return screen != nullptr ? screen : form.screen();
@@ -105,8 +121,7 @@ QScreen* ScreenOf(const QWidget& form) {
 // the window, never from the panel's own requests.
 class PanelOnScreen final : public QObject {
 public:
-    explicit PanelOnScreen(QWidget& form)
-        : QObject(&form), form_(form), layout_(form), windowed_(form.palette()) {
+    explicit PanelOnScreen(QWidget& form) : QObject(&form), form_(form), layout_(form) {
         form.installEventFilter(this);
     }
 
@@ -116,9 +131,7 @@ public:
         askedAgain_ = false;
         const bool shown = form_.isVisible();
         const bool full = showing == Showing::FullScreen;
-        QPalette palette = windowed_;
-        if (full) palette.setColor(QPalette::Window, Qt::black);
-        form_.setPalette(palette);
+        form_.setPalette(WithGround(form_.palette(), full));
         form_.setAutoFillBackground(full);
         form_.setWindowFlag(Qt::FramelessWindowHint, full);
         if (full) {
@@ -189,6 +202,8 @@ private:
 
     void Fit() {
         if (showing_ == Showing::FullScreen) {
+            // From the plate's own fonts, not from those a smaller window scaled and hinted.
+            layout_.Arrange(form_, QRect(QPoint(0, 0), PlateSize));
             ArrangeFullScreen(form_);
             layout_.Forget();
             return;
@@ -208,7 +223,6 @@ private:
     bool granted_ = false;
     bool askedAgain_ = false;
     PlateLayout layout_;
-    const QPalette windowed_;
     QMargins frame_;
 };
 

@@ -27,7 +27,9 @@ void Radio::Command(Steps steps) {
         failure = std::current_exception();
     }
     litPresetKey_ = FindLitPresetKey();
-    litPresetName_ = litPresetKey_ ? StoredName(memory_, SlotOfPresetKey(*litPresetKey_)) : "";
+    for (int key = 1; key <= PresetKeyCount; ++key)
+        presetNames_[key - 1] = StoredName(memory_, SlotOfPresetKey(key));
+    litPresetName_ = litPresetKey_ ? presetNames_[*litPresetKey_ - 1] : "";
     for (RadioObserver* observer : observers_) observer->RadioChanged();
     if (failure) std::rethrow_exception(failure);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -128,6 +129,8 @@ public:
     void ReadNames();
     // The name of the lit preset key, read with it; empty when the key has none, or none is lit.
     const std::string& LitPresetName() const { return litPresetName_; }
+    // The name of preset key "1" to "8", read after every command; empty when it has none.
+    const std::string& PresetName(int key) const { return presetNames_.at(key - 1); }
 
 private:
     template <typename Steps>
@@ -148,6 +151,7 @@ private:
     std::string countFailureReason_;
     std::optional<int> litPresetKey_;
     std::string litPresetName_;
+    std::array<std::string, PresetKeyCount> presetNames_;
 };
 
 }  // namespace mirelkan

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <exception>
 
 #include "front/error_text.h"
@@ -160,10 +161,20 @@ void TForm1::RadioChanged() {
     EndNotice();
     if (const std::string notice = boardNotice_.After(radio_); !notice.empty())
         ShowNotice(WideText(notice));
-    const std::wstring name = WideText(shown.stationName);
-    // Full screen, the name stands on the lit key.
-    const bool renamed = name != WindowText(GetDlgItem(GetDlgItem(window_, Panel1Id), LabelId(10)));
-    SetText(LabelId(10), name);
+    SetText(LabelId(10), WideText(shown.stationName));
+    std::vector<std::string> names;
+    for (int key = 1; key <= PresetKeyCount; ++key) names.push_back(radio_.PresetName(key));
+    const bool renamed = names != presetNames_;
+    if (renamed) {
+        presetNames_ = std::move(names);
+        const bool named = std::ranges::any_of(
+            presetNames_, [](const std::string& name) { return !name.empty(); });
+        // The first name given, or the last taken away: the keys make room, or give it back.
+        if (fullScreen_ && named != (fullScreen_->nameBand > 0))
+            FillScreen();
+        else
+            ShareNameHeight();
+    }
     const front::DisplayWindow& display = shown.display;
     SetText(LabelId(5), WideText(display.mute));
     SetText(LabelId(6), WideText(display.memory));
@@ -286,8 +297,8 @@ void TForm1::KeyHeld() {
 
 void TForm1::BitBtn13Click() {
     Handle([this] {
-        const InformationChoice choice = ShowInformationBox(
-            window_, radio_.CountAdaptersNow(), front::BoardFailureText(radio_));
+        const InformationChoice choice =
+            ShowInformationBox(window_, radio_.CountAdaptersNow(), front::BoardFailureText(radio_));
         if (choice == InformationChoice::ExportStations) ExportStationsByDialog(window_, radio_);
         if (choice == InformationChoice::ImportStations) ImportStationsByDialog(window_, radio_);
     });

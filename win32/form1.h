@@ -130,7 +130,7 @@ private:
     HFONT Font(const FormControl& control) const;
     void Paint();
     void DrawItem(const DRAWITEMSTRUCT& item);
-    void DrawStationName(HDC dc, const RECT& key) const;
+    void ShareNameHeight();
     void PaintLatchingKey(HWND key);
     void DrawArt(HDC dc, const RECT& to, const FormControl& control, Sheet sheet) const;
     void DrawCaption(HDC dc, RECT area, const FormControl& control, const std::wstring& text) const;
@@ -151,9 +151,11 @@ private:
     bool memoryTimerRunning_ = false;
     NightFace* night_ = nullptr;
     front::PanelFace face_ = front::PanelFace::Day;
-    // Each control's font, by its id; full screen, the station's name on its preset key's too.
+    // Each control's font, by its id.
     std::map<int, HFONT> fonts_;
-    HFONT nameFont_ = nullptr;
+    // Full screen, the names on the preset keys, "1" to "8", and the ink height they share.
+    std::vector<std::string> presetNames_ = std::vector<std::string>(PresetKeyCount);
+    int nameHeight_ = 0;
     std::optional<int> litKey_;
     bool shownMuted_ = false;
     front::BoardNotice boardNotice_;

@@ -11,6 +11,7 @@
 #include "win32/faceplate.h"
 #include "win32/form_layout.h"
 #include "win32/full_screen_layout.h"
+#include "win32/key_names.h"
 #include "win32/panel_fonts.h"
 #include "win32/window_fit.h"
 #include "win32/window_text.h"
@@ -123,7 +124,13 @@ void TForm1::DrawItem(const DRAWITEMSTRUCT& item) {
     const bool named = fullScreen_ && control->kind == ControlKind::PresetKey;
     const RECT area = named ? CapSquare(item.rcItem, fullScreen_->nameBand) : item.rcItem;
     DrawCaption(item.hDC, area, *control, WindowText(item.hwndItem));
-    if (named && lit) DrawStationName(item.hDC, item.rcItem);
+    if (named) {
+        SetTextColor(item.hDC, ColourOf(front::InksFor(face_).display));
+        DrawKeyName(item.hDC,
+                    {item.rcItem.left, item.rcItem.bottom - fullScreen_->nameBand,
+                     item.rcItem.right, item.rcItem.bottom},
+                    presetNames_[control->presetKey - 1], nameHeight_);
+    }
     if (control->kind == ControlKind::PresetKey && (item.itemState & ODS_FOCUS) != 0) {
         // The key's round cap, three quarters of its shorter side, gets an amber rim.
         const int diameter = std::min(area.right - area.left, area.bottom - area.top) * 3 / 4;
@@ -139,34 +146,13 @@ void TForm1::DrawItem(const DRAWITEMSTRUCT& item) {
     }
 }
 
-// Full screen, the lit key's station name stands in the band under its numeral, in the
-// display's ink: broken between words on as many lines as the band holds, and cut with "…" where
-// a line holds no more.
-void TForm1::DrawStationName(HDC dc, const RECT& key) const {
-    const RECT band{key.left, key.bottom - fullScreen_->nameBand, key.right, key.bottom};
-    const std::wstring name = WindowText(GetDlgItem(GetDlgItem(window_, Panel1Id), LabelId(10)));
-    const HGDIOBJ previous = SelectObject(dc, nameFont_);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ColourOf(front::InksFor(face_).display));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    // The leading above the first line may go.
-    const LONG lineCount = (band.bottom - band.top + metrics.tmInternalLeading) / metrics.tmHeight;
-    // Broken between words only where the band holds more than one line.
-    const UINT format =
-        DT_CENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
-        (lineCount > 1 ? DT_WORDBREAK | DT_EDITCONTROL : DT_SINGLELINE | DT_VCENTER);
-    RECT lines = band;
-    DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &lines, format | DT_CALCRECT);
-    const LONG high =
-        std::min(std::max(1L, lineCount) * metrics.tmHeight, lines.bottom - lines.top);
-    RECT centred = band;
-    if (lineCount > 1) {
-        centred.top += (band.bottom - band.top - high) / 2;
-        centred.bottom = centred.top + high;
-    }
-    DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &centred, format);
-    SelectObject(dc, previous);
+void TForm1::ShareNameHeight() {
+    if (!fullScreen_) return;
+    const HDC dc = GetDC(window_);
+    const front::PlatePlace& key = fullScreen_->presetKeys[0].place;
+    nameHeight_ = SharedNameHeight(dc, presetNames_, {key.width, fullScreen_->nameBand},
+                                   fullScreen_->nameHeight, fullScreen_->leastNameHeight);
+    ReleaseDC(window_, dc);
 }
 
 void TForm1::PaintLatchingKey(HWND key) {

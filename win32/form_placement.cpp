@@ -65,7 +65,10 @@ void TForm1::FillScreen() {
     const RECT& screen = monitor.rcMonitor;
     const LONG_PTR visible = GetWindowLongPtrW(window_, GWL_STYLE) & WS_VISIBLE;
     SetWindowLongPtrW(window_, GWL_STYLE, FullScreenStyle | visible);
-    ArrangeFullScreen(front::FullScreenFaceOf(ScreenShapeOf(screen, GetDpiForWindow(window_))));
+    const bool named =
+        std::ranges::any_of(presetNames_, [](const std::string& name) { return !name.empty(); });
+    ArrangeFullScreen(
+        front::FullScreenFaceOf(ScreenShapeOf(screen, GetDpiForWindow(window_)), named));
     SetWindowPos(window_, HWND_TOP, screen.left, screen.top, screen.right - screen.left,
                  screen.bottom - screen.top, SWP_FRAMECHANGED | SWP_NOACTIVATE);
     KeepMemoryTimer();
@@ -114,9 +117,7 @@ void TForm1::ArrangeFullScreen(const front::FullScreenFace& face) {
               PanelFonts::Create(FindFormControl(control.id)->face,
                                  FontHeightFor(FindFormControl(control.id)->face,
                                                std::max(1, control.textHeight))));
-    nameFont_ = PanelFonts::Create(Face::Readout, FontHeightFor(Face::Readout, face.nameHeight));
-    // The station's name stands on its preset key.
-    ShowWindow(GetDlgItem(GetDlgItem(window_, Panel1Id), LabelId(10)), SW_HIDE);
+    ShareNameHeight();
     InvalidateRect(window_, nullptr, TRUE);
 }
 
@@ -132,8 +133,6 @@ void TForm1::Place(int id, const RECT& at, HFONT font) {
 void TForm1::DropFonts() {
     for (const auto& [id, font] : fonts_) DeleteObject(font);
     fonts_.clear();
-    if (nameFont_ != nullptr) DeleteObject(nameFont_);
-    nameFont_ = nullptr;
 }
 
 HFONT TForm1::Font(const FormControl& control) const { return fonts_.at(control.id); }

@@ -113,8 +113,16 @@ void DrawFullScreenArt(HDC dc, const RECT& to, int id, const RECT& onPlate,
         const int side = std::min(onPlate.right - onPlate.left, onPlate.bottom - onPlate.top);
         const int left = (onPlate.left + onPlate.right - side) / 2;
         const int top = (onPlate.top + onPlate.bottom - side) / 2;
-        faceplate.Draw(dc, CapSquare(to, face.nameBand), {left, top, left + side, top + side},
-                       sheet, lit);
+        // Only its round ring: the square of plate around it is the sheet's own grain, darker
+        // than the even plate the face lays behind all the keys.
+        const RECT square = CapSquare(to, face.nameBand);
+        const HRGN ring =
+            CreateEllipticRgn(square.left, square.top, square.right + 1, square.bottom + 1);
+        const int saved = SaveDC(dc);
+        ExtSelectClipRgn(dc, ring, RGN_AND);
+        faceplate.Draw(dc, square, {left, top, left + side, top + side}, sheet, lit);
+        RestoreDC(dc, saved);
+        DeleteObject(ring);
         return;
     }
     if (InGlass(id)) {

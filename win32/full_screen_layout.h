@@ -19,8 +19,7 @@ struct FullScreenControl {
     int textHeight;
 };
 
-// Every control of the form but the station's name under the frequency, which stands on its
-// preset key instead.
+// Every control of the form.
 std::vector<FullScreenControl> FullScreenControls(const front::FullScreenFace& face);
 
 // The screen the window fills, in the front's terms: a monitor's rectangle at its resolution.

@@ -36,7 +36,7 @@ const ScreenShape Screens[] = {
 class FullScreenFaceTest : public ::testing::TestWithParam<ScreenShape> {
 protected:
     const ScreenShape screen = GetParam();
-    const FullScreenFace face = FullScreenFaceOf(screen);
+    const FullScreenFace face = FullScreenFaceOf(screen, true);
 
     // What lies on the window itself, side by side.
     std::vector<Shown> Controls() const {
@@ -55,17 +55,15 @@ protected:
     double Mm(int pixels) const { return pixels / screen.pixelsPerMm; }
 };
 
-// Each control of the table once, where the face has it; the name under the frequency stands on
-// its preset key instead.
-TEST_P(FullScreenFaceTest, PlacesEveryControlOfTheTableButTheNameOnce) {
+// Each control of the table once, where the face has it.
+TEST_P(FullScreenFaceTest, PlacesEveryControlOfTheTableOnce) {
     std::set<std::string> placed;
     for (const PlacedControl& control : PlacedControls(face)) {
         ASSERT_NE(FindPlateControl(control.name), nullptr) << control.name;
         EXPECT_TRUE(placed.insert(control.name).second) << control.name;
     }
     std::set<std::string> wanted;
-    for (const PlateControl& control : PlateControls())
-        if (std::string(control.name) != "Label10") wanted.insert(control.name);
+    for (const PlateControl& control : PlateControls()) wanted.insert(control.name);
     EXPECT_EQ(placed, wanted);
     for (const PlacedControl& control : PlacedControls(face)) {
         const PlateControl& plate = *FindPlateControl(control.name);
@@ -91,12 +89,13 @@ TEST_P(FullScreenFaceTest, EveryControlLiesOnTheScreenAndNoneOverlapsAnother) {
 
 TEST_P(FullScreenFaceTest, ReadoutsLieInTheirPanelAndIndicatorsOnTheGlass) {
     const PlatePlace& panel = face.readoutPanel;
-    const PlatePlace readouts[] = {face.frequency.place, face.wordReadout.place,
-                                   face.rawReadout.place, face.adapterCount.place};
+    const PlatePlace readouts[] = {face.frequency.place, face.stationName.place,
+                                   face.wordReadout.place, face.rawReadout.place,
+                                   face.adapterCount.place};
     for (const PlatePlace& label : readouts) EXPECT_TRUE(Within(InPanel(label, panel), panel));
-    EXPECT_FALSE(Overlap(face.frequency.place, face.wordReadout.place));
-    EXPECT_FALSE(Overlap(face.frequency.place, face.rawReadout.place));
-    EXPECT_FALSE(Overlap(face.wordReadout.place, face.rawReadout.place));
+    for (std::size_t i = 0; i < std::size(readouts); ++i)
+        for (std::size_t j = i + 1; j < std::size(readouts); ++j)
+            EXPECT_FALSE(Overlap(readouts[i], readouts[j])) << i << " and " << j;
     EXPECT_FALSE(Overlap(face.muteIndicator.place, face.memoryIndicator.place));
     EXPECT_FALSE(Overlap(face.memoryIndicator.place, face.presetIndicator.place));
     for (const FacePlace* line : {&face.muteIndicator, &face.memoryIndicator, &face.presetIndicator,
@@ -126,6 +125,9 @@ TEST_P(FullScreenFaceTest, PresetAndStepKeysAreTheLargestTargets) {
 TEST_P(FullScreenFaceTest, TextsADriverReadsAreAtLeastTheirMillimetres) {
     EXPECT_GE(Mm(face.frequency.textHeight), LeastFrequencyMm);
     EXPECT_GE(Mm(face.nameHeight), LeastTextMm);
+    EXPECT_GE(Mm(face.leastNameHeight), LeastTextMm);
+    EXPECT_GE(Mm(face.stationName.textHeight), LeastTextMm);
+    EXPECT_LE(face.stationName.textHeight, face.stationName.place.height);
     const FacePlace* texts[] = {&face.muteIndicator,   &face.memoryIndicator,
                                 &face.presetIndicator, &face.boardMissingIndicator,
                                 &face.notice,          &face.muteKey,
@@ -137,6 +139,13 @@ TEST_P(FullScreenFaceTest, TextsADriverReadsAreAtLeastTheirMillimetres) {
     for (const FacePlace* text : texts) EXPECT_LE(text->textHeight, text->place.height);
     EXPECT_LE(face.frequency.textHeight, face.frequency.place.height);
     EXPECT_LE(face.nameHeight, face.nameBand);
+}
+
+// Without a station's name anywhere, no key keeps an empty band for one; otherwise two lines of
+// the least size fit.
+TEST_P(FullScreenFaceTest, PresetKeysKeepABandForNamesOnlyWhenThereAreNames) {
+    EXPECT_EQ(FullScreenFaceOf(screen, false).nameBand, 0);
+    EXPECT_GE(face.nameBand, 3 * face.leastNameHeight);
 }
 
 TEST_P(FullScreenFaceTest, TheFaceCoversNinetyPercentOfTheScreenEachWay) {

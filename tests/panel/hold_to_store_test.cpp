@@ -70,6 +70,23 @@ TEST_F(HoldToStore, AHoldWithMemoryArmedStoresOnceAndMemoryComesUp) {
     EXPECT_TRUE(port.Events().empty());
 }
 
+// MEMORY then a key stores as holding the key does, and the display says so alike; nothing sent.
+TEST_F(HoldToStore, MemoryThenAKeyStoresAndSaysSo) {
+    Key("SpeedButton1").click();
+    Key("BitBtn9").click();
+    EXPECT_EQ(memory.LoadSlot(SlotOfPresetKey(5)), "99200000");
+    EXPECT_EQ(Text("Label8"), "P5\nSTORED");
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_FALSE(Key("SpeedButton1").isChecked());
+    EXPECT_TRUE(port.Events().empty());
+
+    // A recall says nothing.
+    Key("BitBtn4").click();
+    Key("BitBtn9").click();
+    EXPECT_FALSE(NoticeShown());
+    EXPECT_EQ(Text("Label2"), "FM 88.5");
+}
+
 // A finger that slid off the key before the time was up neither stores nor recalls.
 TEST_F(HoldToStore, AFingerThatSlidesOffDoesNothing) {
     QAbstractButton& key = Key("BitBtn7");

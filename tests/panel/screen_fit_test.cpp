@@ -7,11 +7,14 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointingDevice>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -142,6 +145,26 @@ protected:
                                                          {"Label8", "EMPTY"}};
         for (const auto& [name, text] : lines)
             EXPECT_GE(InkMm(form->findChild<QLabel*>(name)->font(), text), 4.0) << name;
+    }
+
+    // The key's name, measured as the rows its drawing adds to the key: under the numeral's cap,
+    // at least 4 mm high on the screen.
+    void ExpectNameUnderTheNumeral(RoundKey& key) const {
+        const QString name = key.Name();
+        const QImage named = key.grab().toImage();
+        key.SetName(QString());
+        const QImage plain = key.grab().toImage();
+        key.SetName(name);
+        int top = named.height(), bottom = -1;
+        for (int y = 0; y < named.height(); ++y)
+            for (int x = 0; x < named.width(); ++x)
+                if (named.pixel(x, y) != plain.pixel(x, y)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        const double ratio = named.devicePixelRatio();
+        EXPECT_GE((bottom - top + 1) / ratio / PixelsPerMm(), 4.0);
+        EXPECT_GE(top / ratio, key.height() - key.NameBand()) << "under the numeral";
     }
 
     std::map<QWidget*, Place> plate;
@@ -311,6 +334,136 @@ TEST_F(KeysOnScreen, TheInformationBoxWithItsDetailsFitsTheScreen) {
     }
 }
 
+// The "i" box opened and closed again with its OK key.
+void OpenAndCloseTheInformationBox(QWidget& form) {
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [] {
+        auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (open != nullptr && open->isVisible()) open->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    form.findChild<QAbstractButton*>("BitBtn13")->click();
+}
+
+class FacesOnScreen : public KeysOnScreen {
+protected:
+    void SetUp() override { times.nightCheck = 1ms; }
+
+    // The window as a panel opened in this face shows it, freshly made.
+    QImage Started(Showing showing, bool dark) {
+        night.SetOn(dark);
+        Make();
+        form->FollowNight(night);
+        Show(showing);
+        return form->grab().toImage();
+    }
+
+    void Wait() {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QApplication::processEvents();
+    }
+
+    // To the other showing and back (F11 twice), with the "i" box opened and closed between.
+    void ThereAndBack() {
+        for (int press = 0; press < 2; ++press) {
+            ToggleFullScreen(*form);
+            Wait();
+            OpenAndCloseTheInformationBox(*form);
+        }
+        Wait();
+    }
+};
+
+// Pixels of the picture that differ from the reference's; at a fractional scale, not counting the
+// last row and column, which the window covers only in part.
+int Differing(const QImage& picture, const QImage& reference, const QSize& window) {
+    if (picture.size() != reference.size()) return picture.width() * picture.height();
+    const QSizeF whole = QSizeF(window) * picture.devicePixelRatio();
+    const int width = static_cast<int>(std::floor(whole.width() + 1e-6));
+    const int height = static_cast<int>(std::floor(whole.height() + 1e-6));
+    int differing = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) differing += picture.pixel(x, y) != reference.pixel(x, y);
+    return differing;
+}
+
+// However the night face is reached (N, "night on" over the bus, the clock's window) and however
+// the window moves between the full screen and the window meanwhile, with a box opened and closed
+// between, the panel shows just what a panel started at night shows; and back, just what one
+// started by day shows.
+TEST_F(FacesOnScreen, EachFaceHoldsThroughEveryWayThereAndBack) {
+    const std::pair<const char*, std::function<void(bool)>> ways[] = {
+        {"N",
+         [this](bool) {
+             QApplication::setActiveWindow(form.get());
+             ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+             QTest::keyClick(form.get(), Qt::Key_N);
+         }},
+        {"night on|off", [this](bool dark) { night.SetOn(dark); }},
+        {"night auto",
+         [this](bool dark) {
+             night.Follow({10 * 60, 14 * 60});
+             minuteOfDay = dark ? 12 * 60 : 15 * 60;
+             const PanelFace face = dark ? PanelFace::Night : PanelFace::Day;
+             ASSERT_TRUE(QTest::qWaitFor([&] { return FaceOf(*form) == face; }));
+         }},
+    };
+    for (const Showing showing : {Showing::Windowed, Showing::FullScreen}) {
+        const QImage dayFace = Started(showing, false);
+        const QImage nightFace = Started(showing, true);
+        for (const auto& [way, wear] : ways) {
+            SCOPED_TRACE(std::string(way) +
+                         (showing == Showing::FullScreen ? ", full screen" : ", windowed"));
+            minuteOfDay = 12 * 60;
+            Started(showing, false);
+            wear(true);
+            ASSERT_EQ(FaceOf(*form), PanelFace::Night);
+            ThereAndBack();
+            EXPECT_EQ(Differing(form->grab().toImage(), nightFace, form->size()), 0) << "by night";
+            wear(false);
+            ASSERT_EQ(FaceOf(*form), PanelFace::Day);
+            ThereAndBack();
+            EXPECT_EQ(Differing(form->grab().toImage(), dayFace, form->size()), 0)
+                << "by day again";
+        }
+    }
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+// Over the car face the "i" box is part of it: no frame, an OK key a finger hits (at least
+// 12 mm each way), and closed by a tap on its text or by "i" again.
+TEST_F(KeysOnScreen, FullScreenTheInformationBoxIsPartOfTheCarFace) {
+    Make();
+    Show(Showing::FullScreen);
+    const std::pair<const char*, std::function<void(QMessageBox&)>> closings[] = {
+        {"a tap on its text",
+         [](QMessageBox& box) {
+             QTest::mouseClick(box.findChild<QLabel*>("qt_msgbox_label"), Qt::LeftButton);
+         }},
+        {"i again", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_I); }},
+    };
+    for (const auto& [closing, close] : closings) {
+        SCOPED_TRACE(closing);
+        bool seen = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (seen || open == nullptr || !open->isVisible()) return;
+            seen = true;
+            EXPECT_TRUE(open->windowFlags() & Qt::FramelessWindowHint);
+            const QAbstractButton& ok = *open->button(QMessageBox::Ok);
+            EXPECT_GE(std::min(ok.width(), ok.height()) / PixelsPerMm(), 12.0);
+            close(*open);
+        });
+        poll.start();
+        Key("BitBtn13").click();
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
 // Started full screen, the window has the keyboard without anyone clicking it first: a car PC
 // without a window manager has nobody else to give it.
 TEST_F(KeysOnScreen, FullScreenTheWindowHasTheKeyboardFromTheStart) {
@@ -318,6 +471,57 @@ TEST_F(KeysOnScreen, FullScreenTheWindowHasTheKeyboardFromTheStart) {
     Show(Showing::FullScreen);
     ExpectFillsTheScreen(*form);
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+}
+
+// A key pressed on the X server's own keyboard, as a keyboard or a steering wheel's buttons press
+// it: it goes to whichever window the server gives the focus, not to one the test names.
+void PressOnServer(const char* key) { ASSERT_EQ(QProcess::execute("xdotool", {"key", key}), 0); }
+
+// After a box over the panel closes with Return, the keys work at once: on a bare X nobody but
+// the panel hands the focus back. Every wait is bounded only so that a dead key fails.
+TEST_F(KeysOnScreen, AfterABoxClosesEveryKeyWorksAtOnce) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "keys pressed on an X server";
+    const std::pair<const char*, std::function<void()>> boxes[] = {
+        {"the i box", [] { PressOnServer("i"); }},
+        {"the error box",
+         [] {
+             QTimer::singleShot(0, [] { ErrorDialog().ShowError("Failed to set data for '10'."); });
+         }},
+    };
+    for (const Showing showing : {Showing::FullScreen, Showing::Windowed}) {
+        for (const auto& [box, open] : boxes) {
+            SCOPED_TRACE(std::string(box) +
+                         (showing == Showing::FullScreen ? ", full screen" : ""));
+            Make();
+            Show(showing);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+            bool closed = false;
+            QTimer poll;
+            poll.setInterval(20);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                QWidget* open = QApplication::activeModalWidget();
+                if (closed || open == nullptr || !open->isActiveWindow()) return;
+                closed = true;
+                PressOnServer("Return");
+            });
+            poll.start();
+            open();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return closed && QApplication::activeModalWidget() == nullptr; }, 10'000));
+            poll.stop();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return QGuiApplication::focusWindow() == form->windowHandle(); }, 10'000))
+                << "the keyboard's focus went elsewhere";
+            const QString before = Text("Label4");
+            PressOnServer("Right");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Text("Label4") != before; }, 10'000));
+            EXPECT_EQ(Text("Label4").toLongLong() - before.toLongLong(), 100'000);
+            const QString stepped = Text("Label4");
+            PressOnServer("XF86AudioForward");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Text("Label4") != stepped; }, 10'000));
+            EXPECT_EQ(Text("Label4").toLongLong() - stepped.toLongLong(), 100'000);
+        }
+    }
 }
 
 // A touch screen's tap reaches a key as the mouse's click does, through Qt's mouse events made
@@ -379,8 +583,7 @@ TEST_F(TouchOnFullScreen, HoldingAPresetKeyStoresItWithANoticeOnTheGlass) {
     EXPECT_TRUE(port.Events().empty());
 }
 
-// The lit preset key carries its station's name under its numeral, at least 4 mm high on the
-// screen: measured as the rows its drawing adds to the key.
+// The lit preset key, the only one named, carries its station's name under its numeral.
 TEST_F(PanelOnScreen, FullScreenTheLitPresetKeyShowsItsStationsName) {
     memory.SaveSlot(SlotOfPresetKey(3), "115700000");
     memory.SaveName(SlotOfPresetKey(3), "Radio Paradise");
@@ -388,19 +591,105 @@ TEST_F(PanelOnScreen, FullScreenTheLitPresetKeyShowsItsStationsName) {
     Show(Showing::FullScreen);
     auto& key = static_cast<RoundKey&>(Key("BitBtn7"));
     ASSERT_EQ(key.Name(), "Radio Paradise");
-    const QImage named = key.grab().toImage();
-    key.SetName(QString());
-    const QImage plain = key.grab().toImage();
-    int top = named.height(), bottom = -1;
-    for (int y = 0; y < named.height(); ++y)
-        for (int x = 0; x < named.width(); ++x)
-            if (named.pixel(x, y) != plain.pixel(x, y)) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    const double ratio = named.devicePixelRatio();
-    EXPECT_GE((bottom - top + 1) / ratio / PixelsPerMm(), 4.0);
-    EXPECT_GT(top / ratio, key.height() / 2) << "under the numeral";
+    ExpectNameUnderTheNumeral(key);
+}
+
+// Every preset key carries its station's name, whole where it fits, under its numeral and at
+// least 4 mm high; two names that differ only in their last letters look apart.
+TEST_F(PanelOnScreen, FullScreenEveryPresetKeyShowsItsStationsName) {
+    const char* const names[] = {"Klassik Radio",  "Deutschlandfunk", "Radio Paradise",
+                                 "Radio Paradies", "BBC Radio 4",     "Jazz FM",
+                                 "NDR 2",          "Bayern 3"};
+    for (int key = 1; key <= 8; ++key) {
+        memory.SaveSlot(SlotOfPresetKey(key), std::to_string(InitialFrequency + key * 100'000));
+        memory.SaveName(SlotOfPresetKey(key), names[key - 1]);
+    }
+    memory.SaveSlot(LastFrequencySlot, std::to_string(InitialFrequency + 3 * 100'000));
+    Make();
+    Show(Showing::FullScreen);
+    const char* const keys[] = {"BitBtn1", "BitBtn6",  "BitBtn7",  "BitBtn8",
+                                "BitBtn9", "BitBtn10", "BitBtn11", "BitBtn12"};
+    for (int key = 0; key < 8; ++key) {
+        SCOPED_TRACE(keys[key]);
+        auto& preset = static_cast<RoundKey&>(Key(keys[key]));
+        ASSERT_EQ(preset.Name(), names[key]);
+        ExpectNameUnderTheNumeral(preset);
+    }
+    auto& paradise = static_cast<RoundKey&>(Key("BitBtn7"));
+    const QImage one = paradise.grab().toImage();
+    paradise.SetName("Radio Paradies");
+    EXPECT_NE(paradise.grab().toImage(), one) << "\"Radio Paradise\" looks like \"Radio Paradies\"";
+
+    // The station playing, whole in the readout panel under the frequency, even where its key
+    // has to cut it.
+    const QLabel& playing = *form->findChild<QLabel*>("Label10");
+    const QRect panel = InWindow(*form->findChild<QWidget*>("Panel1"));
+    for (const int key : {3, 2}) {
+        Key(keys[key - 1]).click();
+        SCOPED_TRACE(names[key - 1]);
+        EXPECT_TRUE(playing.isVisible());
+        EXPECT_EQ(playing.text(), names[key - 1]);
+        EXPECT_TRUE(panel.contains(InWindow(playing)));
+        EXPECT_LE(QFontMetricsF(playing.font()).horizontalAdvance(playing.text()), playing.width());
+        EXPECT_GE(InkMm(playing.font(), "Radio"), 4.0);
+    }
+}
+
+// Full screen the pointer is not drawn until the mouse moves, and hides again once it is still;
+// windowed it is the desktop's.
+TEST_F(PanelOnScreen, FullScreenThePointerShowsOnlyWhileTheMouseMoves) {
+    times.pointerStill = 50ms;
+    Make();
+    Show(Showing::FullScreen);
+    const auto hidden = [this] { return form->cursor().shape() == Qt::BlankCursor; };
+    EXPECT_TRUE(hidden());
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), Key("BitBtn7").mapToGlobal(QPointF(5, 5)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&Key("BitBtn7"), &move);
+    EXPECT_FALSE(hidden());
+    // Bounded only so that a pointer that never hides fails.
+    EXPECT_TRUE(QTest::qWaitFor(hidden, 10'000));
+    ToggleFullScreen(*form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_FALSE(hidden());
+}
+
+// On the car face an armed MEMORY is seen at a glance: the key framed in amber all round, and
+// "MEMORY" in the display window in the same amber; windowed, the faceplate's own look.
+TEST_F(PanelOnScreen, FullScreenAnArmedMemoryGlowsOnItsKeyAndOnTheGlass) {
+    Make();
+    Show(Showing::FullScreen);
+    QAbstractButton& memoryKey = Key("SpeedButton1");
+    const QColor amber = ColourOf(front::InksFor(PanelFace::Day).warning);
+    const auto amberPixels = [&] {
+        const QImage picture = memoryKey.grab().toImage();
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) count += picture.pixelColor(x, y) == amber;
+        return count;
+    };
+    const int before = amberPixels();
+    memoryKey.click();
+    ASSERT_TRUE(memoryKey.isChecked());
+    const QLabel& onGlass = *form->findChild<QLabel*>("Label6");
+    EXPECT_EQ(onGlass.text(), "MEMORY");
+    EXPECT_EQ(onGlass.palette().color(QPalette::WindowText), amber);
+    const qreal ratio = memoryKey.devicePixelRatioF();
+    EXPECT_GE(amberPixels() - before, 2 * (memoryKey.width() + memoryKey.height()) * ratio);
+    memoryKey.click();
+    EXPECT_EQ(amberPixels(), before);
+}
+
+// The keys make room for names with the first name given, and give it back with the last gone.
+TEST_F(PanelOnScreen, FullScreenTheKeysKeepABandForNamesOnlyWhileThereAreNames) {
+    Make();
+    Show(Showing::FullScreen);
+    const auto& key = static_cast<const RoundKey&>(Key("BitBtn12"));
+    EXPECT_EQ(key.NameBand(), 0);
+    radio.NamePreset(2, "Jazz FM");
+    EXPECT_GT(key.NameBand(), 0);
+    radio.NamePreset(2, "");
+    EXPECT_EQ(key.NameBand(), 0);
 }
 
 // Every preset cap sits in the plate's chrome ring, drawn at the screen's resolution: across the

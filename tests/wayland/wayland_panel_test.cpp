@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "front/face_inks.h"
+#include "panel/panel_face.h"
 #include "panel/panel_on_screen.h"
 #include "tests/panel/xvfb_server.h"
 #include "tests/support/temporary_directory.h"
@@ -265,6 +267,45 @@ TEST_P(UnderCage, FullScreenFillsTheScreenWithoutAFrameAndF11GoesToTheWindowAndB
     Press("F11");
     EXPECT_TRUE(Shows([&](const QRect& shown) { return FillsTheScreen(shown, ScreenSize()); }, lit))
         << "lit " << Text(lit);
+}
+
+// Pixels of the picture lighter than the night face's brightest ink, the display's amber.
+int LighterThanTheNight(const QImage& picture) {
+    const int brightest = qGray(ColourOf(front::InksFor(PanelFace::Night).display).rgb()) + 2;
+    int lighter = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) lighter += qGray(picture.pixel(x, y)) > brightest;
+    return lighter;
+}
+
+// N wears the night face over the whole screen, and it holds through F11 to the window and
+// back, title bar included; N again gives the day face back. (That it is the very day face,
+// pixel for pixel, the tests on X measure: here the glyphs' edges come back smoothed a shade
+// otherwise.)
+TEST_P(UnderCage, TheNightFaceHoldsThroughF11AndTheDayFaceComesBack) {
+    Open({"--fullscreen"});
+    if (HasFatalFailure()) return;
+    QImage shown;
+    const auto fills = [&] {
+        shown = Screen();
+        return shown.size() == ScreenSize() && FillsTheScreen(Lit(shown), ScreenSize());
+    };
+    ASSERT_TRUE(WaitFor([&] {
+        FitOutputToTheScreen();
+        return fills();
+    })) << Tail(FileText(Log()));
+    ASSERT_GT(LighterThanTheNight(shown), 0);
+    const auto showsNight = [&] { return fills() && LighterThanTheNight(shown) == 0; };
+    Press("n");
+    EXPECT_TRUE(WaitFor(showsNight)) << LighterThanTheNight(shown) << " pixels lighter";
+    QRect lit;
+    Press("F11");
+    EXPECT_TRUE(Shows([&](const QRect& at) { return !FillsTheScreen(at, ScreenSize()); }, lit));
+    EXPECT_EQ(LighterThanTheNight(Screen()), 0) << "windowed";
+    Press("F11");
+    EXPECT_TRUE(WaitFor(showsNight)) << LighterThanTheNight(shown) << " pixels lighter";
+    Press("n");
+    EXPECT_TRUE(WaitFor([&] { return fills() && LighterThanTheNight(shown) > 0; }));
 }
 
 // A car PC's screens: 7" and 10" panels, a bar screen, and the 720p of a larger one.

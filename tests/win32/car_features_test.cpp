@@ -165,8 +165,8 @@ std::map<int, Shown> ControlsOf(PanelProgram& program) {
 
 // The real program fills the monitor with the car face: every control shown lies on it, the keys,
 // the readout panel and the display window none over another, the whole covering nine tenths of
-// it each way, preset and step keys at least 12 mm; the station's name under the frequency goes
-// (it stands on its key). F11 gives back the window exactly as it was laid out.
+// it each way, preset and step keys at least 12 mm; the station's name stays under the frequency
+// (and stands on its key too). F11 gives back the window exactly as it was laid out.
 TEST_F(PanelTest, FullScreenTheCarFaceFillsTheMonitorAndF11GivesTheWindowBack) {
     PanelProgram program;
     const HWND window = program.Window();
@@ -181,7 +181,7 @@ TEST_F(PanelTest, FullScreenTheCarFaceFillsTheMonitorAndF11GivesTheWindowBack) {
     program.Settle();
     const RECT monitor = MonitorOf(window);
     const std::map<int, Shown> full = ControlsOf(program);
-    EXPECT_FALSE(full.at(LabelId(10)).visible);
+    EXPECT_TRUE(full.at(LabelId(10)).visible);
     RECT covered{};
     std::vector<RECT> side;
     const HDC screen = GetDC(nullptr);
@@ -265,6 +265,26 @@ TEST_F(PanelTest, HoldingAPresetKeyStoresTheStationThereAndSaysSo) {
     program.Click(BitBtnId(9));
     ASSERT_TRUE(WaitForWords(4));
     EXPECT_EQ(Words().back().Divider(), 115'800'000 / 50'000);
+}
+
+// MEMORY then a key stores the station and says so as a hold does; nothing is sent.
+TEST_F(PanelTest, MemoryThenAPresetKeyStoresTheStationAndSaysSo) {
+    PanelProgram program;
+    ASSERT_NE(program.Window(), nullptr);
+    ASSERT_TRUE(WaitForWords(1));
+    program.Click(BitBtnId(3));
+    ASSERT_TRUE(WaitForWords(2));
+    program.PressKey('S');
+    ASSERT_TRUE(WaitFor([&] { return program.Checked(SpeedButtonId(1)); }));
+    program.Click(BitBtnId(9));
+    EXPECT_TRUE(WaitFor([&] { return program.Text(LabelId(8)) == L"P5\nSTORED"; }))
+        << Narrow(program.Text(LabelId(8)));
+    EXPECT_TRUE(IsWindowVisible(program.Control(LabelId(8))));
+    EXPECT_EQ(Slot(5), "115800000");
+    program.Settle();
+    EXPECT_EQ(Words().size(), 2u);
+    EXPECT_FALSE(program.BoxOpen());
+    EXPECT_FALSE(program.Checked(SpeedButtonId(1)));
 }
 
 // Full screen, MEMORY armed and left comes up again by itself, so that a tap meant to recall

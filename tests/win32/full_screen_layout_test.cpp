@@ -30,7 +30,7 @@ struct Laid {
     std::vector<FullScreenControl> controls;
 
     explicit Laid(SIZE screen)
-        : face(front::FullScreenFaceOf(ScreenShapeOf({0, 0, screen.cx, screen.cy}, Dpi))),
+        : face(front::FullScreenFaceOf(ScreenShapeOf({0, 0, screen.cx, screen.cy}, Dpi), true)),
           controls(FullScreenControls(face)) {}
 
     const FullScreenControl& Of(int id) const {
@@ -47,10 +47,10 @@ struct Laid {
     }
 };
 
-// Every control of the form but the name under the frequency, which goes on its key, is placed
-// once: on the monitor, the keys, the readout panel and the display window none over another and
-// covering nine tenths of it each way, the readouts in their panel, the display window's lines
-// on its glass; preset and step keys at least 12 mm, the frequency 10 mm, the texts 4 mm.
+// Every control of the form is placed once: on the monitor, the keys, the readout panel and the
+// display window none over another and covering nine tenths of it each way, the readouts in their
+// panel, the display window's lines on its glass; preset and step keys at least 12 mm, the
+// frequency 10 mm, the texts 4 mm.
 TEST(FullScreenControls, FillTheMonitorAtTheSizesADriverNeeds) {
     for (const SIZE screen :
          {SIZE{800, 480}, SIZE{1280, 400}, SIZE{1024, 600}, SIZE{1280, 720}, SIZE{1920, 720}}) {
@@ -59,8 +59,7 @@ TEST(FullScreenControls, FillTheMonitorAtTheSizesADriverNeeds) {
         std::set<int> placed;
         for (const FullScreenControl& control : laid.controls) placed.insert(control.id);
         std::set<int> wanted;
-        for (const FormControl& control : FormControls())
-            if (control.id != LabelId(10)) wanted.insert(control.id);
+        for (const FormControl& control : FormControls()) wanted.insert(control.id);
         EXPECT_EQ(placed, wanted);
         EXPECT_EQ(placed.size(), laid.controls.size());
 
