@@ -5,9 +5,9 @@
 
 namespace mirelkan {
 
-BoardFollower::BoardFollower(Radio& radio, std::optional<DeviceDescription> device)
+BoardFollower::BoardFollower(Radio& radio, AdapterWatch& watch)
     : radio_(radio),
-      watch_(std::move(device)),
+      watch_(watch),
       notifier_(watch_.FileDescriptor(), QSocketNotifier::Read) {
     timer_.setSingleShot(true);
     timer_.setInterval(front::QuietBus);

@@ -55,6 +55,7 @@ protected:
 private:
     void AddControls();
     void RadioChanged() override;
+    void ShowRadio() override { RadioChanged(); }
     void Handle(const std::function<void()>& steps) override;
     bool MuteKeyDown() const override;
     bool MemoryKeyDown() const override;

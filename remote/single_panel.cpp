@@ -1,33 +1,39 @@
 #include "remote/single_panel.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <cstdio>
+#include <QSocketNotifier>
 
 #include "remote/bus_names.h"
-#include "remote/panel_call.h"
 
 namespace mirelkan {
 
-PanelClaim ClaimPanelName() {
+namespace {
+
+// What comes to the name's first owner is passed on while the window runs.
+void PassOnWhileRunning(PanelName& claimed) {
+    const int descriptor = claimed.Descriptor();
+    if (descriptor < 0) return;
+    auto* waiting =
+        new QSocketNotifier(descriptor, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(waiting, &QSocketNotifier::activated, waiting,
+                     [&claimed] { claimed.PassOn(); });
+}
+
+}  // namespace
+
+PanelClaim TakeOverPanelName(PanelName& claimed) {
+    if (claimed.Claim() != PanelClaim::Ours) return PanelClaim::NoBus;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return PanelClaim::NoBus;
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
-        bus.interface()->registerService(PanelBusName, QDBusConnectionInterface::DontQueueService,
+        bus.interface()->registerService(PanelBusName, QDBusConnectionInterface::QueueService,
                                          QDBusConnectionInterface::DontAllowReplacement);
-    // A bus that refuses the name altogether is as good as none: the panel still runs.
     if (!reply.isValid()) return PanelClaim::NoBus;
-    return reply.value() == QDBusConnectionInterface::ServiceRegistered ? PanelClaim::Ours
-                                                                        : PanelClaim::Running;
-}
-
-bool RaiseRunningPanel() {
-    const QDBusMessage reply =
-        CallPanel(MprisPath, QStringLiteral("org.mpris.MediaPlayer2"), QStringLiteral("Raise"));
-    if (reply.type() != QDBusMessage::ErrorMessage) return true;
-    std::fprintf(stderr, "mirelkan: the running panel did not answer: %s\n",
-                 qUtf8Printable(reply.errorMessage()));
-    return false;
+    claimed.HandOver();
+    PassOnWhileRunning(claimed);
+    return PanelClaim::Ours;
 }
 
 }  // namespace mirelkan

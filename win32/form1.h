@@ -88,6 +88,7 @@ private:
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
 
     void RadioChanged() override;
+    void ShowRadio() override { RadioChanged(); }
     void SetText(int id, const std::wstring& text);
     void Handle(const std::function<void()>& steps) override;
     bool MuteKeyDown() const override;

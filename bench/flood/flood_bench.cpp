@@ -287,7 +287,8 @@ void Measure(int rounds, int calls) {
             throw std::runtime_error("cannot take the panel's name on the private bus");
         bench::TimedPinPort port;
         Radio radio(port, memory);
-        BoardFollower follower(radio, std::nullopt);
+        AdapterWatch watch(std::nullopt);
+        BoardFollower follower(radio, watch);
         PrintedErrors errors;
         NightFace night(radio.Memory(), LocalMinuteOfDay);
         RemoteControl remote(

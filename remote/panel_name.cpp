@@ -1,0 +1,122 @@
+#include "remote/panel_name.h"
+
+#include <dbus/dbus.h>
+
+#include <cstdio>
+
+#include "remote/bus_names.h"
+
+namespace mirelkan {
+
+namespace {
+
+DBusConnection* PrivateSessionBus() {
+    DBusError error;
+    dbus_error_init(&error);
+    DBusConnection* bus = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
+    dbus_error_free(&error);
+    if (bus != nullptr) dbus_connection_set_exit_on_disconnect(bus, false);
+    return bus;
+}
+
+void CloseBus(DBusConnection* bus) {
+    dbus_connection_close(bus);
+    dbus_connection_unref(bus);
+}
+
+}  // namespace
+
+PanelName::PanelName() : bus_(PrivateSessionBus()) {
+    if (bus_ == nullptr) return;
+    DBusError error;
+    dbus_error_init(&error);
+    const int reply = dbus_bus_request_name(bus_, PanelBusName, DBUS_NAME_FLAG_DO_NOT_QUEUE, &error);
+    dbus_error_free(&error);
+    // A bus that refuses the name altogether is as good as none: the panel still runs.
+    claim_ = reply == DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER ? PanelClaim::Ours
+             : reply == DBUS_REQUEST_NAME_REPLY_EXISTS      ? PanelClaim::Running
+                                                            : PanelClaim::NoBus;
+    if (claim_ != PanelClaim::Ours) Close();
+}
+
+PanelName::~PanelName() { Close(); }
+
+void PanelName::HandOver() {
+    if (bus_ == nullptr || handedOver_) return;
+    handedOver_ = true;
+    DBusError error;
+    dbus_error_init(&error);
+    // Waiting for the bus's answer reads every call it sent here before it.
+    dbus_bus_release_name(bus_, PanelBusName, &error);
+    dbus_error_free(&error);
+    PassOn();
+}
+
+int PanelName::Descriptor() const {
+    int descriptor = -1;
+    if (bus_ == nullptr || !dbus_connection_get_unix_fd(bus_, &descriptor)) return -1;
+    return descriptor;
+}
+
+void PanelName::PassOn() {
+    if (bus_ == nullptr) return;
+    dbus_connection_read_write(bus_, 0);
+    while (DBusMessage* message = dbus_connection_pop_message(bus_)) {
+        const int type = dbus_message_get_type(message);
+        const auto call = awaited_.find(dbus_message_get_reply_serial(message));
+        if (type == DBUS_MESSAGE_TYPE_METHOD_CALL) {
+            DBusMessage* copy = dbus_message_copy(message);
+            dbus_message_set_destination(copy, PanelBusName);
+            dbus_uint32_t serial = 0;
+            if (dbus_connection_send(bus_, copy, &serial) && !dbus_message_get_no_reply(message))
+                awaited_[serial] = dbus_message_ref(message);
+            dbus_message_unref(copy);
+        } else if (call != awaited_.end() && (type == DBUS_MESSAGE_TYPE_METHOD_RETURN ||
+                                               type == DBUS_MESSAGE_TYPE_ERROR)) {
+            DBusMessage* copy = dbus_message_copy(message);
+            dbus_message_set_reply_serial(copy, dbus_message_get_serial(call->second));
+            dbus_message_set_destination(copy, dbus_message_get_sender(call->second));
+            dbus_connection_send(bus_, copy, nullptr);
+            dbus_message_unref(copy);
+            dbus_message_unref(call->second);
+            awaited_.erase(call);
+        }
+        dbus_message_unref(message);
+    }
+    dbus_connection_flush(bus_);
+}
+
+// Calls still awaiting an answer are answered by the bus, with an error, once this has gone.
+void PanelName::Close() {
+    for (const auto& [serial, call] : awaited_) dbus_message_unref(call);
+    awaited_.clear();
+    if (bus_ == nullptr) return;
+    CloseBus(bus_);
+    bus_ = nullptr;
+}
+
+bool RaiseRunningPanel() {
+    DBusConnection* bus = PrivateSessionBus();
+    if (bus == nullptr) {
+        std::fputs("mirelkan: the running panel did not answer: no session bus\n", stderr);
+        return false;
+    }
+    DBusMessage* call =
+        dbus_message_new_method_call(PanelBusName, MprisPath, "org.mpris.MediaPlayer2", "Raise");
+    dbus_message_set_auto_start(call, false);
+    DBusError error;
+    dbus_error_init(&error);
+    DBusMessage* reply =
+        dbus_connection_send_with_reply_and_block(bus, call, DBUS_TIMEOUT_USE_DEFAULT, &error);
+    dbus_message_unref(call);
+    const bool answered = reply != nullptr;
+    if (reply != nullptr) dbus_message_unref(reply);
+    if (!answered)
+        std::fprintf(stderr, "mirelkan: the running panel did not answer: %s\n",
+                     error.message != nullptr ? error.message : "");
+    dbus_error_free(&error);
+    CloseBus(bus);
+    return answered;
+}
+
+}  // namespace mirelkan
