@@ -13,7 +13,6 @@
 #include <string>
 #include <system_error>
 
-
 namespace mirelkan {
 
 #if defined(__SANITIZE_ADDRESS__)

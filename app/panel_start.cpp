@@ -37,7 +37,8 @@ int StartPanel(const CommandLine& commandLine, int argc, char** argv) {
     // closed by it, which mutes the tuner.
     HoldTerminationSignals();
     PanelName name;
-    if (name.Claim() == PanelClaim::Running) return RaiseRunningPanel() ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (name.Claim() == PanelClaim::Running)
+        return RaiseRunningPanel() ? EXIT_SUCCESS : EXIT_FAILURE;
     const std::unique_ptr<AdapterWatch> watch = WatchedBoard(commandLine);
     StartedPanel started{name, watch.get(), nullptr, {}, {}};
     std::unique_ptr<AdapterPinPort> port;

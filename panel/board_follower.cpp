@@ -6,9 +6,7 @@
 namespace mirelkan {
 
 BoardFollower::BoardFollower(Radio& radio, AdapterWatch& watch)
-    : radio_(radio),
-      watch_(watch),
-      notifier_(watch_.FileDescriptor(), QSocketNotifier::Read) {
+    : radio_(radio), watch_(watch), notifier_(watch_.FileDescriptor(), QSocketNotifier::Read) {
     timer_.setSingleShot(true);
     timer_.setInterval(front::QuietBus);
     connect(&notifier_, &QSocketNotifier::activated, this, &BoardFollower::ReadChanges);

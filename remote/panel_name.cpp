@@ -30,7 +30,8 @@ PanelName::PanelName() : bus_(PrivateSessionBus()) {
     if (bus_ == nullptr) return;
     DBusError error;
     dbus_error_init(&error);
-    const int reply = dbus_bus_request_name(bus_, PanelBusName, DBUS_NAME_FLAG_DO_NOT_QUEUE, &error);
+    const int reply =
+        dbus_bus_request_name(bus_, PanelBusName, DBUS_NAME_FLAG_DO_NOT_QUEUE, &error);
     dbus_error_free(&error);
     // A bus that refuses the name altogether is as good as none: the panel still runs.
     claim_ = reply == DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER ? PanelClaim::Ours
@@ -71,8 +72,8 @@ void PanelName::PassOn() {
             if (dbus_connection_send(bus_, copy, &serial) && !dbus_message_get_no_reply(message))
                 awaited_[serial] = dbus_message_ref(message);
             dbus_message_unref(copy);
-        } else if (call != awaited_.end() && (type == DBUS_MESSAGE_TYPE_METHOD_RETURN ||
-                                               type == DBUS_MESSAGE_TYPE_ERROR)) {
+        } else if (call != awaited_.end() &&
+                   (type == DBUS_MESSAGE_TYPE_METHOD_RETURN || type == DBUS_MESSAGE_TYPE_ERROR)) {
             DBusMessage* copy = dbus_message_copy(message);
             dbus_message_set_reply_serial(copy, dbus_message_get_serial(call->second));
             dbus_message_set_destination(copy, dbus_message_get_sender(call->second));
