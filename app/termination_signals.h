@@ -10,8 +10,7 @@ namespace mirelkan {
 // SIGTERM and SIGINT, caught from construction on and passed to the event loop as Received, so
 // that a car PC shutting down closes the window (muting the tuner) rather than killing the
 // program. A signal held back until construction, or that comes before the event loop runs, is
-// delivered once it does. One at a time. Windows has no such signals: there Received is never
-// emitted.
+// delivered once it does. One at a time.
 class TerminationSignals final : public QObject {
     Q_OBJECT
 
@@ -25,14 +24,12 @@ signals:
     void Received();
 
 private:
-#ifndef _WIN32
     void Drain();
 
     int ends_[2] = {-1, -1};
     QSocketNotifier* notifier_ = nullptr;
     struct sigaction previousTerm_ {};
     struct sigaction previousInt_ {};
-#endif
 };
 
 }  // namespace mirelkan

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace mirelkan::front {
 
@@ -17,8 +18,9 @@ struct ControlName {
 // A keyboard key as a panel takes it: a digit or letter, or one of the named keys, with Ctrl or
 // without.
 struct KeyboardKey {
-    enum class Named { None, Left, Right, PageUp, PageDown };
-    char character = 0;  // '1' to '8', 'M', ...; 0 for a named key
+    // Function is a function key, numbered by its character: F3 is {'3', Function}.
+    enum class Named { None, Left, Right, PageUp, PageDown, Function };
+    char character = 0;  // '1' to '8', 'M', ...; 0 for the other named keys
     Named named = Named::None;
     bool control = false;
     bool operator==(const KeyboardKey&) const = default;
@@ -32,9 +34,14 @@ struct KeyBinding {
     std::span<const KeyboardKey> keys;
 };
 
-// Every binding: 1 to 8 the preset keys, Left and Right the 0,1 MHz steps, Page Down and Page Up
+// Every binding: 1 to 8 and F1 to F8 the preset keys (F1 to F8 as the console radio programs
+// take them), Left and Right the 0,1 MHz steps, Page Down and Page Up
 // or Ctrl+Left and Ctrl+Right the 1 MHz steps, M MUTE, S MEMORY, I the "i" key.
 std::span<const KeyBinding> KeyBindings();
+
+// What pressing the control does and the keys that press it, as its tooltip and a screen reader
+// say it: "1 MHz down: PgDown or Ctrl+Left"; empty for a control that no key presses.
+std::string KeyDescription(std::string_view control);
 
 // The control's name: "BitBtn5".
 std::string NameOf(ControlName control);

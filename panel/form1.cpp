@@ -9,12 +9,14 @@
 #include <QShortcut>
 #include <exception>
 
+#include "front/accessible_names.h"
 #include "front/display_window.h"
 #include "front/memory_time_out.h"
 #include "front/night_face.h"
 #include "front/plate_controls.h"
 #include "front/plate_fonts.h"
 #include "front/program_title.h"
+#include "panel/accessible_names.h"
 #include "panel/error_dialog.h"
 #include "panel/faceplate.h"
 #include "panel/key_caps.h"
@@ -129,6 +131,7 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, fron
     connect(&memoryDisarm_, &QTimer::timeout, this,
             [this] { Handle([this] { radio_.SetMemoryArmed(false); }); });
     radio_.AddObserver(*this);
+    FollowWithAccessibleNames(*this, radio_);
 }
 
 // Every control of the faceplate's table, in its order, bottom to top.
@@ -322,6 +325,7 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::ShowNotice(const QString& text) {
     notice_->setText(text);
+    notice_->setAccessibleName(QString::fromStdString(front::AccessibleNotice(text.toStdString())));
     notice_->show();
     notice_->raise();
     noticeTime_.start();

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QKeySequence>
 #include <QShortcut>
-#include <QStringList>
 
 #include "front/keyboard_keys.h"
 
@@ -23,6 +22,8 @@ QKeySequence SequenceOf(const front::KeyboardKey& key) {
             return QKeySequence(modifiers | Qt::Key_PageUp);
         case Named::PageDown:
             return QKeySequence(modifiers | Qt::Key_PageDown);
+        case Named::Function:
+            return QKeySequence(modifiers | static_cast<Qt::Key>(Qt::Key_F1 + key.character - '1'));
         case Named::None:
             break;
     }
@@ -34,15 +35,12 @@ QKeySequence SequenceOf(const front::KeyboardKey& key) {
 void BindKeys(QAbstractButton& key) {
     for (const front::KeyBinding& binding : front::KeyBindings()) {
         if (QString::fromStdString(front::NameOf(binding.control)) != key.objectName()) continue;
-        QStringList names;
         for (const front::KeyboardKey& bound : binding.keys) {
-            const QKeySequence sequence = SequenceOf(bound);
-            auto* shortcut = new QShortcut(sequence, key.window());
+            auto* shortcut = new QShortcut(SequenceOf(bound), key.window());
             shortcut->setAutoRepeat(key.autoRepeat());
             QObject::connect(shortcut, &QShortcut::activated, &key, &QAbstractButton::click);
-            names << sequence.toString(QKeySequence::NativeText);
         }
-        key.setToolTip(QStringLiteral("%1: %2").arg(binding.does, names.join(QObject::tr(" or "))));
+        key.setToolTip(QString::fromStdString(front::KeyDescription(key.objectName().toStdString())));
     }
 }
 

@@ -1,8 +1,6 @@
 #include "panel/name_faces.h"
 
-#ifndef _WIN32
 #include <fontconfig/fontconfig.h>
-#endif
 
 #include <QFontDatabase>
 #include <QHash>
@@ -16,7 +14,6 @@ namespace mirelkan {
 
 namespace {
 
-#ifndef _WIN32
 // The system's font set-up, read the first time a name needs it. The panel's own set-up stays the
 // empty one: the other texts never need the system's faces.
 FcConfig* SystemFonts() {
@@ -67,14 +64,11 @@ QStringList LoadedFamilies(const QString& file) {
             file, QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file)));
     return loaded.value(file);
 }
-#endif
 
 }  // namespace
 
 QFont NameFont(const QString& name, int pixelSize) {
     QFont font = ReadoutFont(pixelSize);
-#ifndef _WIN32
-    // Windows' own fonts stand behind every face there already.
     const QRawFont readout = QRawFont::fromFont(font);
     QList<uint> lacking;
     for (uint character : name.toUcs4())
@@ -83,7 +77,6 @@ QFont NameFont(const QString& name, int pixelSize) {
     const QString file = SystemFaceFile(lacking);
     if (file.isEmpty()) return font;
     font.setFamilies(QStringList(font.family()) + LoadedFamilies(file));
-#endif
     return font;
 }
 

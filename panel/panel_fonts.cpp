@@ -1,8 +1,6 @@
 #include "panel/panel_fonts.h"
 
-#ifndef _WIN32
 #include <fontconfig/fontconfig.h>
-#endif
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -33,12 +31,10 @@ void LoadPanelFonts() {
     qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
     // The panel draws only with its own faces, so the system's font set-up (dozens of rule files
     // and every installed face) is left unread: an empty configuration, made current before Qt
-    // first asks for one, costs nothing to start. Qt on Windows has no fontconfig set-up.
-#ifndef _WIN32
+    // first asks for one, costs nothing to start.
     FcConfig* empty = FcConfigCreate();
     FcConfigSetCurrent(empty);
     FcConfigDestroy(empty);
-#endif
     AddEmbeddedFont(QStringLiteral(":/fonts/OSP-DIN.ttf"));
     AddEmbeddedFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
     // Dialogs and tooltips, which would ask for the desktop's face, get the readout face at the

@@ -14,6 +14,7 @@
 #include "radio/preset_keys.h"
 #include "radio/radio_status.h"
 #include "radio/seek_step.h"
+#include "win32/accessible_controls.h"
 #include "win32/board_follower.h"
 #include "win32/console_output.h"
 #include "win32/control_ids.h"
@@ -173,6 +174,7 @@ TForm1::TForm1(Radio& radio, const Faceplate& faceplate, Showing showing, front:
         }
     }
     ShowWindow(GetDlgItem(window_, LabelId(8)), SW_HIDE);
+    AnswerScreenReaders(window_, radio_);
     Arrange(1);
     radio_.AddObserver(*this);
     // Watching from the window's making on; what came or went since the start's count is the
@@ -697,6 +699,7 @@ void TForm1::RadioChanged() {
                 InvalidateRect(GetDlgItem(window_, control.id), nullptr, FALSE);
     }
     KeepMemoryTimer();
+    AnnounceChanges(window_);
 }
 
 void TForm1::FollowNight(NightFace& night) {
@@ -741,6 +744,7 @@ void TForm1::ShowNotice(const std::wstring& text) {
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(notice, nullptr, FALSE);
     SetTimer(window_, NoticeTimer, Milliseconds(times_.notice), nullptr);
+    AnnounceChanges(window_);
 }
 
 void TForm1::EndNotice() {

@@ -12,6 +12,9 @@ std::optional<front::KeyboardKey> KeyOf(UINT virtualKey, bool control) {
     // Digits and letters are their own virtual key codes.
     if ((virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z'))
         return front::KeyboardKey{static_cast<char>(virtualKey), Named::None, control};
+    if (virtualKey >= VK_F1 && virtualKey <= VK_F8)
+        return front::KeyboardKey{static_cast<char>('1' + virtualKey - VK_F1), Named::Function,
+                                  control};
     switch (virtualKey) {
         case VK_LEFT:
             return front::KeyboardKey{0, Named::Left, control};

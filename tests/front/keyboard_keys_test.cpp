@@ -16,6 +16,11 @@ TEST(KeyboardKeys, EachKeyPressesTheControlItIsBoundTo) {
         {{'1'}, ControlName{Kind::BitBtn, 1}},
         {{'2'}, ControlName{Kind::BitBtn, 6}},
         {{'8'}, ControlName{Kind::BitBtn, 12}},
+        {{'1', Named::Function}, ControlName{Kind::BitBtn, 1}},
+        {{'3', Named::Function}, ControlName{Kind::BitBtn, 7}},
+        {{'8', Named::Function}, ControlName{Kind::BitBtn, 12}},
+        {{'9', Named::Function}, std::nullopt},
+        {{'3', Named::Function, true}, std::nullopt},
         {{0, Named::Left}, ControlName{Kind::BitBtn, 2}},
         {{0, Named::Left, true}, ControlName{Kind::BitBtn, 5}},
         {{0, Named::PageUp}, ControlName{Kind::BitBtn, 4}},
@@ -43,7 +48,20 @@ TEST(KeyboardKeys, EveryControlOnceAndNoKeyTwice) {
         }
     }
     EXPECT_EQ(controls.size(), 15u);
-    EXPECT_EQ(keys, 17);
+    EXPECT_EQ(keys, 25);
+}
+
+// What a tooltip and a screen reader say of a key: what it does, then its keyboard keys.
+TEST(KeyboardKeys, DescriptionsSayWhatAKeyDoesAndNameItsKeys) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"BitBtn5", "1 MHz down: PgDown or Ctrl+Left"},
+        {"BitBtn3", "0,1 MHz up: Right"},
+        {"BitBtn7", "Tune to preset 3, or store the station there after MEMORY: 3 or F3"},
+        {"SpeedButton2", "Sound off, or on again: M"},
+        {"Label2", ""},
+    };
+    for (const auto& [control, description] : cases)
+        EXPECT_EQ(KeyDescription(control), description) << control;
 }
 
 }  // namespace

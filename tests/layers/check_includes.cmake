@@ -1,6 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails when a source file includes a header from a layer above its own: each layer may use
-# only the layers listed after it here.
+# Fails when a source file under SOURCE_DIR includes a header from a layer above its own: each
+# layer may use only the layers listed after it here.
 set(layers app remote panel win32 front radio link memory tuner)
 set(below_app remote panel front radio link memory tuner)
 set(below_remote front radio link memory tuner)
@@ -12,13 +12,17 @@ set(below_link tuner)
 set(below_memory)
 set(below_tuner)
 
+# Every form the compiler reads, the root being on the include path: "..." or <...>, with blanks
+# before and after the #.
+set(include_line "^[ \t]*#[ \t]*include[ \t]*[\"<]([a-z0-9_]+)/")
+
 set(faults)
 foreach(layer IN LISTS layers)
     file(GLOB sources "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
     foreach(source IN LISTS sources)
-        file(STRINGS "${source}" includes REGEX "^#include \"[a-z0-9_]+/")
+        file(STRINGS "${source}" includes REGEX "${include_line}")
         foreach(line IN LISTS includes)
-            string(REGEX REPLACE "^#include \"([a-z0-9_]+)/.*" "\\1" used "${line}")
+            string(REGEX REPLACE "${include_line}.*" "\\1" used "${line}")
             if(used STREQUAL layer OR NOT used IN_LIST layers)
                 continue()
             endif()

@@ -214,13 +214,20 @@ TEST_F(KeyboardKeys, TuningKeysStepTheFrequency) {
     }
 }
 
-TEST_F(KeyboardKeys, DigitsPressThePresetKeysAndLettersTheLatchingKeys) {
+TEST_F(KeyboardKeys, DigitsAndFunctionKeysPressThePresetKeysAndLettersTheLatchingKeys) {
     memory.SaveSlot(3, "98200000");
     memory.SaveSlot(0, "100000000");
     QTest::keyClick(form.get(), Qt::Key_3);
     EXPECT_EQ(Text("Label2"), "FM 87.5");
     QTest::keyClick(form.get(), Qt::Key_8);
     EXPECT_EQ(Text("Label4"), "100000000");
+    // F1 to F8 are the preset keys too, for storing as for tuning.
+    QTest::keyClick(form.get(), Qt::Key_F3);
+    EXPECT_EQ(Text("Label2"), "FM 87.5");
+    QTest::keyClick(form.get(), Qt::Key_S);
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    EXPECT_EQ(memory.LoadSlot(5), "98200000");
+    EXPECT_FALSE(Key("SpeedButton1").isChecked());
 
     QTest::keyClick(form.get(), Qt::Key_M);
     EXPECT_TRUE(Key("SpeedButton2").isChecked());
@@ -268,8 +275,8 @@ TEST_F(PanelKeys, TooltipsSayWhatEachKeyDoesAndNameItsKeyboardKeys) {
         {"BitBtn4", "1 MHz up: PgUp or Ctrl+Right"},
         {"BitBtn2", "0,1 MHz down: Left"},
         {"BitBtn3", "0,1 MHz up: Right"},
-        {"BitBtn1", "Tune to preset 1, or store the station there after MEMORY: 1"},
-        {"BitBtn12", "Tune to preset 8, or store the station there after MEMORY: 8"},
+        {"BitBtn1", "Tune to preset 1, or store the station there after MEMORY: 1 or F1"},
+        {"BitBtn12", "Tune to preset 8, or store the station there after MEMORY: 8 or F8"},
         {"SpeedButton2", "Sound off, or on again: M"},
         {"SpeedButton1", "Store the station in the next preset key pressed: S"},
     };

@@ -168,21 +168,34 @@ TEST_F(PanelTest, MemoryThenAPresetStoresWithoutSendingAndThePresetRecallsIt) {
     EXPECT_FALSE(program.Checked(SpeedButtonId(1)));
     EXPECT_EQ(Words().size(), 2u);
 
+    // F5 after S stores into key "5", as 5 does; F3 recalls key "3".
+    program.Click(BitBtnId(4));
+    program.PressKey('S');
+    program.PressKey(VK_F5);
+    ASSERT_TRUE(WaitFor([] { return Slot(5) == "117700000"; }));
+    program.Settle();
+    EXPECT_FALSE(program.Checked(SpeedButtonId(1)));
+    program.PressKey(VK_F3);
+    EXPECT_TRUE(WaitFor([&] { return program.Text(LabelId(2)) == L"FM 106.0"; }));
+    EXPECT_TRUE(WaitFor([&] { return program.Text(LabelId(7)) == L"P3"; }));
+    program.Settle();
+    EXPECT_EQ(Words().size(), 4u);
+
     // Recall: key "8" tunes to slot 0, sends it and remembers it.
     program.Click(BitBtnId(12));
     EXPECT_EQ(program.Text(LabelId(2)), L"FM 105.0");
     EXPECT_EQ(program.Text(LabelId(7)), L"P8");
-    ASSERT_EQ(Words().size(), 3u);
+    ASSERT_EQ(Words().size(), 5u);
     EXPECT_THAT(Words().back(), Word(InitialDivider, '1'));
     EXPECT_EQ(Slot(10), "115700000");
 
     // A preset never stored: the box says so, nothing is sent, the raw readout is emptied.
-    program.PostClick(BitBtnId(9));
+    program.PostClick(BitBtnId(10));
     EXPECT_EQ(program.BoxText(), L"'' is not a valid integer value.");
     program.DismissBox();
     EXPECT_EQ(program.Text(LabelId(4)), L"");
     EXPECT_EQ(program.Text(LabelId(2)), L"FM 105.0");
-    EXPECT_EQ(Words().size(), 3u);
+    EXPECT_EQ(Words().size(), 5u);
 }
 
 TEST_F(PanelTest, MuteSendsTheMutedWordTwiceAndTheSoundComingOnOnce) {
