@@ -56,7 +56,10 @@ int RunFrontPanel(const CommandLine& commandLine, int argc, char** argv, Started
         LoadPanelFonts();
         NightFace night(radio.Memory(), LocalMinuteOfDay);
         std::optional<BoardFollower> follower;
-        if (started->watch != nullptr) follower.emplace(radio, *started->watch);
+        if (started->watch != nullptr) {
+            follower.emplace(radio, *started->watch);
+            follower->FollowChangesSinceTheCount();
+        }
         std::optional<ResumeWatch> resume;
         if (follower) resume.emplace([&follower] { follower->Resumed(); });
         // Whether this is the one panel was decided before the program counted the adapters and

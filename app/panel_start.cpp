@@ -19,8 +19,10 @@ namespace mirelkan {
 
 namespace {
 
-// The board watched from before the count, so that no arrival falls between it and the window's
-// following it; without udev the panel runs as before, its count that of the start.
+// The board watched from just after the start-up word (made before it, the watch would delay the
+// word by a few milliseconds on a cold start); the window counts again once it follows the watch,
+// so that nothing that came or went since the start's count is missed. Without udev the panel
+// runs as before, its count that of the start.
 std::unique_ptr<AdapterWatch> WatchedBoard(const CommandLine& commandLine) {
     try {
         return std::make_unique<AdapterWatch>(commandLine.device);
@@ -39,8 +41,7 @@ int StartPanel(const CommandLine& commandLine, int argc, char** argv) {
     PanelName name;
     if (name.Claim() == PanelClaim::Running)
         return RaiseRunningPanel() ? EXIT_SUCCESS : EXIT_FAILURE;
-    const std::unique_ptr<AdapterWatch> watch = WatchedBoard(commandLine);
-    StartedPanel started{name, watch.get(), nullptr, {}, {}};
+    StartedPanel started{name, nullptr, nullptr, {}, {}};
     std::unique_ptr<AdapterPinPort> port;
     std::unique_ptr<StationMemory> memory;
     std::optional<Radio> radio;
@@ -59,6 +60,8 @@ int StartPanel(const CommandLine& commandLine, int argc, char** argv) {
             started.startError = std::current_exception();
         }
     }
+    const std::unique_ptr<AdapterWatch> watch = WatchedBoard(commandLine);
+    started.watch = watch.get();
     const int status = RunPanelPart(commandLine, argc, argv, &started);
     if (radio) MuteBeforeEndingWithoutWindow(*radio);
     return status;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "radio/radio.h"
+
 namespace mirelkan {
 
 BoardFollower::BoardFollower(Radio& radio, AdapterWatch& watch)
@@ -11,6 +13,13 @@ BoardFollower::BoardFollower(Radio& radio, AdapterWatch& watch)
     timer_.setInterval(front::QuietBus);
     connect(&notifier_, &QSocketNotifier::activated, this, &BoardFollower::ReadChanges);
     connect(&timer_, &QTimer::timeout, this, &BoardFollower::Settled);
+}
+
+void BoardFollower::FollowChangesSinceTheCount() {
+    const std::uint32_t adapters = radio_.CountAdaptersNow();
+    if (adapters == radio_.AdapterCount()) return;
+    settling_.Changed(adapters > radio_.AdapterCount());
+    timer_.start();
 }
 
 void BoardFollower::Resumed() {

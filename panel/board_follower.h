@@ -17,8 +17,12 @@ class Radio;
 // brings the board back several times within a fraction of a second: it gets one word.
 class BoardFollower final : public QObject {
 public:
-    // Follows the changes that the watch, made before the adapters were counted, has seen.
+    // Follows the changes that the watch has seen since it was made.
     BoardFollower(Radio& radio, AdapterWatch& watch);
+
+    // The watch was made after the radio counted the adapters: counts them again, and follows
+    // the board as on a change, once the bus is quiet, when the count is not the radio's.
+    void FollowChangesSinceTheCount();
 
     // The system has resumed: the board may have lost power without leaving the bus, and may
     // still be coming back; it gets the current word once the bus has been quiet.

@@ -118,6 +118,20 @@ TEST_F(SoundFirst, TermWhileTheWindowsPartLoadsEndsWithTheMutedWord) {
     EXPECT_EQ(memory.LoadSlot(10), "98200000");
 }
 
+// The board comes while the window's part loads, after the start found none: the window follows
+// it as soon as it runs, and the board gets its word once.
+TEST_F(SoundFirst, ABoardPluggedInWhileTheWindowsPartLoadsGetsItsWord) {
+    bus.Unplug(chip);
+    ChildProgram program(ProgramPath(), HeldAtThePart(Start()));
+    ASSERT_TRUE(ReachesThePart(program));
+    bus.Replug(chip);
+    Release();
+    ASSERT_TRUE(WaitFor([&] { return WordsLatched(chip, 1); }));
+    program.Signal(SIGTERM);
+    ASSERT_TRUE(WaitFor([&] { return !program.Running(); }));
+    EXPECT_EQ(Words(chip), (std::vector<Word>{{1964, '1'}, {1964, '0'}}));
+}
+
 // No display to be found once the word has gone out: the program says so as ever, and mutes
 // the tuner before it ends, which would otherwise play on with nothing to stop it.
 TEST_F(SoundFirst, WithoutADisplayTheTunerIsMutedBeforeTheEnd) {
