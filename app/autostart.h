@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "front/command_line.h"
+#include "command/command_line.h"
 
 namespace mirelkan {
 

@@ -5,8 +5,8 @@
 
 #include "app/panel_part.h"
 #include "app/panel_start.h"
-#include "front/command_line.h"
-#include "front/command_run.h"
+#include "command/command_line.h"
+#include "command/command_run.h"
 #include "link/adapter_pin_port.h"
 #include "remote/session_bus_transport.h"
 

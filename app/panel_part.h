@@ -1,6 +1,6 @@
 #pragma once
 
-#include "front/command_line.h"
+#include "command/command_line.h"
 
 namespace mirelkan {
 

@@ -5,8 +5,9 @@
 
 namespace mirelkan::front {
 
-// What an error box says for an error's message, in UTF-8: a full stop is added unless the
-// message already ends in "." or in a character that sorts before it, such as a closing quote.
+// What an error box says for an error's message, in UTF-8, and so what a failed command prints
+// or answers on the bus: a full stop is added unless the message already ends in "." or in a
+// character that sorts before it, such as a closing quote.
 std::string ErrorText(std::string_view message);
 
 // A text as a box shows it, in UTF-16. One too long or of too many lines, such as a message that

@@ -18,7 +18,7 @@ std::vector<std::uint8_t> PinStatesFor(const ControlWord& word) {
 std::uint32_t CountDevices(PinPort& port) { return port.Count(); }
 
 Delivery TransmitWord(PinPort& port, const ControlWord& word) {
-    if (!port.Open()) return Delivery::NoAdapter;
+    if (!port.Open()) return port.AccessDenied() ? Delivery::NoAccess : Delivery::NoAdapter;
     const auto writeAll = [&] {
         if (!port.SetBitMode(AllPinsOutput, AsyncBitBangMode) || !port.Reset() ||
             !port.PurgeTransmit())

@@ -30,6 +30,7 @@ std::uint32_t CountDevices(PinPort& port);
 enum class Delivery {
     Delivered,  // every pin state was written
     NoAdapter,  // no adapter could be opened: nothing was written
+    NoAccess,   // the adapter is there but this user may not open it: nothing was written
     CutOff,     // the adapter failed once open, as when pulled out: the word is incomplete
 };
 

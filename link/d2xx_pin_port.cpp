@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <array>
+
 namespace mirelkan {
 
 namespace {
@@ -21,6 +23,43 @@ using ResetDeviceFunction = FtStatus(WINAPI*)(FtHandle);
 using PurgeFunction = FtStatus(WINAPI*)(FtHandle, ULONG);
 using WriteFunction = FtStatus(WINAPI*)(FtHandle, LPVOID, DWORD, LPDWORD);
 using CloseFunction = FtStatus(WINAPI*)(FtHandle);
+
+// The driver's statuses by their documented names, FT_OK being 0.
+constexpr std::array<const char*, 20> StatusNames = {
+    "FT_OK",
+    "FT_INVALID_HANDLE",
+    "FT_DEVICE_NOT_FOUND",
+    "FT_DEVICE_NOT_OPENED",
+    "FT_IO_ERROR",
+    "FT_INSUFFICIENT_RESOURCES",
+    "FT_INVALID_PARAMETER",
+    "FT_INVALID_BAUD_RATE",
+    "FT_DEVICE_NOT_OPENED_FOR_ERASE",
+    "FT_DEVICE_NOT_OPENED_FOR_WRITE",
+    "FT_FAILED_TO_WRITE_DEVICE",
+    "FT_EEPROM_READ_FAILED",
+    "FT_EEPROM_WRITE_FAILED",
+    "FT_EEPROM_ERASE_FAILED",
+    "FT_EEPROM_NOT_PRESENT",
+    "FT_EEPROM_NOT_PROGRAMMED",
+    "FT_INVALID_ARGS",
+    "FT_NOT_SUPPORTED",
+    "FT_OTHER_ERROR",
+    "FT_DEVICE_LIST_NOT_READY",
+};
+
+// "FT_Open: FT_DEVICE_NOT_OPENED (3)".
+std::string StatusReason(const char* function, FtStatus status) {
+    std::string reason = std::string(function) + ": ";
+    if (status < StatusNames.size())
+        reason += StatusNames[status];
+    else
+        reason += "status";
+    return reason + " (" + std::to_string(status) + ")";
+}
+
+// Without the library there is no adapter; the reason says why.
+constexpr const char* NoLibraryReason = "FTD2XX.DLL could not be loaded";
 
 template <typename Function>
 bool Bind(HMODULE module, const char* name, Function& function) {
@@ -60,33 +99,52 @@ D2xxPinPort::D2xxPinPort() {
 
 D2xxPinPort::~D2xxPinPort() = default;
 
+bool D2xxPinPort::Succeeded(const char* function, unsigned long status) {
+    if (status != FtOk) failureReason_ = StatusReason(function, status);
+    return status == FtOk;
+}
+
 std::uint32_t D2xxPinPort::Count() {
-    if (!library_) return 0;
+    failureReason_.clear();
+    if (!library_) {
+        failureReason_ = NoLibraryReason;
+        return 0;
+    }
     DWORD count = 0;
-    library_->listDevices(&count, nullptr, ListNumberOnly);
+    // The count is used whether or not the call succeeded; a failure leaves its reason.
+    Succeeded("FT_ListDevices", library_->listDevices(&count, nullptr, ListNumberOnly));
     return count;
 }
 
 bool D2xxPinPort::Open() {
-    if (!library_) return false;
+    failureReason_.clear();
+    if (!library_) {
+        failureReason_ = NoLibraryReason;
+        return false;
+    }
     FtHandle handle = nullptr;
-    if (library_->open(FirstDevice, &handle) != FtOk) return false;
+    if (!Succeeded("FT_Open", library_->open(FirstDevice, &handle))) return false;
     device_ = handle;
     return true;
 }
 
 bool D2xxPinPort::SetBitMode(std::uint8_t mask, std::uint8_t mode) {
-    return library_->setBitMode(device_, mask, mode) == FtOk;
+    return Succeeded("FT_SetBitMode", library_->setBitMode(device_, mask, mode));
 }
 
-bool D2xxPinPort::Reset() { return library_->resetDevice(device_) == FtOk; }
+bool D2xxPinPort::Reset() { return Succeeded("FT_ResetDevice", library_->resetDevice(device_)); }
 
-bool D2xxPinPort::PurgeTransmit() { return library_->purge(device_, PurgeTx) == FtOk; }
+bool D2xxPinPort::PurgeTransmit() {
+    return Succeeded("FT_Purge", library_->purge(device_, PurgeTx));
+}
 
 // A write the driver calls done but that moved no byte did not set the pins either.
 bool D2xxPinPort::Write(std::uint8_t pins) {
     DWORD written = 0;
-    return library_->write(device_, &pins, 1, &written) == FtOk && written == 1;
+    if (!Succeeded("FT_Write", library_->write(device_, &pins, 1, &written))) return false;
+    if (written == 1) return true;
+    failureReason_ = "FT_Write: no byte written";
+    return false;
 }
 
 void D2xxPinPort::Close() {

@@ -23,11 +23,16 @@ public:
     bool PurgeTransmit() override;
     bool Write(std::uint8_t pins) override;
     void Close() override;
+    std::string FailureReason() const override { return failureReason_; }
 
 private:
+    // Keeps the driver's status as the reason when it is not FT_OK.
+    bool Succeeded(const char* function, unsigned long status);
+
     struct Library;
     std::unique_ptr<Library> library_;
     void* device_ = nullptr;
+    std::string failureReason_;
 };
 
 }  // namespace mirelkan

@@ -33,6 +33,8 @@ public:
     void Close() override;
     void BeginSession() override;
     void EndSession() override;
+    std::string FailureReason() const override { return failureReason_; }
+    bool AccessDenied() override;
 
 private:
     struct ContextDeleter {
@@ -41,12 +43,15 @@ private:
     using Context = std::unique_ptr<ftdi_context, ContextDeleter>;
     // The session's context, or else a fresh one kept in fresh for one call.
     ftdi_context* ContextFor(Context& fresh) const;
+    // Keeps libftdi's reason when the call's result says it failed.
+    bool Succeeded(bool succeeded);
 
     std::optional<DeviceDescription> device_;
     Context session_;
     // The context of the adapter open now, and the one made for this transmission alone.
     ftdi_context* open_ = nullptr;
     Context openAlone_;
+    std::string failureReason_;
 };
 
 }  // namespace mirelkan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace mirelkan {
 
@@ -23,6 +24,14 @@ public:
     // Sets all eight pins at once, bit 0 driving D0.
     virtual bool Write(std::uint8_t pins) = 0;
     virtual void Close() = 0;
+
+    // Why the last count, open or call that failed did, in the adapter library's own words;
+    // empty when it gave none. Each count and each open starts afresh.
+    virtual std::string FailureReason() const { return {}; }
+    // Whether the adapter to drive is on the bus but this user may not open it, as when no udev
+    // rule gives the seat its device node: asked of the bus now, without opening the adapter for
+    // a transmission. A denial leaves its reason in FailureReason. Ports that cannot tell say no.
+    virtual bool AccessDenied() { return false; }
 
     // From Begin to End the port may keep what it sets up to reach the bus (a USB library
     // context) for every count and transmission in between, instead of setting it up for each:

@@ -273,6 +273,8 @@ void TForm1::RadioChanged() {
         if (text) label.setText(QString::fromStdString(*text));
     };
     EndNotice();
+    if (const std::string notice = boardNotice_.After(radio_); !notice.empty())
+        ShowNotice(QString::fromStdString(notice));
     show(*label2_, radio_.FrequencyDisplay());
     Ink();
     ShowStationName();
@@ -358,7 +360,10 @@ void TForm1::StopMemoryTimeOut() { memoryDisarm_.stop(); }
 void TForm1::Notice(const std::string& text) { ShowNotice(QString::fromStdString(text)); }
 
 void TForm1::BitBtn13Click() {
-    Handle([this] { ShowInformationBox(*this, radio_.CountAdaptersNow(), setting_); });
+    Handle([this] {
+        ShowInformationBox(*this, radio_.CountAdaptersNow(), setting_,
+                           front::BoardFailureText(radio_));
+    });
 }
 
 }  // namespace mirelkan

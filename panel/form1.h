@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "front/board_notice.h"
 #include "front/face_inks.h"
 #include "front/key_handlers.h"
 #include "front/panel_times.h"
@@ -86,6 +87,7 @@ private:
     // Over the whole display window: a notice, while there is one ("Label8").
     QLabel* notice_;
     QTimer noticeTime_;
+    front::BoardNotice boardNotice_;
     QTimer memoryDisarm_;
     NightFace* night_ = nullptr;
     QTimer nightCheck_;

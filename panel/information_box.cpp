@@ -67,14 +67,16 @@ QString Outside(const std::string& text) {
 
 }  // namespace
 
-QString InformationText(std::uint32_t adaptersAttachedNow, const ProgramSetting& setting) {
+QString InformationText(std::uint32_t adaptersAttachedNow, const ProgramSetting& setting,
+                        const std::string& boardFailure) {
     return QString::fromStdString(front::InformationText(
         adaptersAttachedNow, Outside(setting.adapter).toStdString(),
         Outside(setting.stationMemory).toStdString(),
         "Mirelkan is free software under the GNU GPL, version 3 or later, with no warranty. The "
         "faces embedded in the program are OSP-DIN (Debian's fonts-opendin) and Liberation Sans "
         "(fonts-liberation2), both under the SIL Open Font License 1.1. The licences are in the "
-        "details."));
+        "details.",
+        boardFailure));
 }
 
 QString Licences() {
@@ -88,9 +90,10 @@ QString Licences() {
 }
 
 void ShowInformationBox(QWidget& parent, std::uint32_t adaptersAttachedNow,
-                        const ProgramSetting& setting) {
+                        const ProgramSetting& setting, const std::string& boardFailure) {
     QMessageBox box(QMessageBox::Information, ProgramTitle,
-                    InformationText(adaptersAttachedNow, setting), QMessageBox::Ok, &parent);
+                    InformationText(adaptersAttachedNow, setting, boardFailure), QMessageBox::Ok,
+                    &parent);
     box.setObjectName("InformationBox");
     box.setTextFormat(Qt::PlainText);
     box.setDetailedText(Licences());

@@ -19,10 +19,12 @@ struct ProgramSetting {
     std::string stationMemory;
 };
 
-// The box's text: the program's version, the FTDI adapters attached now, the adapter driven, the
-// station memory, the program's licence and the faces embedded in it. Texts from outside (the
-// description, the folder) are kept short, as the error dialog keeps them.
-QString InformationText(std::uint32_t adaptersAttachedNow, const ProgramSetting& setting);
+// The box's text: the program's version, the FTDI adapters attached now, the adapter driven, what
+// failed on the board (front::BoardFailureText), the station memory, the program's licence and the
+// faces embedded in it. Texts from outside (the description, the folder) are kept short, as the
+// error dialog keeps them.
+QString InformationText(std::uint32_t adaptersAttachedNow, const ProgramSetting& setting,
+                        const std::string& boardFailure = {});
 
 // The program's licence notice, then the licence texts of the embedded faces, as installed
 // beside the program's documentation.
@@ -32,6 +34,6 @@ QString Licences();
 // licences as its details. It stays wholly on the screen with its details open, and over a panel
 // that fills the screen its text is large enough to read at arm's length.
 void ShowInformationBox(QWidget& parent, std::uint32_t adaptersAttachedNow,
-                        const ProgramSetting& setting);
+                        const ProgramSetting& setting, const std::string& boardFailure);
 
 }  // namespace mirelkan

@@ -42,7 +42,7 @@ void Radio::Start() {
     Command([this] {
         // One set-up of the USB library for the count and the word.
         const PortSession session(port_);
-        adapterCount_ = CountDevices(port_);
+        Counted(CountDevices(port_));
         tuner_.SetSoundBit(SoundOn);
         tuner_.RecallLastFrequency();
     });
@@ -141,7 +141,7 @@ void Radio::ReadNames() {
 void Radio::FollowBoard(bool sendWord) {
     Command([this, sendWord] {
         const PortSession session(port_);
-        adapterCount_ = CountDevices(port_);
+        Counted(CountDevices(port_));
         if (sendWord && adapterCount_ > 0) tuner_.SendAgain();
     });
 }
@@ -158,7 +158,17 @@ void Radio::DeliverHeld() {
 }
 
 bool Radio::BoardMissing() const {
-    return adapterCount_ == 0 || LastDelivery() == Delivery::NoAdapter;
+    return adapterCount_ == 0 || LastDelivery() == Delivery::NoAdapter || BoardDenied();
+}
+
+std::string Radio::FailureReason() const {
+    if (LastDelivery() && *LastDelivery() != Delivery::Delivered) return tuner_.LastFailureReason();
+    return adapterCount_ == 0 ? countFailureReason_ : std::string();
+}
+
+void Radio::Counted(std::uint32_t adapters) {
+    adapterCount_ = adapters;
+    countFailureReason_ = port_.FailureReason();
 }
 
 std::optional<Frequency> Radio::PresetFrequency(int key) const {

@@ -105,9 +105,14 @@ public:
     std::uint32_t CountAdaptersNow();
     // How far the last word sent got; none before the first.
     std::optional<Delivery> LastDelivery() const { return tuner_.LastDelivery(); }
-    // No board to send to: none was counted, or the last word found none to open. Keys still
-    // tune and remember meanwhile.
+    // No board to send to: none was counted, or the last word found none it could open. Keys
+    // still tune and remember meanwhile.
     bool BoardMissing() const;
+    // The board is there, but the last word found it closed to this user.
+    bool BoardDenied() const { return LastDelivery() == Delivery::NoAccess; }
+    // The adapter library's reason why the last word did not get through, or else why the last
+    // count found nothing; empty when nothing failed or the library gave no reason.
+    std::string FailureReason() const;
     // The lowest key whose slot holds the current frequency, read after every retune and store.
     std::optional<int> LitPresetKey() const { return litPresetKey_; }
     // The readouts, empty until first shown.
@@ -130,6 +135,7 @@ private:
     std::optional<int> FindLitPresetKey() const;
     std::optional<Frequency> PresetFrequency(int key) const;
     void RecallNeighbour(int direction);
+    void Counted(std::uint32_t adapters);
 
     PinPort& port_;
     HeldStationMemory memory_;
@@ -139,6 +145,7 @@ private:
     bool memoryArmed_ = false;
     bool closed_ = false;
     std::uint32_t adapterCount_ = 0;
+    std::string countFailureReason_;
     std::optional<int> litPresetKey_;
     std::string litPresetName_;
 };

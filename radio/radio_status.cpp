@@ -10,7 +10,9 @@ RadioStatus StatusOf(const Radio& radio) {
             radio.Muted(),
             radio.AdapterCount(),
             radio.BoardMissing(),
-            radio.LitPresetName()};
+            radio.LitPresetName(),
+            radio.BoardDenied(),
+            radio.FailureReason()};
 }
 
 std::string StatusText(const RadioStatus& status) {
@@ -19,7 +21,12 @@ std::string StatusText(const RadioStatus& status) {
     text += "\nfrequency: " + RawText(status.frequency);
     if (status.muted) text += *status.muted ? "\nsound: muted" : "\nsound: on";
     text += "\nadapters: " + std::to_string(status.adapters) + "\n";
-    return status.boardMissing ? text + "board: missing\n" : text;
+    if (status.boardDenied)
+        text += "board: present, no access (is the udev rule installed?)\n";
+    else if (status.boardMissing)
+        text += "board: missing\n";
+    if (!status.failureReason.empty()) text += "reason: " + status.failureReason + "\n";
+    return text;
 }
 
 }  // namespace mirelkan

@@ -21,6 +21,10 @@ struct RadioStatus {
     bool boardMissing = false;
     // The name of the preset key that holds the station; empty when there is none.
     std::string name{};
+    // The board is on the bus, but this user may not open it.
+    bool boardDenied = false;
+    // Why the last word or count failed, in the adapter library's words; empty when none did.
+    std::string failureReason{};
 
     bool operator==(const RadioStatus&) const = default;
 };
@@ -29,8 +33,10 @@ struct RadioStatus {
 RadioStatus StatusOf(const Radio& radio);
 
 // One line each: "display: FM 87.5", "name: Radio Paradise" when the station has a name,
-// "frequency: 98200000", "sound: on" or "sound: muted" (none when unknown), "adapters: 1", and
-// "board: missing" while it is.
+// "frequency: 98200000", "sound: on" or "sound: muted" (none when unknown), "adapters: 1",
+// "board: missing" while it is, or "board: present, no access (is the udev rule installed?)"
+// while it is closed to this user, and "reason: " with the library's words when a word or a count
+// failed.
 std::string StatusText(const RadioStatus& status);
 
 }  // namespace mirelkan

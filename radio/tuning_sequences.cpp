@@ -1,5 +1,6 @@
 #include "radio/tuning_sequences.h"
 
+#include "link/pin_port.h"
 #include "memory/station_memory.h"
 #include "radio/readouts.h"
 #include "tuner/control_word.h"
@@ -34,7 +35,7 @@ void TuningSequences::Retune() {
         return;
     }
     deliveryPending_ = false;
-    lastDelivery_ = ShowAndSend(frequency_, soundBit_, readouts_, port_);
+    Delivered(ShowAndSend(frequency_, soundBit_, readouts_, port_));
     memory_.SaveSlot(LastFrequencySlot, RawText(frequency_));
 }
 
@@ -42,13 +43,18 @@ void TuningSequences::DeliverHeld() {
     if (!deliveryPending_) return;
     deliveryPending_ = false;
     const ControlWord word = BuildControlWord(frequency_, soundBit_);
-    lastDelivery_ = TransmitWord(port_, word);
-    if (soundBit_ == SoundOff) lastDelivery_ = TransmitWord(port_, word);
+    Delivered(TransmitWord(port_, word));
+    if (soundBit_ == SoundOff) Delivered(TransmitWord(port_, word));
     memory_.SaveSlot(LastFrequencySlot, RawText(frequency_));
 }
 
 void TuningSequences::SendAgain() {
-    lastDelivery_ = TransmitWord(port_, BuildControlWord(frequency_, soundBit_));
+    Delivered(TransmitWord(port_, BuildControlWord(frequency_, soundBit_)));
+}
+
+void TuningSequences::Delivered(Delivery delivery) {
+    lastDelivery_ = delivery;
+    lastFailureReason_ = delivery == Delivery::Delivered ? std::string() : port_.FailureReason();
 }
 
 void TuningSequences::RecallSlot(int slot) { TuneToText(memory_.LoadSlot(slot)); }

@@ -34,6 +34,8 @@ public:
     SoundBit CurrentSoundBit() const { return soundBit_; }
     // How far the last word sent got; none before the first.
     std::optional<Delivery> LastDelivery() const { return lastDelivery_; }
+    // The adapter library's reason when the last word sent did not get through; empty otherwise.
+    const std::string& LastFailureReason() const { return lastFailureReason_; }
 
     // Moves the frequency by hertz, wrapping around at the ends of 32 bits. Sends nothing.
     void StepBy(std::int32_t hertz);
@@ -71,6 +73,8 @@ public:
 
 private:
     void TuneToText(const std::string& text);
+    // Keeps how far the word got, and why not further.
+    void Delivered(Delivery delivery);
 
     PinPort& port_;
     const StationMemory& memory_;
@@ -78,6 +82,7 @@ private:
     Frequency frequency_ = InitialFrequency;
     SoundBit soundBit_ = SoundOn;
     std::optional<Delivery> lastDelivery_;
+    std::string lastFailureReason_;
     bool deliveryHeld_ = false;
     bool deliveryPending_ = false;
     bool newlyHeld_ = false;

@@ -3,7 +3,7 @@
 #include <QDBusMessage>
 #include <exception>
 
-#include "front/command_failure.h"
+#include "front/error_text.h"
 #include "remote/bus_names.h"
 
 namespace mirelkan {
@@ -14,7 +14,7 @@ std::optional<QString> RadioCallFailure(const std::function<void()>& steps) {
     } catch (const RadioFailure& failure) {
         return failure.text;
     } catch (const std::exception& error) {
-        return QString::fromStdString(FailureText(error.what()));
+        return QString::fromStdString(front::ErrorText(error.what()));
     } catch (...) {
         return QString();
     }

@@ -2,6 +2,7 @@
 
 #include <dbus/dbus.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "remote/bus_names.h"
@@ -42,15 +43,13 @@ PanelName::PanelName() : bus_(PrivateSessionBus()) {
 
 PanelName::~PanelName() { Close(); }
 
-void PanelName::HandOver() {
-    if (bus_ == nullptr || handedOver_) return;
-    handedOver_ = true;
-    DBusError error;
-    dbus_error_init(&error);
-    // Waiting for the bus's answer reads every call it sent here before it.
-    dbus_bus_release_name(bus_, PanelBusName, &error);
-    dbus_error_free(&error);
-    PassOn();
+void PanelName::PassOnTo(const std::string& connection) {
+    if (bus_ == nullptr) return;
+    passedOnTo_ = connection;
+    // Its signals too, sent again from here while this holds the name: a client follows the
+    // panel's signals by the name's owner.
+    const std::string rule = "type='signal',sender='" + connection + "'";
+    dbus_bus_add_match(bus_, rule.c_str(), nullptr);
 }
 
 int PanelName::Descriptor() const {
@@ -59,18 +58,26 @@ int PanelName::Descriptor() const {
     return descriptor;
 }
 
-void PanelName::PassOn() {
-    if (bus_ == nullptr) return;
+bool PanelName::PassOn() {
+    if (bus_ == nullptr || passedOnTo_.empty()) return false;
+    bool called = false;
     dbus_connection_read_write(bus_, 0);
     while (DBusMessage* message = dbus_connection_pop_message(bus_)) {
         const int type = dbus_message_get_type(message);
         const auto call = awaited_.find(dbus_message_get_reply_serial(message));
         if (type == DBUS_MESSAGE_TYPE_METHOD_CALL) {
+            called = true;
             DBusMessage* copy = dbus_message_copy(message);
-            dbus_message_set_destination(copy, PanelBusName);
+            dbus_message_set_destination(copy, passedOnTo_.c_str());
             dbus_uint32_t serial = 0;
             if (dbus_connection_send(bus_, copy, &serial) && !dbus_message_get_no_reply(message))
                 awaited_[serial] = dbus_message_ref(message);
+            dbus_message_unref(copy);
+        } else if (type == DBUS_MESSAGE_TYPE_SIGNAL && !handedOver_ &&
+                   passedOnTo_ == dbus_message_get_sender(message)) {
+            DBusMessage* copy = dbus_message_copy(message);
+            dbus_message_set_destination(copy, nullptr);
+            dbus_connection_send(bus_, copy, nullptr);
             dbus_message_unref(copy);
         } else if (call != awaited_.end() &&
                    (type == DBUS_MESSAGE_TYPE_METHOD_RETURN || type == DBUS_MESSAGE_TYPE_ERROR)) {
@@ -85,10 +92,27 @@ void PanelName::PassOn() {
         dbus_message_unref(message);
     }
     dbus_connection_flush(bus_);
+    return called;
 }
 
-// Calls still awaiting an answer are answered by the bus, with an error, once this has gone.
+void PanelName::HandOver() {
+    if (bus_ == nullptr || handedOver_) return;
+    handedOver_ = true;
+    DBusError error;
+    dbus_error_init(&error);
+    dbus_bus_release_name(bus_, PanelBusName, &error);
+    dbus_error_free(&error);
+    // The calls read while waiting for the bus's answer came before the name was let go.
+    PassOn();
+}
+
+// The window's last answers, such as Quit's, come as the program ends: they are waited for a
+// moment. Calls still awaiting an answer then are answered by the bus, with an error.
 void PanelName::Close() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (bus_ != nullptr && !awaited_.empty() && std::chrono::steady_clock::now() < deadline &&
+           dbus_connection_read_write(bus_, 50))
+        PassOn();
     for (const auto& [serial, call] : awaited_) dbus_message_unref(call);
     awaited_.clear();
     if (bus_ == nullptr) return;

@@ -25,6 +25,11 @@ void RadioBusAdaptor::BoardAttached(const QDBusMessage&) {
     if (!ArgumentsRefused(*parent(), "")) parent()->BoardAttached();
 }
 
+void RadioBusAdaptor::BoardFailure(const QDBusMessage&) {
+    QString reason;
+    if (!ArgumentsRefused(*parent(), "")) parent()->BoardFailure(reason);
+}
+
 void RadioBusAdaptor::SetNight(const QDBusMessage&) { ArgumentsRefused(*parent(), "b"); }
 
 void RadioBusAdaptor::SetNightWindow(const QDBusMessage&) { ArgumentsRefused(*parent(), "ii"); }

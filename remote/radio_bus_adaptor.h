@@ -31,6 +31,7 @@ public slots:
     void SetMuted(const QDBusMessage&);
     void Status(const QDBusMessage&);
     void BoardAttached(const QDBusMessage&);
+    void BoardFailure(const QDBusMessage&);
     void SetNight(const QDBusMessage&);
     void SetNightWindow(const QDBusMessage&);
     void Night(const QDBusMessage&);

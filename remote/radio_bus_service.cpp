@@ -52,6 +52,13 @@ bool RadioBusService::BoardAttached() {
     return {};
 }
 
+bool RadioBusService::BoardFailure(QString&) {
+    delivery_.Reply(*this, [this] {
+        return QVariantList{radio_.BoardDenied(), QString::fromStdString(radio_.FailureReason())};
+    });
+    return {};
+}
+
 void RadioBusService::SetNight(bool on) {
     delivery_.Answer(*this, [this, on] { night_.SetOn(on); });
 }

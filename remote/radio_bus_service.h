@@ -31,6 +31,9 @@ public:
     QString Status(int& frequency, bool& muted, uint& adapters);
     // Whether the tuner board is there now; the radio goes on without it.
     bool BoardAttached();
+    // Answers (b denied, s reason): the board closed to this user, and why words or the count
+    // failed.
+    bool BoardFailure(QString& reason);
     void SetNight(bool on);
     // Refuses a window of no length, or a minute outside the day.
     void SetNightWindow(int from, int to);

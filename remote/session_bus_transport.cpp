@@ -160,6 +160,14 @@ CommandOutcome Status(DBusConnection* bus, const Answer& answer) {
     const std::optional<dbus_bool_t> attached =
         Single<dbus_bool_t>(Call(bus, m::BoardAttached), m::BoardAttached);
     status.boardMissing = attached && !*attached;
+    // A panel from before answers this with an error: it tells no reasons.
+    const Answer failure = Call(bus, m::BoardFailure);
+    if (failure.Signature() == m::BoardFailure.answers) {
+        DBusMessageIter iter;
+        dbus_message_iter_init(failure.reply.get(), &iter);
+        status.boardDenied = Next<dbus_bool_t>(iter) != 0;
+        status.failureReason = Next<const char*>(iter);
+    }
     // A panel from before names answers this with an error: it has none to tell.
     if (const std::optional<const char*> name =
             Single<const char*>(Call(bus, m::PresetName), m::PresetName))

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "front/command_transport.h"
+#include "command/command_transport.h"
 
 struct DBusConnection;
 

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QPointer>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include "remote/bus_names.h"
 
@@ -11,14 +13,32 @@ namespace mirelkan {
 
 namespace {
 
-// What comes to the name's first owner is passed on while the window runs.
+// How long no call must have come before the name is let go.
+constexpr int QuietMs = 100;
+
+// The calls for the panel are passed on while the window runs; once they have been quiet for a
+// moment and every answer has been given, the name goes to the window's connection.
 void PassOnWhileRunning(PanelName& claimed) {
     const int descriptor = claimed.Descriptor();
     if (descriptor < 0) return;
-    auto* waiting =
-        new QSocketNotifier(descriptor, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject* application = QCoreApplication::instance();
+    auto* waiting = new QSocketNotifier(descriptor, QSocketNotifier::Read, application);
+    auto* quiet = new QTimer(application);
+    quiet->setSingleShot(true);
+    quiet->setInterval(QuietMs);
     QObject::connect(waiting, &QSocketNotifier::activated, waiting,
-                     [&claimed] { claimed.PassOn(); });
+                     [&claimed, quiet = QPointer<QTimer>(quiet)] {
+                         if (claimed.PassOn() && quiet) quiet->start();
+                     });
+    QObject::connect(quiet, &QTimer::timeout, quiet, [&claimed, quiet] {
+        if (!claimed.Settled()) {
+            quiet->start();
+            return;
+        }
+        claimed.HandOver();
+        quiet->deleteLater();
+    });
+    quiet->start();
 }
 
 }  // namespace
@@ -31,7 +51,8 @@ PanelClaim TakeOverPanelName(PanelName& claimed) {
         bus.interface()->registerService(PanelBusName, QDBusConnectionInterface::QueueService,
                                          QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid()) return PanelClaim::NoBus;
-    claimed.HandOver();
+    claimed.PassOnTo(bus.baseService().toStdString());
+    claimed.PassOn();
     PassOnWhileRunning(claimed);
     return PanelClaim::Ours;
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <exception>
 
-#include "front/command_on_radio.h"
+#include "command/command_on_radio.h"
 #include "front/display_window.h"
 #include "front/error_text.h"
 #include "front/memory_time_out.h"
@@ -679,6 +679,8 @@ void TForm1::RadioChanged() {
         if (Checked(id) != down)
             SendDlgItemMessageW(window_, id, BM_SETCHECK, down ? BST_CHECKED : BST_UNCHECKED, 0);
     EndNotice();
+    if (const std::string notice = boardNotice_.After(radio_); !notice.empty())
+        ShowNotice(WideText(notice));
     const std::wstring name = WideText(radio_.LitPresetName());
     // Full screen, the name stands on the lit key.
     const bool renamed = name != WindowText(GetDlgItem(GetDlgItem(window_, Panel1Id), LabelId(10)));
@@ -825,7 +827,9 @@ LRESULT CALLBACK TForm1::HoldableKeyProc(HWND key, UINT message, WPARAM wParam, 
 }
 
 void TForm1::BitBtn13Click() {
-    Handle([this] { ShowInformationBox(window_, radio_.CountAdaptersNow()); });
+    Handle([this] {
+        ShowInformationBox(window_, radio_.CountAdaptersNow(), front::BoardFailureText(radio_));
+    });
 }
 
 void TForm1::Click(int id) {

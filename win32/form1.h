@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "front/board_notice.h"
 #include "front/face_inks.h"
 #include "front/full_screen_face.h"
 #include "front/key_handlers.h"
@@ -146,6 +147,7 @@ private:
     HFONT nameFont_ = nullptr;
     std::optional<int> litKey_;
     bool shownMuted_ = false;
+    front::BoardNotice boardNotice_;
     // Empty when Windows would not tell of USB devices.
     std::optional<BoardFollower> follower_;
     // Closing at the end of the session: no box may wait for a user who has gone.

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "command/command_line.h"
+#include "command/command_run.h"
 #include "front/board_settling.h"
-#include "front/command_line.h"
-#include "front/command_run.h"
 #include "front/night_face.h"
 #include "link/adapter_pin_port.h"
 #include "memory/station_memory.h"

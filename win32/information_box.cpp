@@ -194,7 +194,7 @@ std::vector<WORD> BoxTemplate() {
 
 }  // namespace
 
-std::wstring InformationText(std::uint32_t adaptersAttachedNow) {
+std::wstring InformationText(std::uint32_t adaptersAttachedNow, const std::string& boardFailure) {
     return WideText(front::InformationText(
         adaptersAttachedNow, "the first FTDI adapter", StationMemoryLocationForCurrentUser(),
         std::string(ProgramLicence) +
@@ -203,7 +203,8 @@ std::wstring InformationText(std::uint32_t adaptersAttachedNow) {
             "The faces embedded in the program are OSP-DIN (Debian's fonts-opendin) and "
             "Liberation Sans (fonts-liberation2), both under the SIL Open Font License 1.1; "
             "their licences are in the details, and come with the program, in "
-            "font-licence-OSP-DIN.txt and font-licence-LiberationSans.txt."));
+            "font-licence-OSP-DIN.txt and font-licence-LiberationSans.txt.",
+        boardFailure));
 }
 
 std::wstring LicenceDetails() {
@@ -212,8 +213,9 @@ std::wstring LicenceDetails() {
     return WideText(front::LicenceDetails(texts));
 }
 
-void ShowInformationBox(HWND owner, std::uint32_t adaptersAttachedNow) {
-    Box shown{InformationText(adaptersAttachedNow)};
+void ShowInformationBox(HWND owner, std::uint32_t adaptersAttachedNow,
+                        const std::string& boardFailure) {
+    Box shown{InformationText(adaptersAttachedNow, boardFailure)};
     const std::vector<WORD> layout = BoxTemplate();
     DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
                             reinterpret_cast<const DLGTEMPLATE*>(layout.data()), owner, &BoxProc,

@@ -9,7 +9,8 @@ namespace mirelkan::win32 {
 
 // The "i" key's box: the program's version, the FTDI adapters attached now, the adapter driven,
 // the registry key of the station memory and the faces embedded in the program.
-std::wstring InformationText(std::uint32_t adaptersAttachedNow);
+std::wstring InformationText(std::uint32_t adaptersAttachedNow,
+                             const std::string& boardFailure = {});
 
 // The box's details: the program's licence and the embedded faces' licence texts, which the
 // program carries as resources.
@@ -22,6 +23,7 @@ inline constexpr int DetailsTextId = 1002;
 
 // Modal, with the information icon, the text as plain text, OK, and the licences in details
 // that a button shows, as the Linux box has them.
-void ShowInformationBox(HWND owner, std::uint32_t adaptersAttachedNow);
+void ShowInformationBox(HWND owner, std::uint32_t adaptersAttachedNow,
+                        const std::string& boardFailure);
 
 }  // namespace mirelkan::win32

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "front/command_transport.h"
-#include "front/command_words.h"
+#include "command/command_transport.h"
+#include "command/command_words.h"
 
 namespace mirelkan::win32 {
 

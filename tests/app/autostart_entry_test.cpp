@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "front/command_line.h"
+#include "command/command_line.h"
 #include "tests/support/desktop_entry_reader.h"
 
 namespace mirelkan::testing {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "front/command_without_panel.h"
+#include "command/command_without_panel.h"
 #include "memory/station_memory.h"
 #include "tests/support/recording_pin_port.h"
 #include "tests/support/temporary_station_memory.h"

@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "front/board_notice.h"
 #include "front/board_settling.h"
 #include "front/display_window.h"
+#include "front/information_text.h"
 #include "memory/station_memory.h"
 #include "radio/radio.h"
 #include "tests/support/lm7001_decoder.h"
@@ -45,6 +47,36 @@ TEST_F(RadioView, NoTunerTakesThePresetsPlaceAndTheRingStillGlows) {
     port.devices = 0;
     radio.FollowBoard(false);
     EXPECT_EQ(DisplayWindowOf(radio), (DisplayWindow{"", "", "", "NO TUNER", 3}));
+}
+
+// Closed to the user, the board is missing to the display window, and the panel says why once.
+TEST_F(RadioView, ABoardClosedToTheUserIsNoticedOnceAndToldInTheInformationBox) {
+    BoardNotice notice;
+    EXPECT_EQ(notice.After(radio), "");
+    EXPECT_EQ(BoardFailureText(radio), "");
+    port.denied = true;
+    port.reason = "libusb_open() failed: Access denied (insufficient permissions)";
+    radio.Step(100'000);
+    EXPECT_EQ(DisplayWindowOf(radio), (DisplayWindow{"", "", "", "NO TUNER", std::nullopt}));
+    EXPECT_EQ(notice.After(radio), "NO\nACCESS");
+    radio.Step(100'000);
+    EXPECT_EQ(notice.After(radio), "");
+    EXPECT_EQ(BoardFailureText(radio),
+              "Board: present, no access (is the udev rule installed?)\n"
+              "Last failure: libusb_open() failed: Access denied (insufficient permissions)");
+    EXPECT_NE(InformationText(1, "the first FTDI adapter", "/home/driver/.config/mirelkan", "",
+                              BoardFailureText(radio))
+                  .find("Adapter driven: the first FTDI adapter\nBoard: present, no access (is "
+                        "the udev rule installed?)\nLast failure: libusb_open() failed: Access "
+                        "denied (insufficient permissions)\nStation memory: "),
+              std::string::npos);
+    port.denied = false;
+    radio.Step(100'000);
+    EXPECT_EQ(notice.After(radio), "");
+    EXPECT_EQ(BoardFailureText(radio), "");
+    port.denied = true;
+    radio.Step(100'000);
+    EXPECT_EQ(notice.After(radio), "NO\nACCESS");
 }
 
 TEST(StoredNotice, NamesTheKey) { EXPECT_EQ(StoredNotice(8), "P8\nSTORED"); }

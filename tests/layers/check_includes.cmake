@@ -1,11 +1,13 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when a source file under SOURCE_DIR includes a header from a layer above its own: each
 # layer may use only the layers listed after it here.
-set(layers app remote panel win32 front radio link memory tuner)
-set(below_app remote panel front radio link memory tuner)
-set(below_remote front radio link memory tuner)
+# The faceplates serve the command line's commands; the Qt panel's window leaves them to the bus.
+set(layers app remote panel win32 command front radio link memory tuner)
+set(below_app remote panel command front radio link memory tuner)
+set(below_remote command front radio link memory tuner)
 set(below_panel front radio link memory tuner)
-set(below_win32 front radio link memory tuner)
+set(below_win32 command front radio link memory tuner)
+set(below_command front radio link memory tuner)
 set(below_front radio link memory tuner)
 set(below_radio link memory tuner)
 set(below_link tuner)

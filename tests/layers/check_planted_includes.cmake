@@ -8,8 +8,11 @@ set(cases
     "up|radio/planted.cpp|#  include \"app/autostart.h\""
     "up|radio/planted.cpp|  #include <front/error_text.h>"
     "up|memory/planted.cpp|#\tinclude<link/pin_port.h>"
+    "up|front/planted.h|#include \"command/command_line.h\""
+    "up|panel/planted.cpp|#include <command/command_run.h>"
     "down|panel/planted.cpp|#include <front/error_text.h>"
     "down|app/planted.cpp|#  include \"tuner/frequency.h\""
+    "down|win32/planted.cpp|#include \"command/command_words.h\""
     "down|radio/planted.cpp|#include <memory>"
 )
 

@@ -50,6 +50,30 @@ TEST_F(BoardMissing, TheSignComesAndGoesWithTheBoardAndThePresetGivesItsPlace) {
     EXPECT_TRUE(errors.shown.empty());
 }
 
+// A board closed to the user is missing to the display window too, and a notice says why once.
+TEST_F(BoardMissing, ABoardClosedToTheUserIsNoticedOnceAsNoAccess) {
+    port.denied = true;
+    Open();
+    const QLabel& notice = *form->findChild<QLabel*>("Label8");
+    EXPECT_EQ(Shown(), "NO TUNER||1");
+    EXPECT_TRUE(notice.isVisible());
+    EXPECT_EQ(notice.text(), "NO\nACCESS");
+
+    Key("BitBtn4").click();
+    EXPECT_FALSE(notice.isVisible());
+    EXPECT_EQ(Shown(), "NO TUNER||1");
+    EXPECT_TRUE(SentWords().empty());
+    EXPECT_TRUE(errors.shown.empty());
+
+    port.denied = false;
+    Key("BitBtn4").click();
+    EXPECT_EQ(Shown(), "||1");
+    port.denied = true;
+    Key("BitBtn4").click();
+    EXPECT_EQ(notice.text(), "NO\nACCESS");
+    EXPECT_TRUE(notice.isVisible());
+}
+
 // Where the sign stands: inside the display window, clear of the other texts there.
 TEST_F(BoardMissing, TheSignFitsTheDisplayWindow) {
     port.devices = 0;

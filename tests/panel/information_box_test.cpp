@@ -52,6 +52,21 @@ protected:
     }
 };
 
+// What failed on the board stands under the adapter driven.
+TEST_F(InformationKey, TellsABoardClosedToTheUserWithTheLibrarysReason) {
+    port.denied = true;
+    port.reason = "libusb_open() failed: Access denied (insufficient permissions)";
+    Key("BitBtn4").click();
+    const std::optional<SeenBox> box = BoxOpenedBy([&] { Key("BitBtn13").click(); });
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->text.contains(
+        "Adapter driven: the first FTDI adapter\n"
+        "Board: present, no access (is the udev rule installed?)\n"
+        "Last failure: libusb_open() failed: Access denied (insufficient permissions)\n"
+        "Station memory: "))
+        << box->text.toStdString();
+}
+
 TEST_F(InformationKey, OpensABoxWithTheVersionTheAdaptersCountedNowAndTheStationMemory) {
     port.devices = 3;  // two more plugged in since the start
     port.Clear();

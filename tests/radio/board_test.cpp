@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "front/command_without_panel.h"
+#include "command/command_without_panel.h"
 #include "link/bitbang_link.h"
 #include "memory/station_memory.h"
 #include "radio/radio.h"
+#include "radio/radio_status.h"
 #include "tests/support/lm7001_decoder.h"
 #include "tests/support/recording_pin_port.h"
 #include "tests/support/temporary_station_memory.h"
@@ -120,6 +121,58 @@ TEST_F(RadioAndBoard, ABoardThatCannotBeOpenedIsMissing) {
     EXPECT_TRUE(radio.BoardMissing());
     radio.Step(100'000);
     EXPECT_FALSE(radio.BoardMissing());
+}
+
+// A board the user may not open is there, and said to be: never taken for no board.
+TEST_F(RadioAndBoard, ABoardClosedToTheUserIsToldApartFromNoBoardWithItsReason) {
+    using Word = RadioCommand::Word;
+    port.denied = true;
+    port.reason = "libusb_open() failed: Access denied (insufficient permissions)";
+    radio.Step(100'000);
+    EXPECT_TRUE(radio.BoardDenied());
+    EXPECT_TRUE(radio.BoardMissing());
+    EXPECT_EQ(radio.FailureReason(), port.reason);
+    EXPECT_TRUE(SentWords().empty());
+    const std::string closed =
+        "adapters: 1\nboard: present, no access (is the udev rule installed?)\n"
+        "reason: libusb_open() failed: Access denied (insufficient permissions)\n";
+    EXPECT_EQ(StatusText(StatusOf(radio)),
+              "display: FM 87.6\nfrequency: 98300000\nsound: on\n" + closed);
+    EXPECT_EQ(RunWithoutPanel({Word::Status}, port, memory),
+              "display: FM 87.6\nfrequency: 98300000\n" + closed);
+    try {
+        RunWithoutPanel({Word::Step, 100'000}, port, memory);
+        ADD_FAILURE() << "no failure for a board closed to the user";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(),
+                     "The tuner board is attached but may not be opened (is the udev rule "
+                     "installed?): FM 87.7 was not sent (libusb_open() failed: Access denied "
+                     "(insufficient permissions))");
+    }
+
+    port.denied = false;
+    radio.Step(100'000);
+    EXPECT_FALSE(radio.BoardDenied());
+    EXPECT_FALSE(radio.BoardMissing());
+    EXPECT_EQ(radio.FailureReason(), "");
+    EXPECT_EQ(StatusText(StatusOf(radio)),
+              "display: FM 87.7\nfrequency: 98400000\nsound: on\nadapters: 1\n");
+}
+
+// A word cut off keeps the adapter library's reason until a word gets through.
+TEST_F(RadioAndBoard, AWordCutOffKeepsItsReason) {
+    port.reason = "usb bulk write failed";
+    port.failure = RecordingPinPort::Failure{Call::Write, 10};
+    radio.Step(100'000);
+    EXPECT_EQ(radio.LastDelivery(), Delivery::CutOff);
+    EXPECT_FALSE(radio.BoardMissing());
+    EXPECT_EQ(StatusText(StatusOf(radio)),
+              "display: FM 87.6\nfrequency: 98300000\nsound: on\nadapters: 1\n"
+              "reason: usb bulk write failed\n");
+    radio.FollowBoard(false);
+    EXPECT_EQ(radio.FailureReason(), "usb bulk write failed");
+    radio.Step(100'000);
+    EXPECT_EQ(radio.FailureReason(), "");
 }
 
 // Without a panel, one attempt: a word that did not reach the board fails the command after it

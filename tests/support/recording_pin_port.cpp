@@ -7,16 +7,28 @@ namespace mirelkan::testing {
 bool RecordingPinPort::Take(Event event) {
     event.failed = failure && failure->call == event.call && --failure->nth == 0;
     if (event.failed) failure.reset();
+    failed_ = failed_ || event.failed;
     events_.push_back(event);
     return !event.failed;
 }
 
 std::uint32_t RecordingPinPort::Count() {
     events_.push_back({Call::Count});
+    failed_ = false;
     return devices;
 }
 
-bool RecordingPinPort::Open() { return Take({Call::Open}) && devices > 0; }
+bool RecordingPinPort::AccessDenied() {
+    failed_ = failed_ || (devices > 0 && denied);
+    return devices > 0 && denied;
+}
+
+bool RecordingPinPort::Open() {
+    failed_ = false;
+    const bool opened = Take({Call::Open}) && devices > 0 && !denied;
+    failed_ = !opened;
+    return opened;
+}
 
 bool RecordingPinPort::SetBitMode(std::uint8_t mask, std::uint8_t mode) {
     return Take({Call::SetBitMode, mask, mode});

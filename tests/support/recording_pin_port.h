@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "link/pin_port.h"
@@ -28,6 +29,10 @@ public:
 
     std::uint32_t devices = 1;  // what Count answers; Open fails when 0
     std::optional<Failure> failure;
+    // The adapter is there but closed to this user: Open fails, and AccessDenied says why.
+    bool denied = false;
+    // What FailureReason answers once a call has failed.
+    std::string reason;
 
     std::uint32_t Count() override;
     bool Open() override;
@@ -36,6 +41,8 @@ public:
     bool PurgeTransmit() override;
     bool Write(std::uint8_t pins) override;
     void Close() override;
+    std::string FailureReason() const override { return failed_ ? reason : std::string(); }
+    bool AccessDenied() override;
 
     const std::vector<Event>& Events() const { return events_; }
     // The bytes the adapter took, in order, across all transmissions.
@@ -48,6 +55,7 @@ private:
     bool Take(Event event);
 
     std::vector<Event> events_;
+    bool failed_ = false;
 };
 
 }  // namespace mirelkan::testing

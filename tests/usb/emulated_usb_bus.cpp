@@ -3,6 +3,7 @@
 #include <umockdev.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -123,6 +124,16 @@ void EmulatedUsbBus::Replug(EmulatedFt245& chip) {
     if (socket.handler != nullptr) return;
     chip.Reconnect();
     Plug(socket);
+}
+
+void EmulatedUsbBus::ShutOut(const EmulatedFt245& chip) {
+    const Socket& socket = *sockets_.at(chip.Address() - 1);
+    gchar* root = umockdev_testbed_get_root_dir(testbed_);
+    const std::filesystem::path node = std::filesystem::path(root) / "dev" / socket.deviceNode;
+    g_free(root);
+    std::filesystem::permissions(node, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
 }
 
 EmulatedFt245* EmulatedUsbBus::ChipAt(int address) const {

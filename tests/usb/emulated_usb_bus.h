@@ -30,6 +30,11 @@ public:
     // Plugs it back at the same address, in its power-on state.
     void Replug(EmulatedFt245& chip);
 
+    // The chip's device node readable and not writable, as the kernel leaves it for a user whom
+    // no udev rule lets in: libusb can list the chip but not open it, unless root's override of
+    // file modes lets it (a test that needs the refusal runs its program without that override).
+    void ShutOut(const EmulatedFt245& chip);
+
     // The chip at a device address, as libusb reports it; null when there is none.
     EmulatedFt245* ChipAt(int address) const;
 

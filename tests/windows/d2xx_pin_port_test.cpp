@@ -140,6 +140,38 @@ TEST(D2xxPinPort, AfterAFailedWriteTheNextTransmissionIsWhole) {
     EXPECT_EQ(latched[0].bits, Word);
 }
 
+// The driver's status, by its documented name, is the reason a count or a call failed; each
+// count and each open starts afresh.
+TEST(D2xxPinPort, AFailureKeepsTheDriversStatusAsItsReason) {
+    const struct {
+        testing::StandInSetUp setUp;
+        Delivery delivery;
+        const char* reason;
+    } cases[] = {
+        {{.devices = 0}, Delivery::NoAdapter, "FT_Open: FT_DEVICE_NOT_FOUND (2)"},
+        {{.devices = 1, .openStatus = 3}, Delivery::NoAdapter, "FT_Open: FT_DEVICE_NOT_OPENED (3)"},
+        {{.devices = 1, .status = 4}, Delivery::CutOff, "FT_SetBitMode: FT_IO_ERROR (4)"},
+        {{.devices = 1, .failingWrite = 48}, Delivery::CutOff, "FT_Write: FT_IO_ERROR (4)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        StandInDriver driver(c.setUp);
+        D2xxPinPort port;
+        EXPECT_EQ(TransmitWord(port, Word), c.delivery);
+        EXPECT_EQ(port.FailureReason(), c.reason);
+    }
+
+    std::optional<StandInDriver> driver;
+    driver.emplace(testing::StandInSetUp{.devices = 1, .status = 4});
+    D2xxPinPort port;
+    EXPECT_EQ(CountDevices(port), 1u);
+    EXPECT_EQ(port.FailureReason(), "FT_ListDevices: FT_IO_ERROR (4)");
+    driver.reset();
+    driver.emplace();
+    EXPECT_EQ(TransmitWord(port, Word), Delivery::Delivered);
+    EXPECT_EQ(port.FailureReason(), "");
+}
+
 class KeptReadouts final : public Readouts {
 public:
     void ShowFrequencyDisplay(const std::string& text) override { display = text; }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "front/command_words.h"
+#include "command/command_words.h"
 
 namespace mirelkan {
 

@@ -1,9 +1,9 @@
-#include "front/command_run.h"
+#include "command/command_run.h"
 
 #include <exception>
 
-#include "front/command_failure.h"
-#include "front/command_without_panel.h"
+#include "command/command_without_panel.h"
+#include "front/error_text.h"
 #include "link/pin_port.h"
 #include "memory/station_memory.h"
 
@@ -17,7 +17,7 @@ CommandOutcome RunCommand(const RadioCommand& command, PanelTransport& panel,
         const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
         return {0, RunWithoutPanel(command, *adapter, *memory)};
     } catch (const std::exception& error) {
-        return {1, FailureText(error.what()) + "\n"};
+        return {1, front::ErrorText(error.what()) + "\n"};
     } catch (...) {
         return {1, "\n"};
     }

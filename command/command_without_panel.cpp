@@ -1,8 +1,8 @@
-#include "front/command_without_panel.h"
+#include "command/command_without_panel.h"
 
 #include <stdexcept>
 
-#include "front/command_on_radio.h"
+#include "command/command_on_radio.h"
 #include "front/night_face.h"
 #include "link/bitbang_link.h"
 #include "radio/radio.h"
@@ -17,9 +17,21 @@ void RequireDelivered(const Radio& radio) {
     const std::optional<Delivery> delivery = radio.LastDelivery();
     if (!delivery || *delivery == Delivery::Delivered) return;
     const std::string station = DisplayText(radio.CurrentFrequency());
-    if (*delivery == Delivery::NoAdapter)
-        throw std::runtime_error("No tuner board is attached: " + station + " was not sent");
-    throw std::runtime_error("The tuner board went away while " + station + " was sent");
+    const std::string reason = radio.FailureReason();
+    const std::string why = reason.empty() ? std::string() : " (" + reason + ")";
+    switch (*delivery) {
+        case Delivery::NoAdapter:
+            throw std::runtime_error("No tuner board is attached: " + station + " was not sent" +
+                                     why);
+        case Delivery::NoAccess:
+            throw std::runtime_error(
+                "The tuner board is attached but may not be opened (is the "
+                "udev rule installed?): " +
+                station + " was not sent" + why);
+        default:
+            throw std::runtime_error("The tuner board went away while " + station + " was sent" +
+                                     why);
+    }
 }
 
 using Word = RadioCommand::Word;
@@ -48,6 +60,8 @@ std::string Run(const RadioCommand& command, Radio& radio, PinPort& port) {
             status.muted.reset();
             status.adapters = CountDevices(port);
             status.boardMissing = status.adapters == 0;
+            status.boardDenied = port.AccessDenied();
+            status.failureReason = port.FailureReason();
             return StatusText(status);
         }
         default:

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "front/command_words.h"
+#include "command/command_words.h"
 
 namespace mirelkan {
 

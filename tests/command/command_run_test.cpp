@@ -1,4 +1,4 @@
-#include "front/command_run.h"
+#include "command/command_run.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "front/command_words.h"
+#include "command/command_words.h"
 #include "link/device_description.h"
 
 namespace mirelkan {

@@ -1,4 +1,4 @@
-#include "front/command_on_radio.h"
+#include "command/command_on_radio.h"
 
 #include "radio/radio.h"
 #include "radio/radio_status.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "front/command_transport.h"
+#include "command/command_transport.h"
 
 namespace mirelkan {
 

@@ -1,4 +1,4 @@
-#include "front/command_words.h"
+#include "command/command_words.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "front/command_without_panel.h"
+#include "command/command_without_panel.h"
 
 #include <gtest/gtest.h>
 

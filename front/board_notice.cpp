@@ -1,0 +1,21 @@
+#include "front/board_notice.h"
+
+#include "radio/radio.h"
+
+namespace mirelkan::front {
+
+std::string BoardNotice::After(const Radio& radio) {
+    const bool newlyDenied = radio.BoardDenied() && !denied_;
+    denied_ = radio.BoardDenied();
+    return newlyDenied ? "NO\nACCESS" : "";
+}
+
+std::string BoardFailureText(const Radio& radio) {
+    std::string text;
+    if (radio.BoardDenied()) text = "Board: present, no access (is the udev rule installed?)";
+    const std::string reason = radio.FailureReason();
+    if (!reason.empty()) text += (text.empty() ? "" : "\n") + ("Last failure: " + reason);
+    return text;
+}
+
+}  // namespace mirelkan::front
