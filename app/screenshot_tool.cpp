@@ -30,6 +30,7 @@
 #include <string>
 
 #include "front/night_face.h"
+#include "front/plate_controls.h"
 #include "link/pin_port.h"
 #include "memory/file_station_memory.h"
 #include "panel/error_notice.h"
@@ -57,9 +58,6 @@ int Usage(const char* program) {
                  program);
     return EXIT_FAILURE;
 }
-
-const char* const PresetKeyNames[] = {"BitBtn1", "BitBtn6",  "BitBtn7",  "BitBtn8",
-                                      "BitBtn9", "BitBtn10", "BitBtn11", "BitBtn12"};
 
 }  // namespace
 
@@ -139,14 +137,14 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&form)) return EXIT_FAILURE;
     const auto notice = [&] { return form.findChild<QLabel*>("Label8")->isVisible(); };
     if (tap != 0) {
-        auto* key = form.findChild<QAbstractButton*>(PresetKeyNames[tap - 1]);
+        auto* key = form.findChild<QAbstractButton*>(mirelkan::front::PresetKeyControl(tap).name);
         QTest::mouseClick(key, Qt::LeftButton);
         if (!notice()) return EXIT_FAILURE;
     }
     if (hold != 0) {
         // Away from preset 3's station first, so that the key held lights up with the store.
         form.findChild<QAbstractButton*>("BitBtn4")->click();
-        auto* key = form.findChild<QAbstractButton*>(PresetKeyNames[hold - 1]);
+        auto* key = form.findChild<QAbstractButton*>(mirelkan::front::PresetKeyControl(hold).name);
         QTest::mousePress(key, Qt::LeftButton);
         if (!QTest::qWaitFor(notice, 5000)) return EXIT_FAILURE;
     }

@@ -34,6 +34,10 @@ std::string RunOnRadio(const RadioCommand& command, Radio& radio) {
         case Word::NightOn:
         case Word::NightOff:
         case Word::NightAuto:
+        // The station-list words are the store's and the panel's (command_stations.h).
+        case Word::Export:
+        case Word::Import:
+        case Word::ListStations:
             break;
     }
     return {};

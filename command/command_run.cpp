@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "command/command_stations.h"
 #include "command/command_without_panel.h"
 #include "front/error_text.h"
 #include "link/pin_port.h"
@@ -12,6 +13,8 @@ namespace mirelkan {
 CommandOutcome RunCommand(const RadioCommand& command, PanelTransport& panel,
                           const std::function<std::unique_ptr<PinPort>()>& makeAdapter) {
     if (std::optional<CommandOutcome> answer = panel.Ask(command)) return *std::move(answer);
+    if (IsStationsCommand(command))
+        return RunStationsOnStore(command, *StationMemoryForCurrentUser(), UndoFileForCurrentUser());
     try {
         const std::unique_ptr<PinPort> adapter = makeAdapter();
         const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();

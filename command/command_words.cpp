@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "command/command_stations.h"
 #include "radio/channel_steps.h"
 #include "radio/megahertz.h"
 #include "radio/preset_keys.h"
@@ -93,6 +94,7 @@ RadioCommand Night(const std::vector<std::string>& words) {
 RadioCommand ParseRadioCommand(const std::vector<std::string>& words) {
     if (words.empty()) throw RadioCommandError("No command given");
     if (words[0] == "night") return Night(words);
+    if (std::optional<RadioCommand> stations = ParseStationsCommand(words)) return *stations;
     for (const WordSpelling& spelling : Words) {
         if (words[0] != spelling.text) continue;
         const std::size_t expected =
@@ -113,7 +115,7 @@ RadioCommand ParseRadioCommand(const std::vector<std::string>& words) {
 }
 
 bool IsRadioCommandWord(const std::string& word) {
-    if (word == "night") return true;
+    if (word == "night" || word == "export" || word == "import") return true;
     for (const WordSpelling& spelling : Words)
         if (word == spelling.text) return true;
     return false;
@@ -136,7 +138,17 @@ std::string RadioCommandList() {
            "night on    the panel's night face\n"
            "night off   the panel's day face\n"
            "night auto FROM TO\n"
-           "            night face from FROM to TO: 19:00 07:00\n";
+           "            night face from FROM to TO: 19:00 07:00\n"
+           "export [FILE]\n"
+           "            the presets and names: to FILE (CSV\n"
+           "            for .csv) or, as the radio program's\n"
+           "            file, to standard output\n"
+           "import FILE [N...]\n"
+           "            the presets from a radio, CSV, KRadio\n"
+           "            or gnomeradio file; N...: up to 8 of\n"
+           "            its stations, onto keys 1, 2...\n"
+           "import --list FILE\n"
+           "            the file's stations, numbered\n";
 }
 
 }  // namespace mirelkan

@@ -22,7 +22,10 @@ struct RadioCommand {
         NightOn,
         NightOff,
         NightAuto,
-        Name
+        Name,
+        Export,
+        Import,
+        ListStations
     };
 
     Word word;
@@ -31,8 +34,11 @@ struct RadioCommand {
     std::int32_t value = 0;
     // NightAuto: the hours of the night face. Unused otherwise.
     NightWindow window{};
-    // Name: the station's name as given, empty to clear it. Unused otherwise.
+    // Name: the station's name as given, empty to clear it; Export, Import and ListStations:
+    // the station file, for Export empty or "-" for standard output. Unused otherwise.
     std::string text{};
+    // Import: the stations picked from the file's list, numbered from 1; empty for all.
+    std::vector<int> picks{};
 
     bool operator==(const RadioCommand&) const = default;
 };
@@ -46,7 +52,8 @@ public:
 // Reads the command words that follow the program's name: "tune 87.5" (the station in MHz),
 // "step +1" or "step -0.1" (MHz, a multiple of 0.05), "preset 3", "store 3", "mute", "unmute",
 // "status", "name 3 NAME" (NAME one word, "" to clear it), "night on", "night off", "night auto
-// 19:00 07:00" (the night face from 19:00 to 07:00, by the clock). Throws RadioCommandError for an
+// 19:00 07:00" (the night face from 19:00 to 07:00, by the clock), and the station-list words
+// that command_stations.h reads. Throws RadioCommandError for an
 // unknown word, a missing or extra word, a key outside 1 to 8, a number that is none or does not
 // fit in 32 bits, or a time that is none.
 RadioCommand ParseRadioCommand(const std::vector<std::string>& words);

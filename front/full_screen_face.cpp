@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "front/plate_controls.h"
+#include "radio/preset_keys.h"
+
 namespace mirelkan::front {
 
 namespace {
@@ -120,6 +123,32 @@ FullScreenFace FullScreenFaceOf(const ScreenShape& screen) {
     for (FacePlace& key : face.presetKeys)
         key.textHeight = Ceil(std::min(key.place.width, key.place.height - face.nameBand) * 0.45);
     return face;
+}
+
+std::vector<PlacedControl> PlacedControls(const FullScreenFace& face) {
+    std::vector<PlacedControl> placed{
+        {"Panel1", {face.readoutPanel, 0}},
+        {"Label2", face.frequency},
+        {"Label1", face.wordReadout},
+        {"Label4", face.rawReadout},
+        {"Label3", face.adapterCount},
+        {"Label5", face.muteIndicator},
+        {"Label6", face.memoryIndicator},
+        {"Label7", face.presetIndicator},
+        {"Label9", face.boardMissingIndicator},
+        {"Label8", face.notice},
+        {"SpeedButton2", face.muteKey},
+        {"SpeedButton1", face.memoryKey},
+        {"BitBtn13", face.informationKey},
+        // Down 1 MHz, up 1 MHz, down 0,1 MHz, up 0,1 MHz.
+        {"BitBtn5", face.stepKeys[0]},
+        {"BitBtn4", face.stepKeys[1]},
+        {"BitBtn2", face.stepKeys[2]},
+        {"BitBtn3", face.stepKeys[3]},
+    };
+    for (int key = 1; key <= PresetKeyCount; ++key)
+        placed.push_back({PresetKeyControl(key).name, face.presetKeys[key - 1]});
+    return placed;
 }
 
 }  // namespace mirelkan::front

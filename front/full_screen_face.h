@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "front/plate_places.h"
 
@@ -50,5 +51,15 @@ inline constexpr double LeastTextMm = 4;
 
 // The face for a landscape screen from 800x480 to 1920x720, bar screens of 1280x400 included.
 FullScreenFace FullScreenFaceOf(const ScreenShape& screen);
+
+// A control of the faceplate's table, by its name, where the face puts it.
+struct PlacedControl {
+    const char* name;
+    FacePlace at;
+};
+
+// Every control of the table where the face puts it, the readout panel with no text of its own;
+// all but the station's name under the frequency, which stands on its preset key instead.
+std::vector<PlacedControl> PlacedControls(const FullScreenFace& face);
 
 }  // namespace mirelkan::front

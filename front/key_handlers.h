@@ -4,6 +4,9 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
+
+#include "front/keyboard_keys.h"
 
 namespace mirelkan {
 class Radio;
@@ -68,11 +71,15 @@ protected:
     void HoldPreset(int key);
     // A step by any amount, as the seek keys make.
     void Step(std::int32_t hertz);
+    // Carries out a keyboard key's action that is the radio's: the sound off, from preset to
+    // preset, the seek steps. False for one the view carries out itself.
+    bool ActOnRadio(PanelAction action);
 
     Radio& radio_;
 
 private:
     void Preset(int key);
+    void PresetOf(std::string_view control);
 };
 
 }  // namespace mirelkan::front

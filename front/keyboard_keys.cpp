@@ -1,5 +1,11 @@
 #include "front/keyboard_keys.h"
 
+#include <array>
+#include <vector>
+
+#include "front/plate_controls.h"
+#include "radio/preset_keys.h"
+
 namespace mirelkan::front {
 
 namespace {
@@ -22,23 +28,51 @@ constexpr KeyboardKey Presets[][2] = {
     {{'7'}, {'7', Named::Function}}, {{'8'}, {'8', Named::Function}},
 };
 
-constexpr KeyBinding Bindings[] = {
-    {{Kind::BitBtn, 5}, "1 MHz down", DownOneMhz},
-    {{Kind::BitBtn, 4}, "1 MHz up", UpOneMhz},
-    {{Kind::BitBtn, 2}, "0,1 MHz down", DownTenth},
-    {{Kind::BitBtn, 3}, "0,1 MHz up", UpTenth},
-    {{Kind::SpeedButton, 2}, "Sound off, or on again", Mute},
-    {{Kind::SpeedButton, 1}, "Store the station in the next preset key pressed", Memory},
-    {{Kind::BitBtn, 13}, "Information: version, adapters, station memory, licences", Information},
-    // The preset keys "1" to "8", by their BitBtn numbers.
-    {{Kind::BitBtn, 1}, "Tune to preset 1, or store the station there after MEMORY", Presets[0]},
-    {{Kind::BitBtn, 6}, "Tune to preset 2, or store the station there after MEMORY", Presets[1]},
-    {{Kind::BitBtn, 7}, "Tune to preset 3, or store the station there after MEMORY", Presets[2]},
-    {{Kind::BitBtn, 8}, "Tune to preset 4, or store the station there after MEMORY", Presets[3]},
-    {{Kind::BitBtn, 9}, "Tune to preset 5, or store the station there after MEMORY", Presets[4]},
-    {{Kind::BitBtn, 10}, "Tune to preset 6, or store the station there after MEMORY", Presets[5]},
-    {{Kind::BitBtn, 11}, "Tune to preset 7, or store the station there after MEMORY", Presets[6]},
-    {{Kind::BitBtn, 12}, "Tune to preset 8, or store the station there after MEMORY", Presets[7]},
+// The preset keys "1" to "8" after the others, each on its digit and its function key.
+std::vector<KeyBinding> MadeBindings() {
+    std::vector<KeyBinding> bindings{
+        {{Kind::BitBtn, 5}, "1 MHz down", DownOneMhz},
+        {{Kind::BitBtn, 4}, "1 MHz up", UpOneMhz},
+        {{Kind::BitBtn, 2}, "0,1 MHz down", DownTenth},
+        {{Kind::BitBtn, 3}, "0,1 MHz up", UpTenth},
+        {{Kind::SpeedButton, 2}, "Sound off, or on again", Mute},
+        {{Kind::SpeedButton, 1}, "Store the station in the next preset key pressed", Memory},
+        {{Kind::BitBtn, 13},
+         "Information: version, adapters, station memory, licences",
+         Information},
+    };
+    static const std::array<std::string, PresetKeyCount> does = [] {
+        std::array<std::string, PresetKeyCount> texts;
+        for (int key = 1; key <= PresetKeyCount; ++key)
+            texts[key - 1] = "Tune to preset " + std::to_string(key) +
+                             ", or store the station there after MEMORY";
+        return texts;
+    }();
+    for (int key = 1; key <= PresetKeyCount; ++key)
+        bindings.push_back({{Kind::BitBtn, NumberInName(PresetKeyControl(key).name)},
+                            does[key - 1].c_str(),
+                            Presets[key - 1]});
+    return bindings;
+}
+
+using Action = PanelAction;
+
+constexpr ActionBinding Actions[] = {
+    {{0, Named::F11}, Action::ToggleFullScreen, true},
+    {{0, Named::Escape}, Action::LeaveFullScreen, true},
+    // N, for night: a key no control of the panel uses.
+    {{'N'}, Action::ToggleNight, true},
+    {{0, Named::PlayPause}, Action::PressMute, false},
+    {{0, Named::Play}, Action::PressMute, false},
+    {{0, Named::VolumeMute}, Action::PressMute, false},
+    {{0, Named::Pause}, Action::Mute, false},
+    {{0, Named::Stop}, Action::Mute, false},
+    {{0, Named::NextTrack}, Action::NextPreset, false},
+    {{0, Named::PreviousTrack}, Action::PreviousPreset, false},
+    // A media key held down is one press, not a run of them; a seek key held goes on tuning, as
+    // a car radio's does.
+    {{0, Named::FastForward}, Action::SeekUp, true},
+    {{0, Named::Rewind}, Action::SeekDown, true},
 };
 
 // "Ctrl+Left", "PgDown", "F3", "M": as the desktops write keys in their menus. Appended, not
@@ -59,6 +93,28 @@ std::string KeyName(const KeyboardKey& key) {
         case Named::Function:
             name += 'F';
             break;
+        case Named::F11:
+            return name + "F11";
+        case Named::Escape:
+            return name + "Esc";
+        case Named::PlayPause:
+            return name + "Play/Pause";
+        case Named::Play:
+            return name + "Play";
+        case Named::Pause:
+            return name + "Pause";
+        case Named::Stop:
+            return name + "Stop";
+        case Named::VolumeMute:
+            return name + "Mute";
+        case Named::NextTrack:
+            return name + "Next";
+        case Named::PreviousTrack:
+            return name + "Previous";
+        case Named::FastForward:
+            return name + "Forward";
+        case Named::Rewind:
+            return name + "Rewind";
     }
     name += key.character;
     return name;
@@ -66,10 +122,13 @@ std::string KeyName(const KeyboardKey& key) {
 
 }  // namespace
 
-std::span<const KeyBinding> KeyBindings() { return Bindings; }
+std::span<const KeyBinding> KeyBindings() {
+    static const std::vector<KeyBinding> bindings = MadeBindings();
+    return bindings;
+}
 
 std::string KeyDescription(std::string_view control) {
-    for (const KeyBinding& binding : Bindings) {
+    for (const KeyBinding& binding : KeyBindings()) {
         if (NameOf(binding.control) != control) continue;
         std::string description = std::string(binding.does) + ":";
         const char* separator = " ";
@@ -83,7 +142,7 @@ std::string KeyDescription(std::string_view control) {
 }
 
 std::optional<ControlName> ControlOfKey(const KeyboardKey& key) {
-    for (const KeyBinding& binding : Bindings)
+    for (const KeyBinding& binding : KeyBindings())
         for (const KeyboardKey& bound : binding.keys)
             if (bound == key) return binding.control;
     return std::nullopt;
@@ -92,6 +151,14 @@ std::optional<ControlName> ControlOfKey(const KeyboardKey& key) {
 std::string NameOf(ControlName control) {
     return (control.kind == ControlName::Kind::BitBtn ? "BitBtn" : "SpeedButton") +
            std::to_string(control.number);
+}
+
+std::span<const ActionBinding> ActionBindings() { return Actions; }
+
+std::optional<PanelAction> ActionOfKey(const KeyboardKey& key) {
+    for (const ActionBinding& binding : Actions)
+        if (binding.key == key) return binding.action;
+    return std::nullopt;
 }
 
 }  // namespace mirelkan::front

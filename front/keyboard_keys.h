@@ -19,7 +19,26 @@ struct ControlName {
 // without.
 struct KeyboardKey {
     // Function is a function key, numbered by its character: F3 is {'3', Function}.
-    enum class Named { None, Left, Right, PageUp, PageDown, Function };
+    enum class Named {
+        None,
+        Left,
+        Right,
+        PageUp,
+        PageDown,
+        Function,
+        F11,
+        Escape,
+        // The media keys, which a steering wheel's interface sends too.
+        PlayPause,
+        Play,
+        Pause,
+        Stop,
+        VolumeMute,
+        NextTrack,
+        PreviousTrack,
+        FastForward,
+        Rewind,
+    };
     char character = 0;  // '1' to '8', 'M', ...; 0 for the other named keys
     Named named = Named::None;
     bool control = false;
@@ -48,5 +67,33 @@ std::string NameOf(ControlName control);
 
 // The control a keyboard key presses; nothing for any other key.
 std::optional<ControlName> ControlOfKey(const KeyboardKey& key);
+
+// What a keyboard key does that no control of the faceplate does by itself.
+enum class PanelAction {
+    PressMute,         // MUTE pressed: the sound off, or on again
+    Mute,              // the sound off
+    NextPreset,        // the next preset key holding a station
+    PreviousPreset,    // the previous one
+    SeekUp,            // 0,1 MHz up
+    SeekDown,          // 0,1 MHz down
+    ToggleFullScreen,  // from the window to the full screen and back
+    LeaveFullScreen,
+    ToggleNight,  // the night face on or off by hand
+};
+
+// A keyboard key of such an action, and whether a held key acts again and again.
+struct ActionBinding {
+    KeyboardKey key;
+    PanelAction action;
+    bool repeats;
+};
+
+// F11 the full screen and back, Escape out of it, N the night face; play/pause, play and the mute
+// key press MUTE, pause and stop mute, next and previous track go from preset to preset, and fast
+// forward and rewind (a steering wheel's seek keys) tune, on and on while held.
+std::span<const ActionBinding> ActionBindings();
+
+// The action of a keyboard key; nothing for any other key.
+std::optional<PanelAction> ActionOfKey(const KeyboardKey& key);
 
 }  // namespace mirelkan::front

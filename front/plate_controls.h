@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "front/face_inks.h"
 #include "front/key_handlers.h"
 #include "front/plate_places.h"
 
@@ -26,13 +27,22 @@ enum class PlateFace {
 };
 
 // Which of the face's inks a control's text is drawn in.
-enum class TextInk { Caption, Display, Readout, Warning };
+enum class TextInk {
+    Caption,
+    Display,
+    // The frequency and the station's name: the display's ink, dimmed while the sound is off,
+    // still there, plainly not playing.
+    DisplayDimmedWhileMuted,
+    Readout,
+    Warning,
+};
 
 enum class TextAlignment { TopLeft, TopCentre, Centre };
 
 struct PlateControl {
     const char* name;  // "BitBtn1", "Label2", ...
     ControlKind kind;
+    int presetKey;        // "1" to "8" as the preset key it is; 0 for any other control
     PlatePlace place;     // in its parent: the plate, or the panel for a readout
     const char* caption;  // what it shows until the program first writes it
     PlateFace face;
@@ -52,6 +62,12 @@ std::span<const PlateControl> PlateControls();
 
 // The control of that name; null when there is none.
 const PlateControl* FindPlateControl(std::string_view name);
+
+// The colour of a text in that ink, on this face, with the sound off or on.
+Rgb InkOf(TextInk ink, PanelFace face, bool muted);
+
+// The control that is preset key "1" to "8".
+const PlateControl& PresetKeyControl(int key);
 
 // The number in a control's name: 5 for "BitBtn5".
 int NumberInName(std::string_view name);

@@ -55,4 +55,10 @@ inline constexpr PlatePlace MemoryIndicatorPlace{702, 48, 101, 24};  // Label6
 inline constexpr PlatePlace PresetIndicatorPlace{702, 74, 101, 46};  // Label7
 inline constexpr PlatePlace NoticePlace{701, 23, 103, 98};           // Label8
 
+// The plate's art that the full screen stretches over its larger face: a run between the
+// recesses, top to bottom, where only the grain shows; and the display window's glass above MUTE.
+inline constexpr PlatePlace PlainPlatePlace{183, 0, 6, PlateHeight};
+inline constexpr PlatePlace PlateGlassPlace{MuteKeyPlace.left, 20, MuteKeyPlace.width,
+                                            MuteKeyPlace.top - 32};
+
 }  // namespace mirelkan::front

@@ -6,11 +6,10 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
-#include <QShortcut>
 #include <exception>
 
 #include "front/accessible_names.h"
-#include "front/display_window.h"
+#include "front/faceplate_state.h"
 #include "front/memory_time_out.h"
 #include "front/night_face.h"
 #include "front/plate_controls.h"
@@ -22,14 +21,13 @@
 #include "panel/key_caps.h"
 #include "panel/key_hold.h"
 #include "panel/key_shortcuts.h"
-#include "panel/media_keys.h"
 #include "panel/name_faces.h"
 #include "panel/panel_face.h"
 #include "panel/panel_fonts.h"
 #include "panel/panel_on_screen.h"
 #include "panel/plate_layout.h"
 #include "panel/program_icon.h"
-#include "radio/seek_step.h"
+#include "panel/station_dialogs.h"
 
 namespace mirelkan {
 
@@ -39,24 +37,22 @@ namespace {
 using namespace front;
 
 template <typename Key>
-Key* AddKey(QWidget& form, const char* name, const QRect& geometry, const QString& caption,
-            int fontSize) {
-    auto* key = new Key(caption, &form);
-    key->setObjectName(name);
-    key->setGeometry(geometry);
-    key->setFont(DisplayFont(fontSize));
+Key* AddKey(QWidget& form, const PlateControl& control) {
+    auto* key = new Key(control.caption, control.ink, &form);
+    key->setObjectName(control.name);
+    key->setGeometry(RectOf(control.place));
+    key->setFont(DisplayFont(control.fontSize));
     return key;
 }
 
-LatchingKey* AddLatchingKey(QWidget& form, const char* name, const QRect& geometry,
-                            const char* caption, int group) {
-    auto* key = AddKey<LatchingKey>(form, name, geometry, caption, LatchingKeyFontSize);
+LatchingKey* AddLatchingKey(QWidget& form, const PlateControl& control) {
+    auto* key = AddKey<LatchingKey>(form, control);
     key->setCheckable(true);
     key->setFocusPolicy(Qt::NoFocus);
     // A group of its own that is not exclusive: the key may come up with no other key down.
     auto* keys = new QButtonGroup(&form);
     keys->setExclusive(false);
-    keys->addButton(key, group);
+    keys->addButton(key, NumberInName(control.name));
     return key;
 }
 
@@ -112,16 +108,7 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, fron
     image->setObjectName("Image1");
     image->setGeometry(QRect(QPoint(0, 0), PlateSize));
     AddControls();
-    BindMediaKeys(*this, {.playPause = [this] { muteKey_->click(); },
-                          .pause = [this] { Handle([this] { radio_.SetMuted(true); }); },
-                          .next = [this] { Handle([this] { radio_.NextPreset(); }); },
-                          .previous = [this] { Handle([this] { radio_.PreviousPreset(); }); },
-                          .seekForward = [this] { Step(SeekStep); },
-                          .seekBackward = [this] { Step(-SeekStep); }});
-    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this,
-            [this] { ToggleFullScreen(*this); });
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            [this] { LeaveFullScreen(*this); });
+    BindActionKeys(*this, [this](PanelAction action) { Act(action); });
 
     noticeTime_.setSingleShot(true);
     noticeTime_.setInterval(times_.notice);
@@ -138,22 +125,19 @@ TForm1::TForm1(Radio& radio, ErrorReporter& errors, ProgramSetting setting, fron
 void TForm1::AddControls() {
     QFrame* panel = nullptr;
     QWidget* previousPreset = nullptr;
-    int presetKey = 0;
     for (const PlateControl& control : PlateControls()) {
         const QRect place = RectOf(control.place);
         const auto click = [this, click = control.click] { (this->*click)(); };
         switch (control.kind) {
             case ControlKind::LatchingKey: {
-                auto* key = AddLatchingKey(*this, control.name, place, control.caption,
-                                           NumberInName(control.name));
+                auto* key = AddLatchingKey(*this, control);
                 connect(key, &QAbstractButton::clicked, this, click);
                 BindKeys(*key);
                 break;
             }
             case ControlKind::InfoKey:
             case ControlKind::StepKey: {
-                auto* key =
-                    AddKey<FlatKey>(*this, control.name, place, control.caption, control.fontSize);
+                auto* key = AddKey<FlatKey>(*this, control);
                 if (control.kind == ControlKind::InfoKey) {
                     key->setFocusPolicy(Qt::NoFocus);
                     // Holding it is how a finger leaves the full screen, where there is no
@@ -174,9 +158,8 @@ void TForm1::AddControls() {
                 break;
             }
             case ControlKind::PresetKey: {
-                const int key = ++presetKey;
-                auto* button =
-                    AddKey<RoundKey>(*this, control.name, place, control.caption, control.fontSize);
+                const int key = control.presetKey;
+                auto* button = AddKey<RoundKey>(*this, control);
                 presetKeys_[key - 1] = button;
                 new KeyHold(*button, times_.hold, click, [this, key] { HoldPreset(key); });
                 BindKeys(*button);
@@ -200,6 +183,7 @@ void TForm1::AddControls() {
                 QLabel* label = AddLabel(parent, control.name, place, FontOf(control));
                 label->setText(control.caption);
                 label->setAlignment(AlignmentOf(control.alignment));
+                inkedLabels_.emplace_back(label, control.ink);
                 break;
             }
         }
@@ -222,12 +206,11 @@ void TForm1::AddControls() {
     notice_->setAutoFillBackground(true);
     Paint(*notice_, QPalette::Window, Qt::black);
     notice_->hide();
-    Ink();
+    Ink(radio_.Muted());
 }
 
-// The display's inks, of the face worn and of the sound: the frequency dims while muted, still
-// there, plainly not playing; amber is the one warning the display gives.
-void TForm1::Ink() {
+// The texts' inks, of the face worn and of the sound.
+void TForm1::Ink(bool muted) {
     const PanelFace face = FaceOf(*this);
     const front::Inks& inks = InksFor(face);
     // Set at once: every change of the window's palette goes down to all its controls.
@@ -239,11 +222,8 @@ void TForm1::Ink() {
         window.setColor(edge, face == PanelFace::Night ? ColourOf(inks.dimmed)
                                                        : QApplication::palette().color(edge));
     setPalette(window);
-    for (QLabel* label : {label2_, stationName_})
-        Paint(*label, QPalette::WindowText, ColourOf(radio_.Muted() ? inks.dimmed : inks.display));
-    for (QLabel* label : {muteIndicator_, memoryIndicator_, presetIndicator_, notice_})
-        Paint(*label, QPalette::WindowText, ColourOf(inks.display));
-    Paint(*boardMissingIndicator_, QPalette::WindowText, ColourOf(inks.warning));
+    for (const auto& [label, ink] : inkedLabels_)
+        Paint(*label, QPalette::WindowText, ColourOf(InkOf(ink, face, muted)));
 }
 
 void TForm1::FollowNight(NightFace& night) {
@@ -252,9 +232,6 @@ void TForm1::FollowNight(NightFace& night) {
     nightCheck_.setInterval(times_.nightCheck);
     connect(&nightCheck_, &QTimer::timeout, this, &TForm1::ShowFace);
     nightCheck_.start();
-    // N, for night: a key no other control of the panel uses.
-    connect(new QShortcut(QKeySequence(Qt::Key_N), this), &QShortcut::activated, this,
-            [this] { Handle([this] { night_->Toggle(); }); });
     Handle([&night] { night.Load(); });
 }
 
@@ -263,32 +240,33 @@ void TForm1::ShowFace() { Wear(night_->Dark() ? PanelFace::Night : PanelFace::Da
 void TForm1::Wear(PanelFace face) {
     if (face == FaceOf(*this)) return;
     WearFace(*this, face);
-    Ink();
+    Ink(radio_.Muted());
 }
 
 TForm1::~TForm1() { radio_.RemoveObserver(*this); }
 
 void TForm1::RadioChanged() {
+    const FaceplateState shown = FaceplateStateOf(radio_);
     const auto show = [](QLabel& label, const std::optional<std::string>& text) {
         if (text) label.setText(QString::fromStdString(*text));
     };
     EndNotice();
     if (const std::string notice = boardNotice_.After(radio_); !notice.empty())
         ShowNotice(QString::fromStdString(notice));
-    show(*label2_, radio_.FrequencyDisplay());
-    Ink();
-    ShowStationName();
-    show(*label1_, radio_.WordReadout());
-    show(*label4_, radio_.RawReadout());
-    label3_->setText(QString::number(radio_.AdapterCount()));
-    muteKey_->setChecked(radio_.Muted());
-    memoryKey_->setChecked(radio_.MemoryArmed());
-    const front::DisplayWindow window = front::DisplayWindowOf(radio_);
+    show(*label2_, shown.frequency);
+    Ink(shown.muted);
+    const QString name = QString::fromStdString(shown.stationName);
+    ShowStationName(name);
+    show(*label1_, shown.word);
+    show(*label4_, shown.raw);
+    label3_->setText(QString::fromStdString(shown.adapterCount));
+    muteKey_->setChecked(shown.muted);
+    memoryKey_->setChecked(shown.memoryArmed);
+    const front::DisplayWindow& window = shown.display;
     muteIndicator_->setText(QString::fromStdString(window.mute));
     memoryIndicator_->setText(QString::fromStdString(window.memory));
     presetIndicator_->setText(QString::fromStdString(window.preset));
     boardMissingIndicator_->setText(QString::fromStdString(window.boardMissing));
-    const QString name = QString::fromStdString(radio_.LitPresetName());
     for (int key = 1; key <= PresetKeyCount; ++key) {
         presetKeys_[key - 1]->SetLit(window.litKey == key);
         presetKeys_[key - 1]->SetName(window.litKey == key ? name : QString());
@@ -298,8 +276,7 @@ void TForm1::RadioChanged() {
 
 // Cut to the label with an ellipsis rather than at a letter's edge; the whole name is the
 // label's tooltip.
-void TForm1::ShowStationName() {
-    const QString name = QString::fromStdString(radio_.LitPresetName());
+void TForm1::ShowStationName(const QString& name) {
     const QFont font = NameFont(name, StationNameFontSize);
     stationName_->setFont(font);
     stationName_->setText(
@@ -359,10 +336,32 @@ void TForm1::StopMemoryTimeOut() { memoryDisarm_.stop(); }
 
 void TForm1::Notice(const std::string& text) { ShowNotice(QString::fromStdString(text)); }
 
+void TForm1::Act(PanelAction action) {
+    if (ActOnRadio(action)) return;
+    switch (action) {
+        case PanelAction::PressMute:
+            muteKey_->click();
+            break;
+        case PanelAction::ToggleFullScreen:
+            ToggleFullScreen(*this);
+            break;
+        case PanelAction::LeaveFullScreen:
+            LeaveFullScreen(*this);
+            break;
+        case PanelAction::ToggleNight:
+            if (night_ != nullptr) Handle([this] { night_->Toggle(); });
+            break;
+        default:
+            break;
+    }
+}
+
 void TForm1::BitBtn13Click() {
     Handle([this] {
-        ShowInformationBox(*this, radio_.CountAdaptersNow(), setting_,
-                           front::BoardFailureText(radio_));
+        const InformationChoice choice = ShowInformationBox(
+            *this, radio_.CountAdaptersNow(), setting_, front::BoardFailureText(radio_));
+        if (choice == InformationChoice::ExportStations) ExportStationsByDialog(*this, radio_);
+        if (choice == InformationChoice::ImportStations) ImportStationsByDialog(*this, radio_);
     });
 }
 

@@ -5,11 +5,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "front/board_notice.h"
 #include "front/face_inks.h"
 #include "front/key_handlers.h"
 #include "front/panel_times.h"
+#include "front/plate_controls.h"
 #include "panel/information_box.h"
 #include "radio/radio.h"
 
@@ -64,10 +67,12 @@ private:
     void StopMemoryTimeOut() override;
     void Notice(const std::string& text) override;
     void KeepMemoryTimer();
-    void ShowStationName();
+    void ShowStationName(const QString& name);
     void EndNotice();
     void ShowFace();
-    void Ink();
+    void Ink(bool muted);
+    // What a key of the front's action table does here.
+    void Act(front::PanelAction action);
 
     ErrorReporter& errors_;
     const ProgramSetting setting_;
@@ -92,6 +97,8 @@ private:
     NightFace* night_ = nullptr;
     QTimer nightCheck_;
     std::array<RoundKey*, PresetKeyCount> presetKeys_{};
+    // Every readout and line of the display window, with the table's ink for its text.
+    std::vector<std::pair<QLabel*, front::TextInk>> inkedLabels_;
     QAbstractButton* memoryKey_;
     QAbstractButton* muteKey_;
 };

@@ -7,12 +7,17 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
+#include "front/caption_fit.h"
 #include "front/full_screen_face.h"
+#include "front/plate_controls.h"
 #include "panel/full_screen_plate.h"
 #include "panel/key_caps.h"
 #include "panel/name_faces.h"
 #include "panel/plate_layout.h"
+#include "radio/preset_keys.h"
 
 namespace mirelkan {
 
@@ -29,19 +34,17 @@ int PixelSizeFor(QFont font, int inkHeight) {
 
 // Brought down from that size only should its widest line not fit the room across.
 QFont Sized(QFont font, int inkHeight, const QString& widest, int room) {
-    font.setPixelSize(PixelSizeFor(font, inkHeight));
-    const auto wide = [&] {
+    const QStringList lines = widest.split('\n');
+    font.setPixelSize(front::FittedSize(PixelSizeFor(font, inkHeight), room, [&](int size) {
+        QFont sized = font;
+        sized.setPixelSize(size);
         qreal most = 0;
-        for (const QString& line : widest.split('\n'))
-            most = std::max(most, QFontMetricsF(font).horizontalAdvance(line));
+        for (const QString& line : lines)
+            most = std::max(most, QFontMetricsF(sized).horizontalAdvance(line));
         return most;
-    };
-    while (font.pixelSize() > 1 && wide() > room) font.setPixelSize(font.pixelSize() - 1);
+    }));
     return font;
 }
-
-// A key's caption keeps clear of its cap's rim.
-constexpr int CaptionInset = 12;
 
 QWidget& Named(QWidget& form, const char* name) { return *form.findChild<QWidget*>(name); }
 
@@ -53,10 +56,23 @@ RoundKey& PresetKey(QWidget& form, const char* name) {
 void Put(QWidget& form, const char* name, const FacePlace& at, const QString& widest) {
     auto& control = Named(form, name);
     control.setGeometry(RectOf(at.place));
+    // A key's caption keeps clear of its cap's rim.
     const int room = qobject_cast<QAbstractButton*>(&control) != nullptr
-                         ? at.place.width - CaptionInset
+                         ? front::CaptionRoom(at.place.width, 1)
                          : at.place.width;
     control.setFont(Sized(control.font(), at.textHeight, widest, room));
+}
+
+// The widest text a readout or a line of the display window shows, which its face is sized for.
+QString WidestText(std::string_view name) {
+    static const std::pair<std::string_view, QString> widest[] = {
+        {"Label2", "FM 105.0"}, {"Label1", QString(24, '0')}, {"Label4", "115700000"},
+        {"Label3", "99"},       {"Label5", "MUTE"},           {"Label6", "MEMORY"},
+        {"Label7", "P8"},       {"Label9", "NO TUNER"},       {"Label8", "STORED"},
+    };
+    for (const auto& [label, text] : widest)
+        if (label == name) return text;
+    return {};
 }
 
 void PutKey(QWidget& form, const char* name, const FacePlace& at) {
@@ -73,9 +89,6 @@ double PixelsPerMm(const QWidget& form) {
 
 FullScreenPlate* PlateOf(QWidget& form) { return form.findChild<FullScreenPlate*>(); }
 
-const char* const PresetKeyNames[] = {"BitBtn1", "BitBtn6",  "BitBtn7",  "BitBtn8",
-                                      "BitBtn9", "BitBtn10", "BitBtn11", "BitBtn12"};
-
 }  // namespace
 
 void ArrangeFullScreen(QWidget& form) {
@@ -90,30 +103,26 @@ void ArrangeFullScreen(QWidget& form) {
     plate->lower();
     plate->show();
 
-    Named(form, "Panel1").setGeometry(RectOf(face.readoutPanel));
-    Put(form, "Label2", face.frequency, "FM 105.0");
-    Put(form, "Label1", face.wordReadout, QString(24, '0'));
-    Put(form, "Label4", face.rawReadout, "115700000");
-    Put(form, "Label3", face.adapterCount, "99");
     // The station's name stands on its preset key.
     Named(form, "Label10").hide();
-
-    Put(form, "Label5", face.muteIndicator, "MUTE");
-    Put(form, "Label6", face.memoryIndicator, "MEMORY");
-    Put(form, "Label7", face.presetIndicator, "P8");
-    Put(form, "Label9", face.boardMissingIndicator, "NO TUNER");
-    Put(form, "Label8", face.notice, "STORED");
-
-    const char* const stepKeys[] = {"BitBtn5", "BitBtn4", "BitBtn2", "BitBtn3"};
-    for (int key = 0; key < 4; ++key) PutKey(form, stepKeys[key], face.stepKeys[key]);
     const int namePixels = PixelSizeFor(NameFont(QString(), 100), face.nameHeight);
-    for (int key = 0; key < 8; ++key) {
-        PutKey(form, PresetKeyNames[key], face.presetKeys[key]);
-        PresetKey(form, PresetKeyNames[key]).SetNameBand(face.nameBand, namePixels);
+    for (const front::PlacedControl& placed : front::PlacedControls(face)) {
+        const front::PlateControl& control = *front::FindPlateControl(placed.name);
+        switch (control.kind) {
+            case front::ControlKind::Panel:
+                Named(form, placed.name).setGeometry(RectOf(placed.at.place));
+                break;
+            case front::ControlKind::Readout:
+            case front::ControlKind::Indicator:
+                Put(form, placed.name, placed.at, WidestText(placed.name));
+                break;
+            default:
+                PutKey(form, placed.name, placed.at);
+                break;
+        }
+        if (control.presetKey != 0)
+            PresetKey(form, placed.name).SetNameBand(face.nameBand, namePixels);
     }
-    PutKey(form, "SpeedButton2", face.muteKey);
-    PutKey(form, "SpeedButton1", face.memoryKey);
-    PutKey(form, "BitBtn13", face.informationKey);
 }
 
 void PutAwayFullScreen(QWidget& form) {
@@ -122,7 +131,8 @@ void PutAwayFullScreen(QWidget& form) {
     plate->hide();
     Named(form, "Image1").show();
     Named(form, "Label10").show();
-    for (const char* name : PresetKeyNames) PresetKey(form, name).SetNameBand(0, 0);
+    for (int key = 1; key <= PresetKeyCount; ++key)
+        PresetKey(form, front::PresetKeyControl(key).name).SetNameBand(0, 0);
 }
 
 }  // namespace mirelkan

@@ -14,12 +14,8 @@ namespace {
 
 using front::PlatePlace;
 
-// A run of the plate between its recesses, top to bottom, where only its grain shows.
-constexpr QRectF PlainPlate(183, 0, 6, front::PlateHeight);
-
-// The display window's glass above MUTE.
-constexpr QRectF PlateGlass(front::MuteKeyPlace.left, 20, front::MuteKeyPlace.width,
-                            front::MuteKeyPlace.top - 32);
+constexpr QRectF PlainPlate = RectOf(front::PlainPlatePlace);
+constexpr QRectF PlateGlass = RectOf(front::PlateGlassPlace);
 
 // The key whose ring is copied: any preset key's is the same.
 const QRectF RingedKey = RectOf(front::PresetKeyPlaces[1]);

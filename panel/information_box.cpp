@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
 #include <algorithm>
@@ -89,15 +90,21 @@ QString Licences() {
     return QString::fromStdString(front::LicenceDetails(texts));
 }
 
-void ShowInformationBox(QWidget& parent, std::uint32_t adaptersAttachedNow,
-                        const ProgramSetting& setting, const std::string& boardFailure) {
+InformationChoice ShowInformationBox(QWidget& parent, std::uint32_t adaptersAttachedNow,
+                                     const ProgramSetting& setting,
+                                     const std::string& boardFailure) {
     QMessageBox box(QMessageBox::Information, ProgramTitle,
                     InformationText(adaptersAttachedNow, setting, boardFailure), QMessageBox::Ok,
                     &parent);
     box.setObjectName("InformationBox");
     box.setTextFormat(Qt::PlainText);
     box.setDetailedText(Licences());
-    if (parent.window()->isFullScreen()) {
+    QAbstractButton* exportStations = nullptr;
+    QAbstractButton* importStations = nullptr;
+    if (!parent.window()->isFullScreen()) {
+        exportStations = box.addButton("Export stations...", QMessageBox::ActionRole);
+        importStations = box.addButton("Import stations...", QMessageBox::ActionRole);
+    } else {
         const QRect screen = parent.screen()->geometry();
         QFont font = box.font();
         font.setPixelSize(screen.height() / ArmsLengthLinesPerScreen);
@@ -110,6 +117,11 @@ void ShowInformationBox(QWidget& parent, std::uint32_t adaptersAttachedNow,
     new KeptOnScreen(box);
     DressBox(box);
     box.exec();
+    if (exportStations != nullptr && box.clickedButton() == exportStations)
+        return InformationChoice::ExportStations;
+    if (importStations != nullptr && box.clickedButton() == importStations)
+        return InformationChoice::ImportStations;
+    return InformationChoice::Ok;
 }
 
 }  // namespace mirelkan

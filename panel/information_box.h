@@ -30,10 +30,15 @@ QString InformationText(std::uint32_t adaptersAttachedNow, const ProgramSetting&
 // beside the program's documentation.
 QString Licences();
 
+// What the box was closed with: OK, or in a window one of its buttons for the station files.
+enum class InformationChoice { Ok, ExportStations, ImportStations };
+
 // The "i" key's box: modal, with the information icon, the text above as plain text and the
 // licences as its details. It stays wholly on the screen with its details open, and over a panel
-// that fills the screen its text is large enough to read at arm's length.
-void ShowInformationBox(QWidget& parent, std::uint32_t adaptersAttachedNow,
-                        const ProgramSetting& setting, const std::string& boardFailure);
+// that fills the screen its text is large enough to read at arm's length. In a window it offers
+// "Export stations..." and "Import stations..." beside OK.
+InformationChoice ShowInformationBox(QWidget& parent, std::uint32_t adaptersAttachedNow,
+                                     const ProgramSetting& setting,
+                                     const std::string& boardFailure);
 
 }  // namespace mirelkan

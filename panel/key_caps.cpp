@@ -179,7 +179,8 @@ QStringList NameLines(const QFontMetrics& metrics, const QString& name, int wide
 
 }  // namespace
 
-RoundKey::RoundKey(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+RoundKey::RoundKey(const QString& caption, front::TextInk ink, QWidget* parent)
+    : QPushButton(caption, parent), ink_(ink) {}
 
 void RoundKey::SetLit(bool lit) {
     if (lit == lit_) return;
@@ -228,7 +229,7 @@ void RoundKey::paintEvent(QPaintEvent*) {
                  onCap.setBrush(RoundSilver(face, down, night));
                  onCap.drawEllipse(face.adjusted(1, 1, -1, -1));
              });
-    PaintCaption(painter, cap.adjusted(1, 1, -1, -1), text(), ColourOf(InksFor(lit).caption));
+    PaintCaption(painter, cap.adjusted(1, 1, -1, -1), text(), ColourOf(InkOf(ink_, lit, false)));
     // Only once the keyboard has moved the focus: the key focused as the window opens would
     // otherwise look chosen to a driver who never touched a keyboard.
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
@@ -240,16 +241,18 @@ void RoundKey::paintEvent(QPaintEvent*) {
     }
 }
 
-FlatKey::FlatKey(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+FlatKey::FlatKey(const QString& caption, front::TextInk ink, QWidget* parent)
+    : QPushButton(caption, parent), ink_(ink) {}
 
 void FlatKey::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const PanelFace lit = FaceOf(*this);
     PaintCaption(painter, PaintFlatCap(painter, rect(), isDown(), false, lit), text(),
-                 ColourOf(InksFor(lit).caption));
+                 ColourOf(InkOf(ink_, lit, false)));
 }
 
-LatchingKey::LatchingKey(const QString& caption, QWidget* parent) : QToolButton(parent) {
+LatchingKey::LatchingKey(const QString& caption, front::TextInk ink, QWidget* parent)
+    : QToolButton(parent), ink_(ink) {
     setText(caption);
 }
 
@@ -257,7 +260,7 @@ void LatchingKey::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const PanelFace lit = FaceOf(*this);
     PaintCaption(painter, PaintFlatCap(painter, rect(), isDown(), isChecked(), lit), text(),
-                 ColourOf(InksFor(lit).caption));
+                 ColourOf(InkOf(ink_, lit, false)));
 }
 
 }  // namespace mirelkan

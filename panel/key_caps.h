@@ -3,11 +3,13 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "front/plate_controls.h"
+
 namespace mirelkan {
 
 // The panel's keys paint their own silver caps, so that no style sheet has to be parsed and no
-// key polished by it before the first frame. The caption is drawn in the key's font, in the ink
-// of the face the window wears (black by day).
+// key polished by it before the first frame. The caption is drawn in the key's font, in its ink
+// from the table on the face the window wears (black by day).
 
 // The faceplate's ring around a preset key runs at this share of half the key's shorter side.
 inline constexpr qreal KeyRingShare = 0.88;
@@ -17,7 +19,7 @@ inline constexpr qreal KeyRingShare = 0.88;
 // focused key wears a thin blue square around its cap.
 class RoundKey final : public QPushButton {
 public:
-    RoundKey(const QString& caption, QWidget* parent);
+    RoundKey(const QString& caption, front::TextInk ink, QWidget* parent);
 
     void SetLit(bool lit);
     bool Lit() const { return lit_; }
@@ -33,6 +35,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    front::TextInk ink_;
     bool lit_ = false;
     int nameBand_ = 0;
     int namePixelSize_ = 0;
@@ -42,19 +45,25 @@ private:
 // A step key: a rectangular cap filling the key's area.
 class FlatKey final : public QPushButton {
 public:
-    FlatKey(const QString& caption, QWidget* parent);
+    FlatKey(const QString& caption, front::TextInk ink, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    front::TextInk ink_;
 };
 
 // MUTE and MEMORY: a rectangular cap with an amber bar along its lower edge while latched down.
 class LatchingKey final : public QToolButton {
 public:
-    LatchingKey(const QString& caption, QWidget* parent);
+    LatchingKey(const QString& caption, front::TextInk ink, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    front::TextInk ink_;
 };
 
 }  // namespace mirelkan

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+
+#include "front/keyboard_keys.h"
+
 class QAbstractButton;
+class QWidget;
 
 namespace mirelkan {
 
@@ -8,5 +13,9 @@ namespace mirelkan {
 // press it while its window is active. The key's tooltip says what it does and names them:
 // "1 MHz up: PgUp or Ctrl+Right". They repeat while held when the key itself repeats.
 void BindKeys(QAbstractButton& key);
+
+// The keyboard keys of the front's actions (F11, Escape, N, the media keys) do them, through act,
+// while the window is active.
+void BindActionKeys(QWidget& window, const std::function<void(front::PanelAction)>& act);
 
 }  // namespace mirelkan

@@ -1,6 +1,6 @@
 #include "remote/burst_delivery.h"
 
-#include <algorithm>
+#include <chrono>
 #include <exception>
 #include <utility>
 
@@ -9,34 +9,38 @@
 
 namespace mirelkan {
 
-namespace {
-
-bool Holds(const std::vector<StoreEntry>& entries, const StoreEntry& entry) {
-    return std::find(entries.begin(), entries.end(), entry) != entries.end();
-}
-
-bool Due(const QElapsedTimer& heldSince, std::chrono::milliseconds bound, qint64 lastTook) {
-    return heldSince.isValid() &&
-           heldSince.elapsed() >=
-               std::max<qint64>(bound.count(), BurstDelivery::SlowDeliveryFactor * lastTook);
-}
-
-}  // namespace
-
-BurstDelivery::BurstDelivery(Radio& radio) : radio_(radio) {
+BurstDelivery::BurstDelivery(Radio& radio)
+    : burst_(
+          radio, BurstBounds{}, [] { return std::chrono::steady_clock::now(); },
+          [this](Burst::Call call, std::exception_ptr failure) { Send(call, failure); }) {
     nextTurn_.setSingleShot(true);
     nextTurn_.setInterval(0);
-    QObject::connect(&nextTurn_, &QTimer::timeout, [this] { Serve(); });
+    QObject::connect(&nextTurn_, &QTimer::timeout, [this] {
+        if (burst_.Turn([this] { return ServeNext(); })) nextTurn_.start();
+    });
 }
 
-BurstDelivery::~BurstDelivery() { Deliver(Texts::Written); }
+BurstDelivery::~BurstDelivery() { burst_.DeliverAll(); }
 
 void BurstDelivery::Answer(const QDBusContext& context, std::function<void()> steps) {
     Queue(context, {context.connection(), context.message(), std::move(steps), {}});
 }
 
 void BurstDelivery::Reply(const QDBusContext& context, std::function<QVariantList()> answer) {
-    Queue(context, {context.connection(), context.message(), {}, std::move(answer)});
+    Queue(context, {context.connection(),
+                    context.message(),
+                    {},
+                    [answer = std::move(answer)](const QDBusMessage& call) {
+                        return call.createReply(answer());
+                    }});
+}
+
+void BurstDelivery::Refuse(const QDBusContext& context, QDBusError::ErrorType error,
+                           const QString& text) {
+    Queue(context,
+          {context.connection(), context.message(), {}, [error, text](const QDBusMessage& call) {
+               return call.createErrorReply(error, text);
+           }});
 }
 
 void BurstDelivery::Queue(const QDBusContext& context, QueuedCall queued) {
@@ -45,91 +49,37 @@ void BurstDelivery::Queue(const QDBusContext& context, QueuedCall queued) {
     if (!nextTurn_.isActive()) nextTurn_.start();
 }
 
-void BurstDelivery::Serve() {
-    QElapsedTimer turn;
-    turn.start();
-    while (!queue_.empty() && !radio_.Closed()) {
-        const QueuedCall queued = std::move(queue_.front());
-        queue_.pop_front();
-        Run(queued);
-        if (!queue_.empty() && turn.elapsed() >= Turn.count()) {
-            nextTurn_.start();
-            return;
-        }
+bool BurstDelivery::ServeNext() {
+    if (queue_.empty()) return false;
+    QueuedCall queued = std::move(queue_.front());
+    queue_.pop_front();
+    const Burst::Call call = nextCall_++;
+    const std::string client = queued.call.service().toStdString();
+    if (queued.reply) {
+        unanswered_.emplace(call, Unanswered{queued.connection, queued.reply(queued.call), true});
+        burst_.Question(call, client);
+    } else {
+        unanswered_.emplace(call, Unanswered{queued.connection, queued.call, false});
+        burst_.Command(call, client, queued.steps);
     }
-    // The burst has been served.
-    Deliver(Texts::Written);
+    return true;
 }
 
-void BurstDelivery::Run(const QueuedCall& queued) {
-    const QDBusMessage& call = queued.call;
-    if (queued.answer) {
-        queued.connection.send(call.createReply(queued.answer()));
-        return;
+void BurstDelivery::Send(Burst::Call call, std::exception_ptr failure) {
+    const auto place = unanswered_.find(call);
+    if (place == unanswered_.end()) return;
+    const Unanswered& unanswered = place->second;
+    if (unanswered.replyMade) {
+        unanswered.connection.send(unanswered.message);
+    } else if (failure) {
+        const std::optional<QString> text =
+            RadioCallFailure([&failure] { std::rethrow_exception(failure); });
+        unanswered.connection.send(
+            unanswered.message.createErrorReply(RadioFailedError, text.value_or(QString())));
+    } else {
+        unanswered.connection.send(unanswered.message.createReply());
     }
-    radio_.HoldDelivery(true);
-    const std::optional<QString> failure = RadioCallFailure(queued.steps);
-    radio_.HoldDelivery(false);
-    HeldParts parts = radio_.TakeNewlyHeld();
-    if (parts.word && !wordHeldSince_.isValid()) wordHeldSince_.start();
-    if (!parts.entries.empty() && !textHeldSince_.isValid()) textHeldSince_.start();
-    if (failure) {
-        queued.connection.send(call.createErrorReply(RadioFailedError, *failure));
-        return;
-    }
-    if (parts.Empty()) {
-        queued.connection.send(call.createReply());
-        return;
-    }
-
-    Supersede(parts);
-    waiting_.push_back({queued.connection, call, std::move(parts)});
-    if (Due(textHeldSince_, WriteBound, lastWritingMilliseconds_))
-        Deliver(Texts::Written);
-    else if (Due(wordHeldSince_, Bound, lastDeliveryMilliseconds_))
-        Deliver(Texts::Held);
-}
-
-void BurstDelivery::Supersede(const HeldParts& later) {
-    std::erase_if(waiting_, [&later](WaitingCall& waiting) {
-        if (later.word) waiting.parts.word = false;
-        std::erase_if(waiting.parts.entries,
-                      [&later](const StoreEntry& entry) { return Holds(later.entries, entry); });
-        if (!waiting.parts.Empty()) return false;
-        waiting.connection.send(waiting.call.createReply());
-        return true;
-    });
-}
-
-void BurstDelivery::Deliver(Texts texts) {
-    QElapsedTimer delivering;
-    delivering.start();
-    const std::optional<QString> wordFailure = RadioCallFailure([this] { radio_.DeliverHeld(); });
-    lastDeliveryMilliseconds_ = delivering.elapsed();
-    wordHeldSince_.invalidate();
-    std::vector<FailedWrite> failedWrites;
-    if (texts == Texts::Written) {
-        delivering.start();
-        failedWrites = radio_.WriteHeld();
-        lastWritingMilliseconds_ = delivering.elapsed();
-        textHeldSince_.invalidate();
-    }
-    std::erase_if(waiting_, [&](WaitingCall& waiting) {
-        std::optional<QString> failure = waiting.parts.word ? wordFailure : std::nullopt;
-        waiting.parts.word = false;
-        if (texts == Texts::Written) {
-            for (const FailedWrite& failed : failedWrites)
-                if (!failure && Holds(waiting.parts.entries, failed.entry))
-                    failure =
-                        RadioCallFailure([&failed] { std::rethrow_exception(failed.failure); });
-            waiting.parts.entries.clear();
-        }
-        if (!failure && !waiting.parts.Empty()) return false;
-        const QDBusMessage& call = waiting.call;
-        waiting.connection.send(failure ? call.createErrorReply(RadioFailedError, *failure)
-                                        : call.createReply());
-        return true;
-    });
+    unanswered_.erase(place);
 }
 
 }  // namespace mirelkan

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "remote/bus_names.h"
 
@@ -41,21 +42,32 @@ PanelName::PanelName() : bus_(PrivateSessionBus()) {
     if (claim_ != PanelClaim::Ours) Close();
 }
 
-PanelName::~PanelName() { Close(); }
+PanelName::~PanelName() {
+    stopped_ = true;
+    if (passing_.joinable()) passing_.join();
+    Close();
+}
 
 void PanelName::PassOnTo(const std::string& connection) {
-    if (bus_ == nullptr) return;
+    if (bus_ == nullptr || passing_.joinable()) return;
     passedOnTo_ = connection;
     // Its signals too, sent again from here while this holds the name: a client follows the
     // panel's signals by the name's owner.
     const std::string rule = "type='signal',sender='" + connection + "'";
     dbus_bus_add_match(bus_, rule.c_str(), nullptr);
+    PassOn();
+    passing_ = std::thread([this] { PassOnUntilStopped(); });
 }
 
-int PanelName::Descriptor() const {
-    int descriptor = -1;
-    if (bus_ == nullptr || !dbus_connection_get_unix_fd(bus_, &descriptor)) return -1;
-    return descriptor;
+void PanelName::PassOnUntilStopped() {
+    using Clock = std::chrono::steady_clock;
+    // How long no call must have come before the name is let go.
+    constexpr auto quiet = std::chrono::milliseconds(100);
+    Clock::time_point lastCall = Clock::now();
+    while (!stopped_ && dbus_connection_read_write(bus_, 20)) {
+        if (PassOn()) lastCall = Clock::now();
+        if (!handedOver_ && awaited_.empty() && Clock::now() - lastCall >= quiet) HandOver();
+    }
 }
 
 bool PanelName::PassOn() {

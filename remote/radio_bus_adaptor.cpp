@@ -44,4 +44,10 @@ void RadioBusAdaptor::PresetName(const QDBusMessage&) {
     if (!ArgumentsRefused(*parent(), "")) parent()->PresetName();
 }
 
+void RadioBusAdaptor::ExportStations(const QDBusMessage&) {
+    if (!ArgumentsRefused(*parent(), "")) parent()->ExportStations();
+}
+
+void RadioBusAdaptor::ImportStations(const QDBusMessage&) { ArgumentsRefused(*parent(), "s"); }
+
 }  // namespace mirelkan

@@ -37,6 +37,8 @@ public slots:
     void Night(const QDBusMessage&);
     void NamePreset(const QDBusMessage&);
     void PresetName(const QDBusMessage&);
+    void ExportStations(const QDBusMessage&);
+    void ImportStations(const QDBusMessage&);
 };
 
 }  // namespace mirelkan

@@ -2,12 +2,15 @@
 
 #include <QDBusConnection>
 
+#include "command/command_stations.h"
 #include "front/night_face.h"
 #include "radio/channel_steps.h"
 #include "radio/preset_keys.h"
 #include "radio/radio.h"
 #include "radio/radio_status.h"
 #include "remote/burst_delivery.h"
+#include "stations/csv_file.h"
+#include "stations/preset_stations.h"
 
 namespace mirelkan {
 
@@ -17,8 +20,8 @@ void RadioBusService::Tune(int frequency) {
 
 void RadioBusService::Step(int hertz) {
     if (!IsWholeChannelSteps(hertz)) {
-        sendErrorReply(
-            QDBusError::InvalidArgs,
+        delivery_.Refuse(
+            *this, QDBusError::InvalidArgs,
             QString::fromStdString(NotWholeChannelStepsMessage(std::to_string(hertz) + " Hz")));
         return;
     }
@@ -66,11 +69,11 @@ void RadioBusService::SetNight(bool on) {
 void RadioBusService::SetNightWindow(int from, int to) {
     const auto minute = [](int value) { return value >= 0 && value < MinutesPerDay; };
     if (!minute(from) || !minute(to) || from == to) {
-        sendErrorReply(QDBusError::InvalidArgs,
-                       QStringLiteral("The night face needs two different minutes of the day, 0 "
-                                      "to 1439, not %1 and %2")
-                           .arg(from)
-                           .arg(to));
+        delivery_.Refuse(*this, QDBusError::InvalidArgs,
+                         QStringLiteral("The night face needs two different minutes of the day, 0 "
+                                        "to 1439, not %1 and %2")
+                             .arg(from)
+                             .arg(to));
         return;
     }
     delivery_.Answer(*this, [this, from, to] { night_.Follow({from, to}); });
@@ -93,10 +96,29 @@ QString RadioBusService::PresetName() {
     return {};
 }
 
+QString RadioBusService::ExportStations() {
+    delivery_.Reply(*this, [this] {
+        return QVariantList{QString::fromStdString(PresetsText(PresetStations(radio_.Memory())))};
+    });
+    return {};
+}
+
+void RadioBusService::ImportStations(const QString& presets) {
+    try {
+        const PresetPlan plan = PlanPresets(ReadCsvFile(presets.toStdString()));
+        delivery_.Answer(*this, [this, plan] {
+            ReplacePresets(radio_.Memory(), plan, UndoFileForCurrentUser());
+            radio_.ReadNames();
+        });
+    } catch (const StationFileError& error) {
+        delivery_.Refuse(*this, QDBusError::InvalidArgs, QString::fromStdString(error.what()));
+    }
+}
+
 bool RadioBusService::PresetKeyRefused(int key) const {
     if (IsPresetKey(key)) return false;
-    sendErrorReply(QDBusError::InvalidArgs,
-                   QString::fromStdString(NotAPresetKeyMessage(std::to_string(key))));
+    delivery_.Refuse(*this, QDBusError::InvalidArgs,
+                     QString::fromStdString(NotAPresetKeyMessage(std::to_string(key))));
     return true;
 }
 

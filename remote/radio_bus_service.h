@@ -14,7 +14,8 @@ class Radio;
 // describes it: what the adaptor generated from that description calls, one member for each
 // command. Keys are 1 to 8, steps multiples of 50 kHz and the night face's minutes 0 to 1439;
 // anything else is refused as invalid arguments and changes nothing. Every call is queued and
-// answered in turn by the delivery: the members that answer give nothing back themselves.
+// answered in turn by the delivery, a refusal too: the members that answer give nothing back
+// themselves.
 class RadioBusService final : public QObject, public QDBusContext {
     Q_OBJECT
 
@@ -43,6 +44,10 @@ public:
     // The name of the station tuned, empty when it has none. A call of its own, so that
     // Status keeps the answer that callers check.
     QString PresetName();
+    // The presets as CSV, and all eight set from such a CSV after those there are kept in the
+    // undo file; a CSV that cannot be read is refused and changes nothing.
+    QString ExportStations();
+    void ImportStations(const QString& presets);
 
 private:
     // Refuses the call unless the key is one of the panel's; true when refused.

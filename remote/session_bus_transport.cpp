@@ -2,11 +2,16 @@
 
 #include <dbus/dbus.h>
 
+#include <chrono>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "command/command_stations.h"
+#include "command/command_unanswered.h"
+#include "front/error_text.h"
 #include "radio/radio_status.h"
 #include "radio_members.h"
 #include "remote/bus_names.h"
@@ -88,8 +93,9 @@ Answer Call(DBusConnection* bus, const RadioMember& member,
             std::string(member.name) + " takes (" + member.takes + "), not (" + signature + ")"};
     DBusError error;
     dbus_error_init(&error);
-    Message reply(dbus_connection_send_with_reply_and_block(bus, call.get(),
-                                                            DBUS_TIMEOUT_USE_DEFAULT, &error));
+    const int patience =
+        std::chrono::duration_cast<std::chrono::milliseconds>(PanelAnswerPatience).count();
+    Message reply(dbus_connection_send_with_reply_and_block(bus, call.get(), patience, &error));
     Answer answer{std::move(reply), error.name != nullptr ? error.name : "",
                   error.message != nullptr ? error.message : ""};
     dbus_error_free(&error);
@@ -125,10 +131,20 @@ Answer Send(DBusConnection* bus, const RadioCommand& command) {
             return Call(bus, m::SetNightWindow, {Int(command.window.from), Int(command.window.to)});
         case Word::Name:
             return Call(bus, m::NamePreset, {Int(command.value), Text(command.text)});
+        case Word::Export:
+            return Call(bus, m::ExportStations);
+        case Word::Import:
+        case Word::ListStations:
         case Word::Status:
             break;
     }
     return Call(bus, m::Status);
+}
+
+// The panel took the call and did not answer it in time.
+bool NoAnswer(const Answer& answer) {
+    return answer.Failed() &&
+           (answer.errorName == DBUS_ERROR_NO_REPLY || answer.errorName == DBUS_ERROR_TIMEOUT);
 }
 
 // The basic value at the iterator, moved on to the next.
@@ -175,6 +191,33 @@ CommandOutcome Status(DBusConnection* bus, const Answer& answer) {
     return {0, StatusText(status)};
 }
 
+// The panel gives and takes presets as the CSV an export writes; the file is read and written
+// here, by the user who named it.
+std::optional<CommandOutcome> Stations(DBusConnection* bus, const RadioCommand& command) {
+    namespace m = radio_members;
+    try {
+        if (command.word == Word::Export) {
+            const Answer answer = Send(bus, command);
+            if (NoPanel(answer)) return std::nullopt;
+            if (NoAnswer(answer)) return UnansweredCommand();
+            if (answer.Failed()) return CommandOutcome{1, answer.errorMessage + "\n"};
+            const std::optional<const char*> presets =
+                Single<const char*>(answer, m::ExportStations);
+            if (!presets) return CommandOutcome{1, "The running panel gave no presets.\n"};
+            return ExportOutcome(command, PresetsFromText(*presets));
+        }
+        const PresetPlan plan = ImportPlan(command);
+        const Answer answer = Call(bus, m::ImportStations, {Text(PresetsText(plan))});
+        if (NoPanel(answer)) return std::nullopt;
+        if (NoAnswer(answer)) return UnansweredCommand();
+        if (answer.Failed()) return CommandOutcome{1, answer.errorMessage + "\n"};
+        // The panel is the user's, and keeps the presets it replaced where an import here would.
+        return CommandOutcome{0, ImportedText(command, plan, UndoFileForCurrentUser())};
+    } catch (const std::exception& error) {
+        return CommandOutcome{1, front::ErrorText(error.what()) + "\n"};
+    }
+}
+
 }  // namespace
 
 SessionBusTransport::~SessionBusTransport() {
@@ -193,8 +236,12 @@ std::optional<CommandOutcome> SessionBusTransport::Ask(const RadioCommand& comma
         if (bus_ == nullptr) return std::nullopt;
         dbus_connection_set_exit_on_disconnect(bus_, false);
     }
+    // Listing a file's stations is no business of the panel's.
+    if (command.word == Word::ListStations) return std::nullopt;
+    if (IsStationsCommand(command)) return Stations(bus_, command);
     const Answer answer = Send(bus_, command);
     if (NoPanel(answer)) return std::nullopt;
+    if (NoAnswer(answer)) return UnansweredCommand();
     if (answer.Failed()) return CommandOutcome{1, answer.errorMessage + "\n"};
     if (command.word == Word::Status) return Status(bus_, answer);
     return CommandOutcome{0, ""};

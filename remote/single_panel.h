@@ -7,7 +7,7 @@ namespace mirelkan {
 // The window's connection to the session bus takes over the name the program claimed before its
 // start-up word: it queues for the name behind the program's own claim, which passes it the calls
 // that came and come for the panel, in their order, and lets the name go once they have been quiet
-// for a moment as the window runs: the name passes from one to the other with no moment in which
+// for a moment and answered: the name passes from one to the other with no moment in which
 // a second panel could take it. Ours once the window's connection is there to answer; NoBus when
 // the program held no name, or the window's connection is refused, in which case the program's
 // claim holds on and keeps a second panel away from the chip.

@@ -17,6 +17,7 @@
 #include "front/tap_or_hold.h"
 #include "radio/radio.h"
 #include "win32/board_follower.h"
+#include "win32/command_answers.h"
 #include "win32/panel_fonts.h"
 #include "win32/panel_messages.h"
 
@@ -35,7 +36,6 @@ UINT StoreChangedMessage();
 inline constexpr wchar_t NightFaceProperty[] = L"Mirelkan night face";
 
 class Faceplate;
-enum class MediaAction;
 enum class Sheet;
 struct FormControl;
 
@@ -59,7 +59,7 @@ public:
            front::PanelTimes times = {});
     ~TForm1() override;
 
-    HWND Handle() const { return window_; }
+    HWND Window() const { return window_; }
     // Fits the window to its monitor's work area, or fills the monitor, and shows it.
     void Show(int showCommand);
     // From the window to the full screen and back.
@@ -80,6 +80,15 @@ public:
     void FollowNight(NightFace& night);
 
 private:
+    static constexpr DWORD FormStyle =
+        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+    static constexpr DWORD FullScreenStyle = WS_POPUP | WS_CLIPCHILDREN;
+    // The form's own timers.
+    static constexpr UINT_PTR HoldTimer = 1;
+    static constexpr UINT_PTR NoticeTimer = 2;
+    static constexpr UINT_PTR MemoryTimer = 3;
+    static constexpr UINT_PTR NightTimer = 4;
+
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK LatchingKeyProc(HWND key, UINT message, WPARAM wParam, LPARAM lParam,
                                             UINT_PTR, DWORD_PTR form);
@@ -107,7 +116,9 @@ private:
     void ShowFace();
     void Click(int id);
     void Press(int id);
-    void Media(MediaAction action);
+    // What a key of the front's action table does here; false when it does nothing here (N
+    // without the night face).
+    bool Act(front::PanelAction action);
     bool Checked(int id) const;
     LRESULT AnswerCommand(HWND sender, const COPYDATASTRUCT& data);
     std::string Run(const RadioCommand& command);
@@ -150,6 +161,7 @@ private:
     front::BoardNotice boardNotice_;
     // Empty when Windows would not tell of USB devices.
     std::optional<BoardFollower> follower_;
+    CommandAnswers answers_;
     // Closing at the end of the session: no box may wait for a user who has gone.
     bool endingSession_ = false;
     int exitStatus_ = 0;

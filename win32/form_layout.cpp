@@ -14,14 +14,6 @@ constexpr RECT At(const front::PlatePlace& place) {
     return {place.left, place.top, place.left + place.width, place.top + place.height};
 }
 
-int IdOf(std::string_view name) {
-    const int number = front::NumberInName(name);
-    if (name.starts_with("BitBtn")) return BitBtnId(number);
-    if (name.starts_with("SpeedButton")) return SpeedButtonId(number);
-    if (name.starts_with("Label")) return LabelId(number);
-    return Panel1Id;
-}
-
 UINT TextFormat(const front::PlateControl& control) {
     UINT format = 0;
     switch (control.alignment) {
@@ -41,13 +33,21 @@ UINT TextFormat(const front::PlateControl& control) {
 std::vector<FormControl> MadeFromThePlate() {
     std::vector<FormControl> controls;
     for (const front::PlateControl& control : front::PlateControls())
-        controls.push_back({IdOf(control.name), control.kind, At(control.place),
+        controls.push_back({IdOf(control.name), control.kind, control.presetKey, At(control.place),
                             WideText(control.caption), control.face, control.fontSize, control.ink,
                             TextFormat(control), control.click});
     return controls;
 }
 
 }  // namespace
+
+int IdOf(std::string_view name) {
+    const int number = front::NumberInName(name);
+    if (name.starts_with("BitBtn")) return BitBtnId(number);
+    if (name.starts_with("SpeedButton")) return SpeedButtonId(number);
+    if (name.starts_with("Label")) return LabelId(number);
+    return Panel1Id;
+}
 
 std::span<const FormControl> FormControls() {
     static const std::vector<FormControl> controls = MadeFromThePlate();

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "front/plate_controls.h"
 #include "win32/panel_fonts.h"
@@ -17,7 +18,8 @@ using Ink = front::TextInk;
 struct FormControl {
     int id;
     ControlKind kind;
-    RECT at;  // left, top, right, bottom at 96 dpi, in its parent (the form or Panel1)
+    int presetKey;  // "1" to "8"; 0 for a control that is no preset key
+    RECT at;        // left, top, right, bottom at 96 dpi, in its parent (the form or Panel1)
     std::wstring caption;
     Face face;
     int pixelHeight;  // of the face, at 96 dpi
@@ -28,6 +30,9 @@ struct FormControl {
 
 // The form's controls, in the faceplate table's order.
 std::span<const FormControl> FormControls();
+
+// The id of the control of that name in the faceplate's table: BitBtnId(5) for "BitBtn5".
+int IdOf(std::string_view name);
 
 // The control with this id; null when there is none.
 const FormControl* FindFormControl(int id);

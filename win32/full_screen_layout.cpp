@@ -6,31 +6,24 @@
 
 #include "front/plate_places.h"
 #include "win32/control_ids.h"
+#include "win32/form_layout.h"
 
 namespace mirelkan::win32 {
 
 namespace {
 
-using front::FacePlace;
 using front::PlatePlace;
 
-RECT RectOf(const PlatePlace& place) {
+constexpr RECT RectOf(const PlatePlace& place) {
     return {place.left, place.top, place.left + place.width, place.top + place.height};
 }
 
-// A run of the plate between its recesses, top to bottom, where only its grain shows.
-constexpr RECT PlainPlate{183, 0, 189, front::PlateHeight};
-
-// The display window's glass above MUTE.
-constexpr RECT PlateGlass{front::MuteKeyPlace.left, 20,
-                          front::MuteKeyPlace.left + front::MuteKeyPlace.width,
-                          front::MuteKeyPlace.top - 12};
-
-// The preset keys' BitBtn numbers, key "1" first.
-constexpr int PresetBitBtns[] = {1, 6, 7, 8, 9, 10, 11, 12};
+constexpr RECT PlainPlate = RectOf(front::PlainPlatePlace);
+constexpr RECT PlateGlass = RectOf(front::PlateGlassPlace);
 
 bool IsPresetKey(int id) {
-    return std::ranges::any_of(PresetBitBtns, [id](int number) { return BitBtnId(number) == id; });
+    const FormControl* control = FindFormControl(id);
+    return control != nullptr && control->presetKey != 0;
 }
 
 // What stands in the display window.
@@ -85,24 +78,9 @@ int CapitalAt100(Face face) {
 }  // namespace
 
 std::vector<FullScreenControl> FullScreenControls(const front::FullScreenFace& face) {
-    const auto put = [](int id, const FacePlace& at) {
-        return FullScreenControl{id, RectOf(at.place), at.textHeight};
-    };
-    std::vector<FullScreenControl> controls{
-        {Panel1Id, RectOf(face.readoutPanel), 0},    put(LabelId(2), face.frequency),
-        put(LabelId(1), face.wordReadout),           put(LabelId(4), face.rawReadout),
-        put(LabelId(3), face.adapterCount),          put(LabelId(5), face.muteIndicator),
-        put(LabelId(6), face.memoryIndicator),       put(LabelId(7), face.presetIndicator),
-        put(LabelId(9), face.boardMissingIndicator), put(LabelId(8), face.notice),
-        put(SpeedButtonId(2), face.muteKey),         put(SpeedButtonId(1), face.memoryKey),
-        put(BitBtnId(13), face.informationKey),
-    };
-    // Down 1 MHz, up 1 MHz, down 0,1 MHz, up 0,1 MHz.
-    constexpr int StepBitBtns[] = {5, 4, 2, 3};
-    for (std::size_t key = 0; key < std::size(StepBitBtns); ++key)
-        controls.push_back(put(BitBtnId(StepBitBtns[key]), face.stepKeys[key]));
-    for (std::size_t key = 0; key < std::size(PresetBitBtns); ++key)
-        controls.push_back(put(BitBtnId(PresetBitBtns[key]), face.presetKeys[key]));
+    std::vector<FullScreenControl> controls;
+    for (const front::PlacedControl& control : front::PlacedControls(face))
+        controls.push_back({IdOf(control.name), RectOf(control.at.place), control.at.textHeight});
     return controls;
 }
 

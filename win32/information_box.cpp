@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <vector>
 
 #include "front/information_text.h"
@@ -9,6 +10,7 @@
 #include "front/program_title.h"
 #include "front/program_version.h"
 #include "memory/station_memory.h"
+#include "win32/empty_dialog.h"
 #include "win32/resource_ids.h"
 #include "win32/wide_text.h"
 
@@ -110,6 +112,14 @@ void Lay(HWND box, Box& shown) {
     const RECT details{margin.left, buttonsTop, text.right, buttonsTop + button.bottom};
     Child(box, L"BUTTON", L"Show Details...", BS_PUSHBUTTON | WS_TABSTOP, DetailsButtonId,
           {details.left, details.top, details.left + button.right, details.bottom});
+    // The station files' buttons between, as the Linux box has them.
+    for (const auto& [caption, id, place] :
+         {std::tuple{L"Export stations...", ExportStationsId, 1},
+          std::tuple{L"Import stations...", ImportStationsId, 2}}) {
+        const int left = details.left + place * (button.right + margin.left);
+        Child(box, L"BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP, id,
+              {left, details.top, left + button.right, details.bottom});
+    }
     const HWND ok = Child(
         box, L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK,
         {width - margin.left - button.right, buttonsTop, width - margin.left, details.bottom});
@@ -165,6 +175,10 @@ INT_PTR CALLBACK BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
                 case IDCANCEL:
                     EndDialog(box, IDOK);
                     return TRUE;
+                case ExportStationsId:
+                case ImportStationsId:
+                    EndDialog(box, LOWORD(wParam));
+                    return TRUE;
                 case DetailsButtonId:
                     ToggleDetails(box, *reinterpret_cast<Box*>(GetWindowLongPtrW(box, DWLP_USER)));
                     return TRUE;
@@ -174,22 +188,6 @@ INT_PTR CALLBACK BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
         default:
             return FALSE;
     }
-}
-
-// A template with no controls: the box lays its own out to fit its text. Word-aligned, as
-// DialogBoxIndirect reads it.
-std::vector<WORD> BoxTemplate() {
-    std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD), 0);
-    auto* dialog = reinterpret_cast<DLGTEMPLATE*>(words.data());
-    dialog->style = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    words.push_back(0);  // no menu
-    words.push_back(0);  // the dialog class
-    for (const wchar_t character : WideText(ProgramTitle)) words.push_back(character);
-    words.push_back(0);
-    words.push_back(8);  // points
-    for (const wchar_t character : std::wstring(L"MS Shell Dlg")) words.push_back(character);
-    words.push_back(0);
-    return words;
 }
 
 }  // namespace
@@ -213,13 +211,17 @@ std::wstring LicenceDetails() {
     return WideText(front::LicenceDetails(texts));
 }
 
-void ShowInformationBox(HWND owner, std::uint32_t adaptersAttachedNow,
-                        const std::string& boardFailure) {
+InformationChoice ShowInformationBox(HWND owner, std::uint32_t adaptersAttachedNow,
+                                     const std::string& boardFailure) {
     Box shown{InformationText(adaptersAttachedNow, boardFailure)};
-    const std::vector<WORD> layout = BoxTemplate();
-    DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
-                            reinterpret_cast<const DLGTEMPLATE*>(layout.data()), owner, &BoxProc,
-                            reinterpret_cast<LPARAM>(&shown));
+    // The box lays its own out to fit its text.
+    const std::vector<WORD> layout = EmptyDialogTemplate(WideText(ProgramTitle));
+    const INT_PTR closed = DialogBoxIndirectParamW(
+        GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(layout.data()), owner,
+        &BoxProc, reinterpret_cast<LPARAM>(&shown));
+    if (closed == ExportStationsId) return InformationChoice::ExportStations;
+    if (closed == ImportStationsId) return InformationChoice::ImportStations;
+    return InformationChoice::Ok;
 }
 
 }  // namespace mirelkan::win32

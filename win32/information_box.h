@@ -20,10 +20,16 @@ std::wstring LicenceDetails();
 // the read-only text that holds them.
 inline constexpr int DetailsButtonId = 1001;
 inline constexpr int DetailsTextId = 1002;
+inline constexpr int ExportStationsId = 1003;
+inline constexpr int ImportStationsId = 1004;
 
-// Modal, with the information icon, the text as plain text, OK, and the licences in details
-// that a button shows, as the Linux box has them.
-void ShowInformationBox(HWND owner, std::uint32_t adaptersAttachedNow,
-                        const std::string& boardFailure);
+// What the box was closed with: OK, or one of its buttons for the station files.
+enum class InformationChoice { Ok, ExportStations, ImportStations };
+
+// Modal, with the information icon, the text as plain text, OK, "Export stations..." and
+// "Import stations...", and the licences in details that a button shows, as the Linux box has
+// them.
+InformationChoice ShowInformationBox(HWND owner, std::uint32_t adaptersAttachedNow,
+                                     const std::string& boardFailure);
 
 }  // namespace mirelkan::win32

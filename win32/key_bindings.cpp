@@ -2,6 +2,7 @@
 
 #include "front/keyboard_keys.h"
 #include "win32/control_ids.h"
+#include "win32/form_layout.h"
 
 namespace mirelkan::win32 {
 
@@ -24,6 +25,10 @@ std::optional<front::KeyboardKey> KeyOf(UINT virtualKey, bool control) {
             return front::KeyboardKey{0, Named::PageUp, control};
         case VK_NEXT:
             return front::KeyboardKey{0, Named::PageDown, control};
+        case VK_F11:
+            return front::KeyboardKey{0, Named::F11, control};
+        case VK_ESCAPE:
+            return front::KeyboardKey{0, Named::Escape, control};
         default:
             return std::nullopt;
     }
@@ -40,6 +45,15 @@ std::optional<int> ControlOfKey(UINT virtualKey, bool control) {
                                                              : SpeedButtonId(pressed->number);
 }
 
-bool RepeatsWhileHeld(int control) { return control >= BitBtnId(2) && control <= BitBtnId(5); }
+std::optional<front::PanelAction> ActionOfKey(UINT virtualKey, bool control) {
+    const std::optional<front::KeyboardKey> key = KeyOf(virtualKey, control);
+    if (!key) return std::nullopt;
+    return front::ActionOfKey(*key);
+}
+
+bool RepeatsWhileHeld(int control) {
+    const FormControl* held = FindFormControl(control);
+    return held != nullptr && held->kind == ControlKind::StepKey;
+}
 
 }  // namespace mirelkan::win32

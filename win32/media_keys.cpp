@@ -4,41 +4,52 @@ namespace mirelkan::win32 {
 
 namespace {
 
+using Named = front::KeyboardKey::Named;
+
 struct HotKey {
     int id;
     UINT virtualKey;
-    MediaAction action;
+    Named key;
 };
 
 constexpr HotKey HotKeys[] = {
-    {1, VK_MEDIA_PLAY_PAUSE, MediaAction::PlayPause},
-    {2, VK_MEDIA_STOP, MediaAction::Pause},
-    {3, VK_MEDIA_NEXT_TRACK, MediaAction::Next},
-    {4, VK_MEDIA_PREV_TRACK, MediaAction::Previous},
+    {1, VK_MEDIA_PLAY_PAUSE, Named::PlayPause},
+    {2, VK_MEDIA_STOP, Named::Stop},
+    {3, VK_MEDIA_NEXT_TRACK, Named::NextTrack},
+    {4, VK_MEDIA_PREV_TRACK, Named::PreviousTrack},
 };
 
-}  // namespace
-
-std::optional<MediaAction> ActionOfAppCommand(int command) {
+std::optional<Named> KeyOfAppCommand(int command) {
     switch (command) {
         case APPCOMMAND_MEDIA_PLAY_PAUSE:
+            return Named::PlayPause;
         case APPCOMMAND_MEDIA_PLAY:
+            return Named::Play;
         case APPCOMMAND_VOLUME_MUTE:
-            return MediaAction::PlayPause;
+            return Named::VolumeMute;
         case APPCOMMAND_MEDIA_PAUSE:
+            return Named::Pause;
         case APPCOMMAND_MEDIA_STOP:
-            return MediaAction::Pause;
+            return Named::Stop;
         case APPCOMMAND_MEDIA_NEXTTRACK:
-            return MediaAction::Next;
+            return Named::NextTrack;
         case APPCOMMAND_MEDIA_PREVIOUSTRACK:
-            return MediaAction::Previous;
+            return Named::PreviousTrack;
         case APPCOMMAND_MEDIA_FAST_FORWARD:
-            return MediaAction::SeekUp;
+            return Named::FastForward;
         case APPCOMMAND_MEDIA_REWIND:
-            return MediaAction::SeekDown;
+            return Named::Rewind;
         default:
             return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<front::PanelAction> ActionOfAppCommand(int command) {
+    const std::optional<Named> key = KeyOfAppCommand(command);
+    if (!key) return std::nullopt;
+    return front::ActionOfKey({0, *key});
 }
 
 void RegisterMediaHotKeys(HWND window) {
@@ -51,9 +62,9 @@ void UnregisterMediaHotKeys(HWND window) {
     for (const HotKey& key : HotKeys) UnregisterHotKey(window, key.id);
 }
 
-std::optional<MediaAction> ActionOfHotKey(WPARAM id) {
+std::optional<front::PanelAction> ActionOfHotKey(WPARAM id) {
     for (const HotKey& key : HotKeys)
-        if (static_cast<WPARAM>(key.id) == id) return key.action;
+        if (static_cast<WPARAM>(key.id) == id) return front::ActionOfKey({0, key.key});
     return std::nullopt;
 }
 

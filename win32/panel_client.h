@@ -15,8 +15,9 @@ public:
     std::optional<CommandOutcome> Ask(const RadioCommand& command) override;
 };
 
-// The night words and a station's name are kept in the registry, whence the running panel reads
-// them again when told: its messages carry a key and a number, not a name or a window of the day.
+// The night words, a station's name and the station files' words are kept in the registry, whence
+// the running panel reads them again when told: its messages carry a key and a number, not a
+// name, a window of the day or a file.
 bool KeptInTheStore(const RadioCommand& command);
 
 }  // namespace mirelkan::win32

@@ -41,6 +41,10 @@ bool InRange(Word word, std::int32_t value) {
         case Word::NightAuto:
         // Nor does it show names; the Windows command line refuses the word.
         case Word::Name:
+        // The station files are read and written where the command is given.
+        case Word::Export:
+        case Word::Import:
+        case Word::ListStations:
             return false;
     }
     return false;

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "app/window_on_bus.h"
+#include "bench/support/panel_bench.h"
 #include "bench/support/timed_pin_port.h"
 #include "front/night_face.h"
 #include "memory/file_station_memory.h"
@@ -52,6 +53,7 @@
 namespace {
 
 using namespace mirelkan;
+using namespace mirelkan::bench;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto Patience = std::chrono::seconds(120);
@@ -63,22 +65,6 @@ const char* const Kinds[] = {"tune", "name", "night", "store", "mix"};
 // time a flood adds, not a ratio, which over so short a time is mostly the clock's grain.
 constexpr int IdlePresses = 25;
 constexpr double ShortestIdleForARatio = 1.0;
-
-class PrintedErrors final : public ErrorReporter {
-public:
-    void ShowError(const QString& text) override {
-        throw std::runtime_error("the panel reported: " + text.toStdString());
-    }
-};
-
-double Milliseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 std::string FileText(const std::filesystem::path& path) {
     std::ostringstream text;
@@ -344,17 +330,7 @@ void Measure(int rounds, int calls) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    testing::RestartUnderUmockdevPreload(argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const int calls = argc > 2 ? std::max(8, std::atoi(argv[2])) : 5000;
-    QApplication application(argc, argv);
-    LoadPanelFonts();
-    try {
-        Measure(rounds, calls);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "flood_bench: %s\n", error.what());
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
+    return bench::RunPanelBench(argc, argv, "flood_bench", 5,
+                                [calls](int rounds) { Measure(rounds, calls); });
 }

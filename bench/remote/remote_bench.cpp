@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/panel_bench.h"
+#include "front/plate_controls.h"
 #include "link/ftdi_pin_port.h"
 #include "memory/file_station_memory.h"
 #include "panel/error_dialog.h"
@@ -38,19 +40,11 @@
 namespace {
 
 using namespace mirelkan;
+using namespace mirelkan::bench;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto Patience = std::chrono::seconds(10);
 constexpr std::size_t WordPinStates = 97;
-const char* const PresetKeys[] = {"BitBtn1", "BitBtn6",  "BitBtn7",  "BitBtn8",
-                                  "BitBtn9", "BitBtn10", "BitBtn11", "BitBtn12"};
-
-class PrintedErrors final : public ErrorReporter {
-public:
-    void ShowError(const QString& text) override {
-        throw std::runtime_error("the panel reported: " + text.toStdString());
-    }
-};
 
 // Passes every call on to the adapter, noting when it was last opened and closed: the word is
 // out then, and what a click does after it (saving the last frequency) is not the recall's way
@@ -80,10 +74,6 @@ public:
 private:
     FtdiPinPort port_;
 };
-
-double Milliseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
 
 // Milliseconds from starting a recall to its first request reaching the chip, and to its word
 // being on the wire with the chip released again.
@@ -122,11 +112,6 @@ void WaitForEnd(testing::ChildProgram& child) {
     }
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 struct Way {
     const char* name;
     std::vector<double> toChip;
@@ -158,7 +143,8 @@ void Measure(int rounds) {
         form.FormCreate();
         form.show();
         for (int round = 0; round < rounds; ++round) {
-            auto* key = form.findChild<QAbstractButton*>(PresetKeys[round % PresetKeyCount]);
+            auto* key = form.findChild<QAbstractButton*>(
+                front::PresetKeyControl(round % PresetKeyCount + 1).name);
             const Clock::time_point begin = Clock::now();
             key->click();
             click.Add({Milliseconds(port.opened - begin), Milliseconds(port.closed - begin)});
@@ -236,16 +222,5 @@ void Measure(int rounds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    testing::RestartUnderUmockdevPreload(argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
-    QApplication application(argc, argv);
-    LoadPanelFonts();
-    try {
-        Measure(rounds);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "remote_bench: %s\n", error.what());
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
+    return bench::RunPanelBench(argc, argv, "remote_bench", 21, Measure);
 }

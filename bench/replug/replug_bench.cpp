@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "bench/support/panel_bench.h"
 #include "bench/support/timed_pin_port.h"
 #include "memory/file_station_memory.h"
 #include "panel/board_follower.h"
@@ -31,25 +32,10 @@
 namespace {
 
 using namespace mirelkan;
+using namespace mirelkan::bench;
 using Clock = std::chrono::steady_clock;
 
 constexpr int Patience = 10'000;
-
-class PrintedErrors final : public ErrorReporter {
-public:
-    void ShowError(const QString& text) override {
-        throw std::runtime_error("the panel reported: " + text.toStdString());
-    }
-};
-
-double Milliseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 std::size_t Words(const testing::EmulatedFt245& chip) {
     return testing::DecodeLm7001(chip.PinStates()).size();
@@ -98,16 +84,5 @@ void Measure(int cycles) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    testing::RestartUnderUmockdevPreload(argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const int cycles = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
-    QApplication application(argc, argv);
-    LoadPanelFonts();
-    try {
-        Measure(cycles);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "replug_bench: %s\n", error.what());
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
+    return bench::RunPanelBench(argc, argv, "replug_bench", 21, Measure);
 }

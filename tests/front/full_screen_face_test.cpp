@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "front/plate_controls.h"
 #include "tests/front/plate_geometry.h"
 
 namespace mirelkan::front {
@@ -52,6 +54,27 @@ protected:
 
     double Mm(int pixels) const { return pixels / screen.pixelsPerMm; }
 };
+
+// Each control of the table once, where the face has it; the name under the frequency stands on
+// its preset key instead.
+TEST_P(FullScreenFaceTest, PlacesEveryControlOfTheTableButTheNameOnce) {
+    std::set<std::string> placed;
+    for (const PlacedControl& control : PlacedControls(face)) {
+        ASSERT_NE(FindPlateControl(control.name), nullptr) << control.name;
+        EXPECT_TRUE(placed.insert(control.name).second) << control.name;
+    }
+    std::set<std::string> wanted;
+    for (const PlateControl& control : PlateControls())
+        if (std::string(control.name) != "Label10") wanted.insert(control.name);
+    EXPECT_EQ(placed, wanted);
+    for (const PlacedControl& control : PlacedControls(face)) {
+        const PlateControl& plate = *FindPlateControl(control.name);
+        if (plate.presetKey != 0) {
+            EXPECT_EQ(control.at.place.left, face.presetKeys[plate.presetKey - 1].place.left);
+            EXPECT_EQ(control.at.place.top, face.presetKeys[plate.presetKey - 1].place.top);
+        }
+    }
+}
 
 TEST_P(FullScreenFaceTest, EveryControlLiesOnTheScreenAndNoneOverlapsAnother) {
     const PlatePlace whole{0, 0, screen.width, screen.height};

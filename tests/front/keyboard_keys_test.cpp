@@ -64,5 +64,33 @@ TEST(KeyboardKeys, DescriptionsSayWhatAKeyDoesAndNameItsKeys) {
         EXPECT_EQ(KeyDescription(control), description) << control;
 }
 
+TEST(KeyboardKeys, TheActionKeysDoTheirActionsAndPressNoControl) {
+    using Action = PanelAction;
+    const std::pair<KeyboardKey, std::optional<PanelAction>> cases[] = {
+        {{0, Named::F11}, Action::ToggleFullScreen},
+        {{0, Named::Escape}, Action::LeaveFullScreen},
+        {{'N'}, Action::ToggleNight},
+        {{'N', Named::None, true}, std::nullopt},
+        {{0, Named::PlayPause}, Action::PressMute},
+        {{0, Named::VolumeMute}, Action::PressMute},
+        {{0, Named::Stop}, Action::Mute},
+        {{0, Named::NextTrack}, Action::NextPreset},
+        {{0, Named::Rewind}, Action::SeekDown},
+        {{'M'}, std::nullopt},
+    };
+    for (const auto& [key, action] : cases)
+        EXPECT_EQ(ActionOfKey(key), action) << key.character << int(key.named) << key.control;
+    std::set<std::pair<int, int>> keys;
+    for (const ActionBinding& binding : ActionBindings()) {
+        EXPECT_EQ(ControlOfKey(binding.key), std::nullopt);
+        EXPECT_TRUE(keys.insert({binding.key.character, int(binding.key.named)}).second);
+        // Only the seek keys and the window's own keys go on while held.
+        EXPECT_EQ(binding.repeats, binding.action != Action::PressMute &&
+                                       binding.action != Action::Mute &&
+                                       binding.action != Action::NextPreset &&
+                                       binding.action != Action::PreviousPreset);
+    }
+}
+
 }  // namespace
 }  // namespace mirelkan::front

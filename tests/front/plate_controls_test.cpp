@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "front/keyboard_keys.h"
@@ -122,6 +123,50 @@ TEST(PlateControls, EveryKeyboardKeyPressesAKeyOfTheTable) {
         ASSERT_NE(control, nullptr) << name;
         EXPECT_TRUE(IsKey(*control)) << name;
     }
+}
+
+// Preset key N is the key captioned "N" in the Nth place of the ring; no other control is one.
+TEST(PlateControls, EachPresetKeyIsTheKeyOfItsNumber) {
+    std::set<int> keys;
+    for (const PlateControl& control : PlateControls()) {
+        EXPECT_EQ(control.presetKey != 0, control.kind == ControlKind::PresetKey) << control.name;
+        if (control.presetKey != 0) {
+            EXPECT_TRUE(keys.insert(control.presetKey).second);
+        }
+    }
+    EXPECT_EQ(keys, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    for (int key = 1; key <= 8; ++key) {
+        const PlateControl& control = PresetKeyControl(key);
+        EXPECT_EQ(control.caption, std::to_string(key));
+        EXPECT_EQ(control.place.left, PresetKeyPlaces[key - 1].left);
+        EXPECT_EQ(control.place.top, PresetKeyPlaces[key - 1].top);
+    }
+    EXPECT_STREQ(PresetKeyControl(8).name, "BitBtn12");
+    EXPECT_THROW(PresetKeyControl(0), std::out_of_range);
+    EXPECT_THROW(PresetKeyControl(9), std::out_of_range);
+}
+
+bool Same(Rgb a, Rgb b) { return a.red == b.red && a.green == b.green && a.blue == b.blue; }
+
+// Muted, only the frequency and the station's name dim; every other text keeps its ink.
+TEST(PlateControls, OnlyTheFrequencyAndTheNameDimWhileMuted) {
+    for (const PanelFace face : {PanelFace::Day, PanelFace::Night}) {
+        std::set<std::string> dimming;
+        for (const PlateControl& control : PlateControls()) {
+            const Rgb playing = InkOf(control.ink, face, false);
+            const Rgb muted = InkOf(control.ink, face, true);
+            if (!Same(playing, muted)) {
+                dimming.insert(control.name);
+                EXPECT_TRUE(Same(playing, InksFor(face).display)) << control.name;
+                EXPECT_TRUE(Same(muted, InksFor(face).dimmed)) << control.name;
+            }
+        }
+        EXPECT_EQ(dimming, (std::set<std::string>{"Label2", "Label10"}));
+    }
+    EXPECT_TRUE(
+        Same(InkOf(FindPlateControl("Label9")->ink, PanelFace::Day, false), DayInks.warning));
+    EXPECT_TRUE(
+        Same(InkOf(FindPlateControl("Label1")->ink, PanelFace::Night, true), NightInks.readout));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "front/board_notice.h"
 #include "front/board_settling.h"
 #include "front/display_window.h"
+#include "front/faceplate_state.h"
 #include "front/information_text.h"
 #include "memory/station_memory.h"
 #include "radio/radio.h"
@@ -47,6 +48,24 @@ TEST_F(RadioView, NoTunerTakesThePresetsPlaceAndTheRingStillGlows) {
     port.devices = 0;
     radio.FollowBoard(false);
     EXPECT_EQ(DisplayWindowOf(radio), (DisplayWindow{"", "", "", "NO TUNER", 3}));
+}
+
+TEST_F(RadioView, TheFaceplateShowsTheReadoutsTheKeysAndTheDisplayWindowAsOne) {
+    FaceplateState shown = FaceplateStateOf(radio);
+    EXPECT_EQ(shown.frequency, "FM 87.5");
+    EXPECT_EQ(shown.word, "001101011110000010000011");
+    EXPECT_EQ(shown.raw, "98200000");
+    EXPECT_EQ(shown.adapterCount, std::to_string(radio.AdapterCount()));
+    EXPECT_FALSE(shown.muted);
+    EXPECT_FALSE(shown.memoryArmed);
+    EXPECT_EQ(shown.display, DisplayWindowOf(radio));
+    radio.SetMuted(true);
+    radio.SetMemoryArmed(true);
+    shown = FaceplateStateOf(radio);
+    EXPECT_TRUE(shown.muted);
+    EXPECT_TRUE(shown.memoryArmed);
+    EXPECT_EQ(shown.frequency, "FM 87.5");
+    EXPECT_EQ(shown.display.mute, "MUTE");
 }
 
 // Closed to the user, the board is missing to the display window, and the panel says why once.

@@ -292,8 +292,8 @@ TEST_F(KeysOnScreen, TheInformationBoxWithItsDetailsFitsTheScreen) {
             auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (open == nullptr || !open->isVisible()) return;
             for (QAbstractButton* button : open->buttons())
-                if (open->buttonRole(button) == QMessageBox::ActionRole && box.isEmpty()) {
-                    button->click();  // "Show Details..."
+                if (button->text() == QMessageBox::tr("Show Details...") && box.isEmpty()) {
+                    button->click();
                     box = QRect(0, 0, 1, 1);
                     return;
                 }

@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <sstream>
 
 #include "app/window_on_bus.h"
 #include "panel/panel_face.h"
@@ -324,10 +326,10 @@ TEST_F(RemoteControlTest, FailureGoesBackToTheCallerAndOpensNoDialog) {
     EXPECT_EQ(errors.shown[0], "'' is not a valid integer value.");
 }
 
-// A burst sent without waiting: every call is answered, and each delivery answers the latest
-// call it carries. With slot 10 unwritable, every delivery's failing save goes back to that call,
-// so the errors count the deliveries, one word each, and the last call is among them.
-TEST_F(RemoteControlTest, BurstIsAnsweredCallByCallAndAFailingSaveReachesTheLatestCall) {
+// A burst sent without waiting: every call is answered, with what the delivery that carried its
+// word gave. With slot 10 unwritable, every delivery's save fails, and with it every call it stood
+// for, the replaced ones too: all of them fail, though far fewer words went out than calls.
+TEST_F(RemoteControlTest, BurstIsAnsweredCallByCallAndAFailingSaveReachesEveryCallItStoodFor) {
     BreakSlot(10);
     std::vector<QDBusPendingCall> calls;
     for (int i = 0; i < 300; ++i) {
@@ -349,9 +351,8 @@ TEST_F(RemoteControlTest, BurstIsAnsweredCallByCallAndAFailingSaveReachesTheLate
         EXPECT_EQ(call.error().name(), RadioFailedError);
         EXPECT_EQ(call.error().message(), "Failed to set data for '10'");
     }
-    EXPECT_TRUE(calls.back().isError());
-    EXPECT_EQ(SentWords().size(), failed);
-    EXPECT_LT(failed, calls.size());
+    EXPECT_EQ(failed, calls.size());
+    EXPECT_LT(SentWords().size(), calls.size());
     EXPECT_EQ(SentWords().back().Divider(), 2002);
     EXPECT_EQ(Text("Label2"), "FM 89.4");
     EXPECT_TRUE(errors.shown.empty());
@@ -412,6 +413,38 @@ TEST_F(RemoteControlTest, CommandLineCallsDriveTheRadioAndTheWindowFollows) {
     EXPECT_EQ(status.arguments(), (QList<QVariant>{"FM 94.3", 105'000'000, true, 1u}));
     EXPECT_EQ(memory.LoadSlot(10), "105000000");
     EXPECT_TRUE(errors.shown.empty());
+}
+
+TEST_F(RemoteControlTest, StationsAreExportedAndImportedAndTheWindowFollowsAtOnce) {
+    ::setenv("XDG_CONFIG_HOME", directory.Path().c_str(), 1);
+    memory.SaveName(3, "Drei, \"3\"");
+    const QDBusMessage exported = CallRadio("ExportStations");
+    EXPECT_EQ(exported.signature(), "s");
+    EXPECT_EQ(exported.arguments().value(0).toString(),
+              "key,MHz,name\r\n1,89.3,\r\n3,94.3,\"Drei, \"\"3\"\"\"\r\n");
+
+    CallRadio("Tune", {98'200'000});
+    ASSERT_EQ(Text("Label10"), "");
+    const QDBusMessage imported =
+        CallRadio("ImportStations", {"key,MHz,name\r\n2,87.5,Nah\r\n8,107.95,Spät\r\n"});
+    EXPECT_EQ(imported.type(), QDBusMessage::ReplyMessage) << imported.errorMessage().toStdString();
+    EXPECT_EQ(Text("Label10"), "Nah");
+    EXPECT_EQ(memory.LoadSlot(2), "98200000");
+    EXPECT_EQ(memory.LoadSlot(0), "118650000");
+    EXPECT_EQ(memory.LoadSlot(1), "");
+    EXPECT_EQ(memory.LoadName(3), "");
+    std::ostringstream undo;
+    undo << std::ifstream(directory.Path() / "mirelkan" / "presets-before-import.radio").rdbuf();
+    EXPECT_EQ(undo.str(),
+              "[Buttons]\n1=89300000\n3=94300000\n\n[Stations]\n"
+              "94300000=Drei, \"3\"\n");
+
+    ExpectError(CallRadio("ImportStations", {"key,MHz,name\r\n9,87.5,x\r\n"}),
+                QDBusError::InvalidArgs);
+    ExpectError(CallRadio("ImportStations", {7}), QDBusError::InvalidArgs);
+    EXPECT_EQ(memory.LoadSlot(2), "98200000");
+    EXPECT_TRUE(errors.shown.empty());
+    ::unsetenv("XDG_CONFIG_HOME");
 }
 
 // Calls sent without waiting are served in the order sent, questions with them: each Status tells

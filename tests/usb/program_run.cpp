@@ -10,15 +10,11 @@
 
 namespace mirelkan::testing {
 
-namespace {
-
 std::string FileText(const std::filesystem::path& path) {
     std::ostringstream text;
     text << std::ifstream(path).rdbuf();
     return text.str();
 }
-
-}  // namespace
 
 Finished RunToEnd(const std::string& path, ChildStart start) {
     TemporaryDirectory output;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,9 @@ struct Finished {
     std::string output;
     std::string errors;
 };
+
+// The whole text of a file the program wrote; empty when there is none.
+std::string FileText(const std::filesystem::path& path);
 
 // Starts the program and waits for it to end.
 Finished RunToEnd(const std::string& path, ChildStart start);

@@ -1,16 +1,13 @@
 // The real mirelkan on the emulated USB bus and on a session bus of the test's own, driven by
 // playerctl (a real MPRIS client) and by its own command line, with or without a panel running.
 #include <signal.h>
-#include <sys/inotify.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,18 +15,13 @@
 #include "tests/support/private_session_bus.h"
 #include "tests/usb/program_fixture.h"
 #include "tests/usb/program_run.h"
+#include "tests/usb/save_count.h"
 
 namespace mirelkan::testing {
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
-
-std::string FileText(const std::filesystem::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
 
 struct Word {
     int divider;
@@ -321,35 +313,6 @@ TEST_F(RemoteProgram, TerminatedDuringAFloodMutesAndLeavesSlot10Whole) {
     EXPECT_TRUE(WaitFor([&] { return !flood.Running(); }));
 }
 
-// Counts the saves made in the given directories from now on: each text renamed into place, and
-// each name removed.
-class SaveCount {
-public:
-    explicit SaveCount(const std::vector<std::filesystem::path>& directories)
-        : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        for (const std::filesystem::path& directory : directories)
-            EXPECT_GE(inotify_add_watch(watch_, directory.c_str(), IN_MOVED_TO | IN_DELETE), 0);
-    }
-    ~SaveCount() { ::close(watch_); }
-    SaveCount(const SaveCount&) = delete;
-    SaveCount& operator=(const SaveCount&) = delete;
-
-    int Saves() {
-        alignas(inotify_event) char events[64 * 1024];
-        for (ssize_t got; (got = ::read(watch_, events, sizeof events)) > 0;)
-            for (char* at = events; at < events + got;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(at);
-                ++saves_;
-                at += sizeof(inotify_event) + event->len;
-            }
-        return saves_;
-    }
-
-private:
-    int watch_;
-    int saves_ = 0;
-};
-
 // Floods of 2000 calls of each kind the flood client sends (see flood_calls.cpp): every call
 // there saves, the word's last frequency or a text of its own.
 class SavingFlood : public RemoteProgram, public ::testing::WithParamInterface<std::string> {
@@ -554,6 +517,73 @@ TEST_F(RemoteProgram, WithoutASessionBusTheCommandStillRunsOnTheTuner) {
     EXPECT_EQ(run.exitStatus, 0) << run.errors;
     EXPECT_EQ(NewWords(1), (std::vector<Word>{{2314, '1'}}));
     EXPECT_EQ(memory.LoadSlot(10), "115700000");
+}
+
+// Beside a running panel, export and import go through it: its keys and names follow at once, and
+// what an import replaced is kept where an import of it undoes it.
+TEST_F(RemoteProgram, StationFilesGoThroughTheRunningPanel) {
+    memory.SaveName(1, "Eins, \"the first\"");
+    ChildProgram panel(ProgramPath(), OnTheBus());
+    ASSERT_TRUE(panel.Started());
+    ASSERT_EQ(NewWords(1), (std::vector<Word>{{1964, '1'}}));
+    const std::string before =
+        "[Buttons]\n1=89300000\n3=94300000\n\n[Stations]\n"
+        "89300000=Eins, \"the first\"\n";
+    const Finished exported = Mirelkan({"export"});
+    EXPECT_EQ(exported.exitStatus, 0) << exported.errors;
+    EXPECT_EQ(exported.output, before);
+
+    // FM 87.5, where the panel is tuned, is the list's first station.
+    TemporaryDirectory files;
+    const std::filesystem::path city = files.Path() / "city.csv";
+    std::ofstream(city) << "104.3,Far\n87.5,\"Near, \"\"here\"\"\"\n95.05,Middle\n";
+    const Finished listed = Mirelkan({"import", "--list", city.string()});
+    EXPECT_EQ(listed.output,
+              "  1  104.3 MHz  Far\n  2  87.5 MHz  Near, \"here\"\n"
+              "  3  95.05 MHz  Middle\n");
+    const Finished imported = Mirelkan({"import", city.string(), "2", "3"});
+    EXPECT_EQ(imported.exitStatus, 0) << imported.errors;
+    const std::filesystem::path undo = config.Path() / "mirelkan" / "presets-before-import.radio";
+    EXPECT_THAT(imported.output, HasSubstr("Set keys 1 and 2 from " + city.string()));
+    EXPECT_THAT(imported.output, HasSubstr("'import " + undo.string() + "' puts them back"));
+    EXPECT_EQ(Playerctl({"metadata", "xesam:title"}).output, "Near, \"here\"\n");
+    EXPECT_EQ(memory.LoadSlot(1), "98200000");
+    EXPECT_EQ(memory.LoadSlot(2), "105750000");
+    EXPECT_EQ(memory.LoadSlot(3), "");
+    EXPECT_EQ(FileText(undo), before);
+    EXPECT_TRUE(NewWords(0).empty());
+
+    // A refused file changes nothing, through the panel too.
+    std::ofstream(files.Path() / "bomb.xml")
+        << "<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY a \"aaaa\">]><a>&a;</a>";
+    const Finished refused = Mirelkan({"import", (files.Path() / "bomb.xml").string()});
+    EXPECT_EQ(refused.exitStatus, 1);
+    EXPECT_EQ(refused.errors, "'" + (files.Path() / "bomb.xml").string() +
+                                  "', line 1: entities declared in the file are not read.\n");
+    EXPECT_EQ(memory.LoadSlot(1), "98200000");
+
+    const std::filesystem::path kept = files.Path() / "kept.radio";
+    std::filesystem::copy_file(undo, kept);
+    EXPECT_EQ(Mirelkan({"import", kept.string()}).exitStatus, 0);
+    EXPECT_EQ(Mirelkan({"export"}).output, before);
+    EXPECT_EQ(Playerctl({"metadata", "xesam:title"}).output, "FM 87.5\n");
+}
+
+// Without a panel the same words work on the store, as a name does.
+TEST_F(RemoteProgram, StationFilesWithoutAPanelWorkOnTheStore) {
+    TemporaryDirectory files;
+    const std::filesystem::path csv = files.Path() / "presets.csv";
+    const Finished exported = Mirelkan({"export", csv.string()});
+    EXPECT_EQ(exported.exitStatus, 0) << exported.errors;
+    EXPECT_EQ(exported.output, "2 presets written to " + csv.string() + "\n");
+    EXPECT_EQ(FileText(csv), "key,MHz,name\r\n1,89.3,\r\n3,94.3,\r\n");
+    memory.SaveSlot(3, "");
+    const Finished imported = Mirelkan({"import", csv.string()});
+    EXPECT_EQ(imported.exitStatus, 0) << imported.errors;
+    EXPECT_EQ(memory.LoadSlot(3), "105000000");
+    const Finished refused = Mirelkan({"import", files.Path().string()});
+    EXPECT_EQ(refused.exitStatus, 1);
+    EXPECT_EQ(refused.errors, "'" + files.Path().string() + "' is a directory.\n");
 }
 
 }  // namespace

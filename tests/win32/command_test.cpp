@@ -1,7 +1,13 @@
 // mirelkan.exe's commands, on the running panel and without one, and its own options.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "front/program_version.h"
+#include "tests/stations/station_samples.h"
+#include "tests/support/temporary_directory.h"
 #include "tests/win32/panel_fixture.h"
 
 namespace mirelkan::testing {
@@ -91,6 +97,53 @@ TEST_F(PanelTest, CommandsWithoutAPanelRunOnTheTunerFromTheLastFrequency) {
     EXPECT_EQ(failed.exitStatus, 1u);
     EXPECT_EQ(failed.errors, "'' is not a valid integer value.\n");
     EXPECT_EQ(Words().size(), 3u);
+}
+
+// The station words run where they are given, on the registry, and a running panel reads the
+// store again: its lit key follows at once.
+TEST_F(PanelTest, StationFilesGoThroughTheRegistryAndTheRunningPanelFollows) {
+    WriteSlot(10, "100300000");
+    WriteSlot(2, "118650000");
+    PanelProgram panel;
+    ASSERT_NE(panel.Window(), nullptr) << panel.Errors();
+    EXPECT_EQ(panel.Text(LabelId(7)), L"");
+
+    const TemporaryDirectory files;
+    const std::filesystem::path exported = files.Path() / "presets.csv";
+    const CommandRun exporting = RunCommand({L"export", exported.wstring()});
+    EXPECT_EQ(exporting.exitStatus, 0u) << exporting.errors;
+    std::ostringstream text;
+    text << std::ifstream(exported, std::ios::binary).rdbuf();
+    EXPECT_EQ(text.str(), "key,MHz,name\r\n2,107.95,\r\n");
+
+    const std::filesystem::path city = files.Path() / "city.krp";
+    std::ofstream(city, std::ios::binary) << KRadioSample;
+    const CommandRun listed = RunCommand({L"import", L"--list", city.wstring()});
+    EXPECT_THAT(listed.output, HasSubstr(" 11  106.8 MHz  Zehn\n"));
+    const CommandRun imported = RunCommand({L"import", city.wstring(), L"1", L"11"});
+    EXPECT_EQ(imported.exitStatus, 0u) << imported.errors;
+    EXPECT_THAT(imported.output, HasSubstr("presets-before-import.radio' puts them back"));
+    EXPECT_EQ(Slot(1), "100300000");
+    EXPECT_EQ(Slot(2), "117500000");
+    EXPECT_EQ(Slot(3), "");
+    EXPECT_TRUE(WaitFor([&] { return panel.Text(LabelId(7)) == L"P1"; }));
+
+    const CommandRun refused = RunCommand({L"import", files.Path().wstring()});
+    EXPECT_EQ(refused.exitStatus, 1u);
+    EXPECT_THAT(refused.errors, HasSubstr("' is a directory.\n"));
+    EXPECT_EQ(Slot(1), "100300000");
+
+    // The undo file puts back what was there.
+    const std::size_t from = imported.output.rfind("; the presets before are in ") + 28;
+    const std::string undo =
+        imported.output.substr(from, imported.output.find(": 'import", from) - from);
+    EXPECT_EQ(RunCommand({L"import",
+                          std::filesystem::path(std::u8string(undo.begin(), undo.end())).wstring()})
+                  .exitStatus,
+              0u);
+    EXPECT_EQ(Slot(1), "");
+    EXPECT_EQ(Slot(2), "118650000");
+    EXPECT_TRUE(WaitFor([&] { return panel.Text(LabelId(7)) == L""; }));
 }
 
 // Typed at a console, nothing redirected, a command of the windowed program prints there: the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "win32/control_ids.h"
+#include "win32/media_keys.h"
 
 namespace mirelkan::win32 {
 namespace {
@@ -32,6 +33,22 @@ TEST(KeyBindings, OnlyTheStepKeysRepeatWhileHeld) {
     for (const int step : {2, 3, 4, 5}) EXPECT_TRUE(RepeatsWhileHeld(BitBtnId(step)));
     for (const int id : {BitBtnId(1), BitBtnId(13), SpeedButtonId(1), SpeedButtonId(2)})
         EXPECT_FALSE(RepeatsWhileHeld(id));
+}
+
+// F11, Escape and N, and the media keys as Windows sends them, do the front's actions.
+TEST(KeyBindings, TheWindowsKeysOfThePanelsActionsDoThem) {
+    using Action = front::PanelAction;
+    EXPECT_EQ(ActionOfKey(VK_F11, false), Action::ToggleFullScreen);
+    EXPECT_EQ(ActionOfKey(VK_ESCAPE, false), Action::LeaveFullScreen);
+    EXPECT_EQ(ActionOfKey('N', false), Action::ToggleNight);
+    EXPECT_EQ(ActionOfKey('N', true), std::nullopt);
+    EXPECT_EQ(ActionOfKey('M', false), std::nullopt);
+    EXPECT_EQ(ActionOfAppCommand(APPCOMMAND_MEDIA_PLAY_PAUSE), Action::PressMute);
+    EXPECT_EQ(ActionOfAppCommand(APPCOMMAND_VOLUME_MUTE), Action::PressMute);
+    EXPECT_EQ(ActionOfAppCommand(APPCOMMAND_MEDIA_STOP), Action::Mute);
+    EXPECT_EQ(ActionOfAppCommand(APPCOMMAND_MEDIA_PREVIOUSTRACK), Action::PreviousPreset);
+    EXPECT_EQ(ActionOfAppCommand(APPCOMMAND_MEDIA_FAST_FORWARD), Action::SeekUp);
+    EXPECT_EQ(ActionOfAppCommand(APPCOMMAND_VOLUME_UP), std::nullopt);
 }
 
 }  // namespace

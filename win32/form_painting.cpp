@@ -1,0 +1,235 @@
+#include "win32/form1.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "front/caption_fit.h"
+#include "front/face_inks.h"
+#include "win32/control_ids.h"
+#include "win32/faceplate.h"
+#include "win32/form_layout.h"
+#include "win32/full_screen_layout.h"
+#include "win32/panel_fonts.h"
+#include "win32/window_fit.h"
+#include "win32/window_text.h"
+
+namespace mirelkan::win32 {
+
+namespace {
+
+constexpr COLORREF FocusAmber = RGB(0xE0, 0x9A, 0x3A);
+// The amber bar along a latched key's lower edge, which its caption stays above.
+constexpr int LatchBarHeight = 4;
+
+COLORREF ColourOf(front::Rgb ink) { return RGB(ink.red, ink.green, ink.blue); }
+
+bool IsKey(const FormControl& control) {
+    return control.kind == ControlKind::StepKey || control.kind == ControlKind::PresetKey ||
+           control.kind == ControlKind::InfoKey || control.kind == ControlKind::LatchingKey;
+}
+
+}  // namespace
+
+void TForm1::Paint() {
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(window_, &paint);
+    RECT client;
+    GetClientRect(window_, &client);
+    if (fullScreen_) {
+        DrawFullScreenPlate(dc, client, *fullScreen_, faceplate_, face_);
+    } else {
+        FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        const RECT plate{0, 0, std::lround(PlateSize.cx * scale_),
+                         std::lround(PlateSize.cy * scale_)};
+        faceplate_.Draw(dc, plate, {0, 0, PlateSize.cx, PlateSize.cy}, Sheet::Up, face_);
+    }
+    EndPaint(window_, &paint);
+}
+
+void TForm1::DrawArt(HDC dc, const RECT& to, const FormControl& control, Sheet sheet) const {
+    if (fullScreen_)
+        DrawFullScreenArt(dc, to, control.id, OnPlate(control), *fullScreen_, faceplate_, sheet,
+                          face_);
+    else
+        faceplate_.Draw(dc, to, OnPlate(control), sheet, face_);
+}
+
+void TForm1::DrawCaption(HDC dc, RECT area, const FormControl& control,
+                         const std::wstring& text) const {
+    const HGDIOBJ previous = SelectObject(dc, Font(control));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ColourOf(front::InkOf(control.ink, face_, shownMuted_)));
+    // A key's caption stays clear of its rims: GDI emboldens the display face wider than its
+    // own bold, and "<< 0,5 MHz" would run over them at its size. Keys of a kind keep one size,
+    // the one their widest caption fits at.
+    HFONT fitted = nullptr;
+    if (IsKey(control)) {
+        LOGFONTW made{};
+        GetObjectW(Font(control), sizeof made, &made);
+        const int asked = std::abs(made.lfHeight);
+        const auto widestAt = [&](int height) {
+            const HFONT font =
+                height == asked ? Font(control) : PanelFonts::Create(control.face, height);
+            SelectObject(dc, font);
+            LONG widest = 0;
+            for (const FormControl& other : FormControls()) {
+                SIZE extent{};
+                if (other.kind == control.kind &&
+                    GetTextExtentPoint32W(dc, other.caption.c_str(),
+                                          static_cast<int>(other.caption.size()), &extent))
+                    widest = std::max(widest, extent.cx);
+            }
+            SelectObject(dc, Font(control));
+            if (font != Font(control)) DeleteObject(font);
+            return static_cast<double>(widest);
+        };
+        const int height =
+            front::FittedSize(asked, front::CaptionRoom(area.right - area.left, scale_), widestAt);
+        if (height != asked) {
+            fitted = PanelFonts::Create(control.face, height);
+            SelectObject(dc, fitted);
+        }
+    }
+    if (text.find(L'\n') == std::wstring::npos) {
+        // Plain text, on one line, cut off where it leaves the control.
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
+                  control.alignment | DT_SINGLELINE | DT_NOPREFIX);
+    } else {
+        // A notice of two words, one above the other, centred as one.
+        RECT lines = area;
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &lines,
+                  DT_CENTER | DT_NOPREFIX | DT_CALCRECT);
+        const LONG top = area.top + (area.bottom - area.top - (lines.bottom - lines.top)) / 2;
+        RECT centred{area.left, top, area.right, area.bottom};
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &centred,
+                  DT_CENTER | DT_NOPREFIX);
+    }
+    SelectObject(dc, previous);
+    if (fitted != nullptr) DeleteObject(fitted);
+}
+
+void TForm1::DrawItem(const DRAWITEMSTRUCT& item) {
+    const FormControl* control = FindFormControl(static_cast<int>(item.CtlID));
+    if (control == nullptr) return;
+    const bool lit = litKey_ && control->presetKey == *litKey_;
+    Sheet sheet = Sheet::Up;
+    if (item.CtlType == ODT_BUTTON && (item.itemState & ODS_SELECTED) != 0)
+        sheet = Sheet::Down;
+    else if (lit)
+        sheet = Sheet::Latched;
+    DrawArt(item.hDC, item.rcItem, *control, sheet);
+    const bool named = fullScreen_ && control->kind == ControlKind::PresetKey;
+    const RECT area = named ? CapSquare(item.rcItem, fullScreen_->nameBand) : item.rcItem;
+    DrawCaption(item.hDC, area, *control, WindowText(item.hwndItem));
+    if (named && lit) DrawStationName(item.hDC, item.rcItem);
+    if (control->kind == ControlKind::PresetKey && (item.itemState & ODS_FOCUS) != 0) {
+        // The key's round cap, three quarters of its shorter side, gets an amber rim.
+        const int diameter = std::min(area.right - area.left, area.bottom - area.top) * 3 / 4;
+        const int left = (area.left + area.right - diameter) / 2;
+        const int top = (area.top + area.bottom - diameter) / 2;
+        const HPEN pen = CreatePen(PS_SOLID, std::max(2, static_cast<int>(2 * scale_)), FocusAmber);
+        const HGDIOBJ previousPen = SelectObject(item.hDC, pen);
+        const HGDIOBJ previousBrush = SelectObject(item.hDC, GetStockObject(NULL_BRUSH));
+        Ellipse(item.hDC, left + 1, top + 1, left + diameter, top + diameter);
+        SelectObject(item.hDC, previousBrush);
+        SelectObject(item.hDC, previousPen);
+        DeleteObject(pen);
+    }
+}
+
+// Full screen, the lit key's station name stands in the band under its numeral, in the
+// display's ink: broken between words on as many lines as the band holds, and cut with "…" where
+// a line holds no more.
+void TForm1::DrawStationName(HDC dc, const RECT& key) const {
+    const RECT band{key.left, key.bottom - fullScreen_->nameBand, key.right, key.bottom};
+    const std::wstring name = WindowText(GetDlgItem(GetDlgItem(window_, Panel1Id), LabelId(10)));
+    const HGDIOBJ previous = SelectObject(dc, nameFont_);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ColourOf(front::InksFor(face_).display));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    // The leading above the first line may go.
+    const LONG lineCount = (band.bottom - band.top + metrics.tmInternalLeading) / metrics.tmHeight;
+    // Broken between words only where the band holds more than one line.
+    const UINT format =
+        DT_CENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
+        (lineCount > 1 ? DT_WORDBREAK | DT_EDITCONTROL : DT_SINGLELINE | DT_VCENTER);
+    RECT lines = band;
+    DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &lines, format | DT_CALCRECT);
+    const LONG high =
+        std::min(std::max(1L, lineCount) * metrics.tmHeight, lines.bottom - lines.top);
+    RECT centred = band;
+    if (lineCount > 1) {
+        centred.top += (band.bottom - band.top - high) / 2;
+        centred.bottom = centred.top + high;
+    }
+    DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &centred, format);
+    SelectObject(dc, previous);
+}
+
+void TForm1::PaintLatchingKey(HWND key) {
+    const FormControl* control = FindFormControl(GetDlgCtrlID(key));
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(key, &paint);
+    RECT area;
+    GetClientRect(key, &area);
+    const LRESULT state = SendMessageW(key, BM_GETSTATE, 0, 0);
+    const bool latched = (state & BST_CHECKED) != 0;
+    DrawArt(dc, area, *control,
+            (state & BST_PUSHED) != 0 ? Sheet::Down
+            : latched                 ? Sheet::Latched
+                                      : Sheet::Up);
+    if (latched) area.bottom -= std::lround(LatchBarHeight * scale_);
+    DrawCaption(dc, area, *control, WindowText(key));
+    EndPaint(key, &paint);
+}
+
+LRESULT CALLBACK TForm1::LatchingKeyProc(HWND key, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR, DWORD_PTR form) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            reinterpret_cast<TForm1*>(form)->PaintLatchingKey(key);
+            return 0;
+        default:
+            break;
+    }
+    // The button paints its own look straight away when its state changes: the cap is painted
+    // over it again.
+    const LRESULT result = DefSubclassProc(key, message, wParam, lParam);
+    switch (message) {
+        case BM_SETCHECK:
+        case BM_SETSTATE:
+        case BM_CLICK:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_MOUSEMOVE:
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+        case WM_CAPTURECHANGED:
+        case WM_ENABLE:
+        case WM_SETTEXT:
+            InvalidateRect(key, nullptr, FALSE);
+            break;
+        default:
+            break;
+    }
+    return result;
+}
+
+// The readouts are the panel's children: the panel hands their drawing to the form.
+LRESULT CALLBACK TForm1::PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                   DWORD_PTR form) {
+    if (message == WM_DRAWITEM) {
+        reinterpret_cast<TForm1*>(form)->DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    }
+    return DefSubclassProc(panel, message, wParam, lParam);
+}
+
+}  // namespace mirelkan::win32
