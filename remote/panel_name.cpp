@@ -76,6 +76,7 @@ bool PanelName::PassOn() {
     dbus_connection_read_write(bus_, 0);
     while (DBusMessage* message = dbus_connection_pop_message(bus_)) {
         const int type = dbus_message_get_type(message);
+        const char* sender = dbus_message_get_sender(message);
         const auto call = awaited_.find(dbus_message_get_reply_serial(message));
         if (type == DBUS_MESSAGE_TYPE_METHOD_CALL) {
             called = true;
@@ -85,8 +86,8 @@ bool PanelName::PassOn() {
             if (dbus_connection_send(bus_, copy, &serial) && !dbus_message_get_no_reply(message))
                 awaited_[serial] = dbus_message_ref(message);
             dbus_message_unref(copy);
-        } else if (type == DBUS_MESSAGE_TYPE_SIGNAL && !handedOver_ &&
-                   passedOnTo_ == dbus_message_get_sender(message)) {
+        } else if (type == DBUS_MESSAGE_TYPE_SIGNAL && !handedOver_ && sender != nullptr &&
+                   passedOnTo_ == sender) {
             DBusMessage* copy = dbus_message_copy(message);
             dbus_message_set_destination(copy, nullptr);
             dbus_connection_send(bus_, copy, nullptr);
