@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -11,13 +10,13 @@
 #include "app/autostart.h"
 #include "app/panel_application.h"
 #include "app/resume_watch.h"
+#include "app/started_panel.h"
 #include "app/termination_close.h"
 #include "app/termination_signals.h"
 #include "app/window_on_bus.h"
 #include "front/night_face.h"
 #include "front/program_title.h"
 #include "front/program_version.h"
-#include "link/adapter_pin_port.h"
 #include "memory/station_memory.h"
 #include "panel/board_follower.h"
 #include "panel/error_dialog.h"
@@ -31,29 +30,17 @@
 
 namespace mirelkan {
 
-namespace {
-
-// The board followed while the panel runs; without udev the panel runs as before, its count that
-// of the start.
-std::unique_ptr<BoardFollower> FollowedBoard(Radio& radio, const CommandLine& commandLine) {
-    try {
-        return std::make_unique<BoardFollower>(radio, commandLine.device);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "mirelkan: the tuner board is not followed: %s\n", error.what());
-        return nullptr;
-    }
-}
-
-}  // namespace
-
-int RunFrontPanel(const CommandLine& commandLine, int argc, char** argv) {
-    if (commandLine.autostart) return SwitchAutostart(*commandLine.autostart, commandLine);
+int RunFrontPanel(const CommandLine& commandLine, int argc, char** argv, StartedPanel* started) {
+    if (started == nullptr) return SwitchAutostart(*commandLine.autostart, commandLine);
     // The command line above is the whole of it: Qt is given only the program's name, so that
     // none of its own options can slip past the parser.
     int qtArgc = 1;
     const QString program = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()
                                      : QString::fromLatin1(ProgramTitle).toLower();
-    const std::unique_ptr<QApplication> application = OpenPanelApplication(qtArgc, argv, program);
+    const std::unique_ptr<QApplication> application =
+        OpenPanelApplication(qtArgc, argv, program, [started] {
+            if (started->radio != nullptr) MuteBeforeEndingWithoutWindow(*started->radio);
+        });
     QApplication::setApplicationName(ProgramTitle);
     QApplication::setApplicationDisplayName(ProgramTitle);
     QApplication::setApplicationVersion(ProgramVersion);
@@ -62,27 +49,29 @@ int RunFrontPanel(const CommandLine& commandLine, int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("mirelkan"));
     PanelErrors errors;
     try {
-        // Decided before the window counts the adapters and sends.
-        const PanelClaim claim = ClaimPanelName();
-        if (claim == PanelClaim::Running) return RaiseRunningPanel() ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (started->setUpError) std::rethrow_exception(started->setUpError);
+        Radio& radio = *started->radio;
         TerminationSignals termination;
         TerminationClose terminationClose(termination, errors);
         LoadPanelFonts();
-        const std::unique_ptr<AdapterPinPort> port =
-            std::make_unique<AdapterPinPort>(commandLine.device);
-        const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
-        Radio radio(*port, *memory);
         NightFace night(radio.Memory(), LocalMinuteOfDay);
-        // Watching before the window counts the adapters, so that no arrival falls between.
-        const std::unique_ptr<BoardFollower> follower = FollowedBoard(radio, commandLine);
+        std::optional<BoardFollower> follower;
+        if (started->watch != nullptr) {
+            follower.emplace(radio, *started->watch);
+            follower->FollowChangesSinceTheCount();
+        }
         std::optional<ResumeWatch> resume;
         if (follower) resume.emplace([&follower] { follower->Resumed(); });
+        // Whether this is the one panel was decided before the program counted the adapters and
+        // sent; the window's connection takes the name over once its services are there to
+        // answer the calls that came meanwhile.
         std::optional<RemoteControl> remote;
-        if (claim == PanelClaim::Ours)
+        if (started->name.Claim() == PanelClaim::Ours)
             remote.emplace(
                 QDBusConnection::sessionBus(), radio, night,
                 [&terminationClose](const QString& text) { terminationClose.ShowError(text); },
                 [&terminationClose] { terminationClose.Terminate(); });
+        if (TakeOverPanelName(started->name) != PanelClaim::Ours) remote.reset();
         std::optional<WindowOnBus> onBus;
         if (remote) onBus.emplace(*remote);
         const ProgramSetting setting{
@@ -92,10 +81,11 @@ int RunFrontPanel(const CommandLine& commandLine, int argc, char** argv) {
         if (onBus) onBus->Watch(form);
         form.FollowNight(night);
         errors.Watch(form);
-        // Placed before it starts, so that an error of the start shows as it will while it runs.
+        // Placed before it takes over, so that an error of the start shows as it will while it
+        // runs.
         PlacePanel(form, commandLine.fullscreen ? Showing::FullScreen : Showing::Windowed);
         terminationClose.Watch(form);
-        form.FormCreate();
+        form.TakeOverStart(started->startError);
         int status = EXIT_SUCCESS;
         // Terminated while the window was starting: it has been closed already.
         if (!terminationClose.Requested()) {

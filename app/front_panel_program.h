@@ -4,9 +4,12 @@
 
 namespace mirelkan {
 
-// The window's part of the program: runs the front panel that the command line asks for, on the
-// user's adapter and station memory, until its window is closed or the program is asked to
-// terminate, or switches its autostart entry. Returns the process's exit status.
-int RunFrontPanel(const CommandLine& commandLine, int argc, char** argv);
+struct StartedPanel;
+
+// The window's part of the program: takes over the front panel that the program has started on
+// the user's adapter and station memory, and runs its window until it is closed or the program is
+// asked to terminate; or, with no panel started, switches the autostart entry. Returns the
+// process's exit status.
+int RunFrontPanel(const CommandLine& commandLine, int argc, char** argv, StartedPanel* started);
 
 }  // namespace mirelkan

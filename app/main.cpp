@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "app/panel_part.h"
+#include "app/panel_start.h"
 #include "command/command_line.h"
 #include "command/command_run.h"
 #include "link/adapter_pin_port.h"
 #include "remote/session_bus_transport.h"
 
 // The program: reads its command line and runs a command word itself, on the core and libdbus
-// alone, on the running panel or straight on the tuner; the panel, and its autostart entry, are
-// the window's part's.
+// alone, on the running panel or straight on the tuner; starts the panel the same way, up to its
+// start-up word, and leaves its window, and the autostart entry, to the window's part.
 int main(int argc, char** argv) {
     using namespace mirelkan;
     const CommandLine commandLine = ReadCommandLine(std::vector<std::string>(argv, argv + argc));
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
         std::fputs(commandLine.ending->text.c_str(), stream);
         return commandLine.ending->exitStatus;
     }
-    if (!commandLine.command) return RunPanelPart(commandLine, argc, argv);
+    if (commandLine.autostart) return RunPanelPart(commandLine, argc, argv, nullptr);
+    if (!commandLine.command) return StartPanel(commandLine, argc, argv);
     SessionBusTransport panel;
     const CommandOutcome outcome =
         RunCommand(*commandLine.command, panel, [&commandLine]() -> std::unique_ptr<PinPort> {

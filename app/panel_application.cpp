@@ -17,6 +17,7 @@ struct HeldMessage {
 };
 
 QString program;
+std::function<void()> beforeEnding;
 std::vector<HeldMessage> held;
 
 // What the platform plugins said went wrong: that no display could be reached, or Qt's own
@@ -42,14 +43,17 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
         (program + QStringLiteral(": cannot open the panel: ") + Reason(text) + '\n').toLocal8Bit();
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
     std::fflush(stderr);
-    // Qt would abort once this returns; nothing has reached the tuner or the store yet.
+    beforeEnding();
+    // Qt would abort once this returns.
     std::_Exit(EXIT_FAILURE);
 }
 
 }  // namespace
 
-std::unique_ptr<QApplication> OpenPanelApplication(int& argc, char** argv, const QString& name) {
+std::unique_ptr<QApplication> OpenPanelApplication(int& argc, char** argv, const QString& name,
+                                                   std::function<void()> ending) {
     program = name;
+    beforeEnding = std::move(ending);
     const QtMessageHandler previous = qInstallMessageHandler(HoldOrEnd);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

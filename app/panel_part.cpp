@@ -13,8 +13,6 @@
 #include <string>
 #include <system_error>
 
-#include "app/termination_hold.h"
-
 namespace mirelkan {
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -44,10 +42,7 @@ void AwaitOtherThreadsAtExit() {
 }  // namespace
 #endif
 
-int RunPanelPart(const CommandLine& commandLine, int argc, char** argv) {
-    // Before the window's libraries load, which takes a while: a SIGTERM sent meanwhile waits
-    // for the window to be closed by it.
-    HoldTerminationSignals();
+int RunPanelPart(const CommandLine& commandLine, int argc, char** argv, StartedPanel* started) {
 #if defined(__SANITIZE_ADDRESS__)
     AwaitOtherThreadsAtExit();
 #endif
@@ -64,7 +59,7 @@ int RunPanelPart(const CommandLine& commandLine, int argc, char** argv) {
         std::fprintf(stderr, "mirelkan: cannot load the panel: %s\n", reason.c_str());
         return EXIT_FAILURE;
     }
-    return run(commandLine, argc, argv);
+    return run(commandLine, argc, argv, started);
 }
 
 }  // namespace mirelkan

@@ -3,6 +3,6 @@
 
 // The module's entry, PanelPartEntry, found by that name when the program loads the module.
 extern "C" int MirelkanRunFrontPanel(const mirelkan::CommandLine& commandLine, int argc,
-                                     char** argv) {
-    return mirelkan::RunFrontPanel(commandLine, argc, argv);
+                                     char** argv, mirelkan::StartedPanel* started) {
+    return mirelkan::RunFrontPanel(commandLine, argc, argv, started);
 }

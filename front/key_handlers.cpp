@@ -12,6 +12,13 @@ void KeyHandlers::FormCreate() {
     Handle([this] { radio_.Start(); });
 }
 
+void KeyHandlers::TakeOverStart(const std::exception_ptr& startError) {
+    ShowRadio();
+    Handle([&startError] {
+        if (startError) std::rethrow_exception(startError);
+    });
+}
+
 void KeyHandlers::OnClose() {
     Handle([this] { radio_.Close(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ public:
 
     // Counts the adapters, turns the sound on and tunes to the last frequency.
     void FormCreate();
+    // The same start, run on the radio before the window was made so that the word went out
+    // sooner: shows the radio as the start left it, and reports the error that stopped it, if
+    // any, as FormCreate would have.
+    void TakeOverStart(const std::exception_ptr& startError);
     // Mutes the tuner and remembers the frequency. The window closes even when that fails.
     void OnClose();
 
@@ -49,6 +54,8 @@ public:
     void SpeedButton1Click();
 
 protected:
+    // Shows the radio as it stands, as the view does after each of its commands.
+    virtual void ShowRadio() = 0;
     // Runs a handler's steps; the error that stops them is reported as the view does.
     virtual void Handle(const std::function<void()>& steps) = 0;
     // Whether the latching key is down now, after the click that changed it.

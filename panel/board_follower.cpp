@@ -3,16 +3,23 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "radio/radio.h"
+
 namespace mirelkan {
 
-BoardFollower::BoardFollower(Radio& radio, std::optional<DeviceDescription> device)
-    : radio_(radio),
-      watch_(std::move(device)),
-      notifier_(watch_.FileDescriptor(), QSocketNotifier::Read) {
+BoardFollower::BoardFollower(Radio& radio, AdapterWatch& watch)
+    : radio_(radio), watch_(watch), notifier_(watch_.FileDescriptor(), QSocketNotifier::Read) {
     timer_.setSingleShot(true);
     timer_.setInterval(front::QuietBus);
     connect(&notifier_, &QSocketNotifier::activated, this, &BoardFollower::ReadChanges);
     connect(&timer_, &QTimer::timeout, this, &BoardFollower::Settled);
+}
+
+void BoardFollower::FollowChangesSinceTheCount() {
+    const std::uint32_t adapters = radio_.CountAdaptersNow();
+    if (adapters == radio_.AdapterCount()) return;
+    settling_.Changed(adapters > radio_.AdapterCount());
+    timer_.start();
 }
 
 void BoardFollower::Resumed() {

@@ -3,11 +3,9 @@
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <optional>
 
 #include "front/board_settling.h"
 #include "link/adapter_watch.h"
-#include "link/device_description.h"
 
 namespace mirelkan {
 
@@ -19,8 +17,12 @@ class Radio;
 // brings the board back several times within a fraction of a second: it gets one word.
 class BoardFollower final : public QObject {
 public:
-    // Throws std::system_error when udev cannot be watched.
-    BoardFollower(Radio& radio, std::optional<DeviceDescription> device);
+    // Follows the changes that the watch has seen since it was made.
+    BoardFollower(Radio& radio, AdapterWatch& watch);
+
+    // The watch was made after the radio counted the adapters: counts them again, and follows
+    // the board as on a change, once the bus is quiet, when the count is not the radio's.
+    void FollowChangesSinceTheCount();
 
     // The system has resumed: the board may have lost power without leaving the bus, and may
     // still be coming back; it gets the current word once the bus has been quiet.
@@ -31,7 +33,7 @@ private:
     void Settled();
 
     Radio& radio_;
-    AdapterWatch watch_;
+    AdapterWatch& watch_;
     QSocketNotifier notifier_;
     // Started afresh at each change: the bus's quiet time.
     QTimer timer_;

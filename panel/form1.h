@@ -27,7 +27,8 @@ class RoundKey;
 
 // The front panel: the faceplate with the radio's readouts and keys. Every control carries its
 // name ("BitBtn1", "Label2", ...) as its object name. Creating the window touches neither the
-// adapter nor the store: whoever creates it runs FormCreate once it is built. Closing it runs
+// adapter nor the store: whoever creates it runs FormCreate once it is built, or TakeOverStart
+// once the radio has started without it. Closing it runs
 // OnClose. The handlers press the radio's keys; the window shows whatever the
 // radio then shows, however it was driven. Each handler reports the error that stops it and
 // lets the event loop go on. A preset key held down stores the station; F11 and holding "i"
@@ -59,6 +60,7 @@ protected:
 private:
     void AddControls();
     void RadioChanged() override;
+    void ShowRadio() override { RadioChanged(); }
     void Handle(const std::function<void()>& steps) override;
     bool MuteKeyDown() const override;
     bool MemoryKeyDown() const override;

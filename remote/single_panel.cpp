@@ -2,32 +2,21 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <cstdio>
 
 #include "remote/bus_names.h"
-#include "remote/panel_call.h"
 
 namespace mirelkan {
 
-PanelClaim ClaimPanelName() {
+PanelClaim TakeOverPanelName(PanelName& claimed) {
+    if (claimed.Claim() != PanelClaim::Ours) return PanelClaim::NoBus;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return PanelClaim::NoBus;
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
-        bus.interface()->registerService(PanelBusName, QDBusConnectionInterface::DontQueueService,
+        bus.interface()->registerService(PanelBusName, QDBusConnectionInterface::QueueService,
                                          QDBusConnectionInterface::DontAllowReplacement);
-    // A bus that refuses the name altogether is as good as none: the panel still runs.
     if (!reply.isValid()) return PanelClaim::NoBus;
-    return reply.value() == QDBusConnectionInterface::ServiceRegistered ? PanelClaim::Ours
-                                                                        : PanelClaim::Running;
-}
-
-bool RaiseRunningPanel() {
-    const QDBusMessage reply =
-        CallPanel(MprisPath, QStringLiteral("org.mpris.MediaPlayer2"), QStringLiteral("Raise"));
-    if (reply.type() != QDBusMessage::ErrorMessage) return true;
-    std::fprintf(stderr, "mirelkan: the running panel did not answer: %s\n",
-                 qUtf8Printable(reply.errorMessage()));
-    return false;
+    claimed.PassOnTo(bus.baseService().toStdString());
+    return PanelClaim::Ours;
 }
 
 }  // namespace mirelkan

@@ -1,19 +1,16 @@
 #pragma once
 
+#include "remote/panel_name.h"
+
 namespace mirelkan {
 
-// Whether this program may be the panel, decided on the session bus before its window counts the
-// adapters and sends: one panel drives the tuner, a second would fight it over the chip.
-enum class PanelClaim {
-    Ours,     // this program now holds the panel's name
-    Running,  // another panel holds it
-    NoBus,    // there is no session bus; the panel runs alone
-};
-
-PanelClaim ClaimPanelName();
-
-// Asks the running panel to show and raise its window. False, with the reason on standard error,
-// when it does not answer.
-bool RaiseRunningPanel();
+// The window's connection to the session bus takes over the name the program claimed before its
+// start-up word: it queues for the name behind the program's own claim, which passes it the calls
+// that came and come for the panel, in their order, and lets the name go once they have been quiet
+// for a moment and answered: the name passes from one to the other with no moment in which
+// a second panel could take it. Ours once the window's connection is there to answer; NoBus when
+// the program held no name, or the window's connection is refused, in which case the program's
+// claim holds on and keeps a second panel away from the chip.
+PanelClaim TakeOverPanelName(PanelName& claimed);
 
 }  // namespace mirelkan

@@ -107,7 +107,8 @@ TForm1::TForm1(Radio& radio, const Faceplate& faceplate, Showing showing, front:
     AnswerScreenReaders(window_, radio_);
     Arrange(1);
     radio_.AddObserver(*this);
-    // Watching before FormCreate counts the adapters, so that no arrival falls between.
+    // Watching from the window's making on; what came or went since the start's count is the
+    // program's to follow.
     try {
         follower_.emplace(radio_, window_);
     } catch (const std::exception& error) {

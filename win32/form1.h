@@ -53,7 +53,8 @@ enum class Showing { Windowed, FullScreen };
 class TForm1 final : public front::KeyHandlers, private RadioObserver {
 public:
     // Makes the window, hidden, and its controls. Touches neither the adapter nor the store:
-    // whoever makes it runs FormCreate once it is built.
+    // whoever makes it runs FormCreate once it is built, or TakeOverStart once
+    // the radio has started without it.
     TForm1(Radio& radio, const Faceplate& faceplate, Showing showing = Showing::Windowed,
            front::PanelTimes times = {});
     ~TForm1() override;
@@ -98,6 +99,7 @@ private:
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
 
     void RadioChanged() override;
+    void ShowRadio() override { RadioChanged(); }
     void SetText(int id, const std::wstring& text);
     void Handle(const std::function<void()>& steps) override;
     bool MuteKeyDown() const override;

@@ -6,11 +6,13 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "command/command_line.h"
 #include "command/command_run.h"
+#include "front/board_settling.h"
 #include "front/night_face.h"
 #include "link/adapter_pin_port.h"
 #include "memory/station_memory.h"
@@ -63,15 +65,32 @@ int RunPanel(int showCommand, Showing showing) {
     const PanelClaim claim;
     if (!claim.Ours()) return BringRunningPanelToFront() ? 0 : 1;
     try {
-        const PanelFonts fonts;
-        const Faceplate faceplate;
         AdapterPinPort adapter;
         const std::unique_ptr<StationMemory> memory = StationMemoryForCurrentUser();
         Radio radio(adapter, *memory);
+        // The start-up word goes out before the window and its faces are made: in a car the
+        // radio plays as soon as the program runs. The window then shows the radio as the start
+        // left it, and the error that stopped the start, before it is shown.
+        std::exception_ptr startError;
+        try {
+            radio.Start();
+        } catch (...) {
+            startError = std::current_exception();
+        }
+        const PanelFonts fonts;
+        const Faceplate faceplate;
         NightFace night(radio.Memory(), LocalMinuteOfDay);
         TForm1 form(radio, faceplate, showing);
         form.FollowNight(night);
-        form.FormCreate();
+        form.TakeOverStart(startError);
+        // The window follows the board from its making on: a board that came or went since the
+        // count is followed now, as the window would have.
+        if (radio.CountAdaptersNow() != radio.AdapterCount()) {
+            front::BoardSettling settling;
+            settling.Changed(true);
+            if (const std::optional<std::string> failure = settling.Settled(radio))
+                Print(Stream::Error, *failure);
+        }
         form.Show(showCommand);
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {

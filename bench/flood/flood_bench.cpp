@@ -4,10 +4,10 @@
 // emulated FT245, watching udev as the program does; its MUTE key (which clocks two words) or its
 // MEMORY key (which clocks none) clicked the moment the flood has been sent, timed to the key's
 // state showing; the board pulled before the flood and plugged back the moment it has been sent,
-// timed to the last byte of the first word the board then gets. The SIGTERM: the real mirelkan as
-// the panel, terminated the moment the flood has been sent, timed to its end. Each also idle,
-// with no flood, in the same run; every flood call must be answered, and the last word and slot
-// 10 are checked after each close.
+// timed to the last byte of the word the panel sends it on seeing it back. The SIGTERM: the real
+// mirelkan as the panel, terminated the moment the flood has been sent, timed to its end. Each also
+// idle, with no flood, in the same run; every flood call must be answered, and the last word and
+// slot 10 are checked after each close.
 //   flood_bench [rounds] [calls]
 #include <signal.h>
 
@@ -60,6 +60,11 @@ constexpr auto Patience = std::chrono::seconds(120);
 // Every kind that tunes ends on this frequency.
 constexpr int LastCall = 98'300'000;
 const char* const Kinds[] = {"tune", "name", "night", "store", "mix"};
+// MEMORY pressed with nothing queued (it clocks no word) takes a fraction of a millisecond: it is
+// pressed this many times a round, and against an idle time under a millisecond the table gives the
+// time a flood adds, not a ratio, which over so short a time is mostly the clock's grain.
+constexpr int IdlePresses = 25;
+constexpr double ShortestIdleForARatio = 1.0;
 
 std::string FileText(const std::filesystem::path& path) {
     std::ostringstream text;
@@ -162,7 +167,9 @@ double KeyPress(const testing::ChildStart& onTheBus, Radio& radio, TForm1& form,
 }
 
 // Milliseconds from the board plugged back in, the moment the flood has been sent (or, idle, at
-// once), to the last byte of the first word it then gets. Pulled before the flood.
+// once), to the last byte of its own word, the one the panel sends it on seeing it back: under a
+// flood of tunes the board gets the flood's words first, which say nothing of the replug. Pulled
+// before the flood.
 double Replug(testing::EmulatedUsbBus& usb, testing::EmulatedFt245& chip,
               const testing::ChildStart& onTheBus, const Radio& radio,
               const bench::TimedPinPort& port, const char* kind, int calls) {
@@ -170,13 +177,13 @@ double Replug(testing::EmulatedUsbBus& usb, testing::EmulatedFt245& chip,
     ServeUntil(
         Panel::Here, [&] { return radio.AdapterCount() == 0; }, "the board was not seen to leave");
     const std::unique_ptr<Flood> flood = SentFlood(onTheBus, kind, calls, Panel::Here);
-    const std::size_t before = port.WordEnds().size();
+    const std::size_t before = port.CountedWordEnds().size();
     const Clock::time_point plugged = Clock::now();
     usb.Replug(chip);
     ServeUntil(
-        Panel::Here, [&] { return port.WordEnds().size() > before; },
-        "the board got no word after the replug");
-    const double got = Milliseconds(port.WordEnds()[before] - plugged);
+        Panel::Here, [&] { return port.CountedWordEnds().size() > before; },
+        "the board got no word of its own after the replug");
+    const double got = Milliseconds(port.CountedWordEnds()[before] - plugged);
     if (flood) flood->Answered(Panel::Here);
     return got;
 }
@@ -233,15 +240,20 @@ void Print(const std::vector<Row>& rows, int calls, int rounds) {
         }
         std::printf("\n");
     }
-    std::printf("Flooded against idle\n");
+    std::printf(
+        "Flooded against idle (a ratio; the milliseconds added where idle is under %.0f ms)\n",
+        ShortestIdleForARatio);
     for (const Row& row : rows) {
         std::printf("  %-36s %8s", row.name, "");
+        const double idle = Median(row.idle);
         for (const char* kind : Kinds) {
             const auto times = row.flooded.find(kind);
             if (times == row.flooded.end())
                 std::printf(" %8s", "");
+            else if (idle < ShortestIdleForARatio)
+                std::printf(" %+6.1fms", Median(times->second) - idle);
             else
-                std::printf(" %7.1fx", Median(times->second) / Median(row.idle));
+                std::printf(" %7.1fx", Median(times->second) / idle);
         }
         std::printf("\n");
     }
@@ -273,7 +285,8 @@ void Measure(int rounds, int calls) {
             throw std::runtime_error("cannot take the panel's name on the private bus");
         bench::TimedPinPort port;
         Radio radio(port, memory);
-        BoardFollower follower(radio, std::nullopt);
+        AdapterWatch watch(std::nullopt);
+        BoardFollower follower(radio, watch);
         PrintedErrors errors;
         NightFace night(radio.Memory(), LocalMinuteOfDay);
         RemoteControl remote(
@@ -285,7 +298,8 @@ void Measure(int rounds, int calls) {
         form.show();
         for (int round = 0; round < rounds; ++round) {
             mute.idle.push_back(KeyPress(onTheBus, radio, form, Mute, nullptr, calls));
-            memoryKey.idle.push_back(KeyPress(onTheBus, radio, form, Memory, nullptr, calls));
+            for (int press = 0; press < IdlePresses; ++press)
+                memoryKey.idle.push_back(KeyPress(onTheBus, radio, form, Memory, nullptr, calls));
             replug.idle.push_back(Replug(usb, chip, onTheBus, radio, port, nullptr, calls));
             for (const char* kind : Kinds) {
                 if (std::string_view(kind) == "tune")

@@ -48,7 +48,8 @@ void Measure(int cycles) {
     const FileStationMemory memory(config.Path() / "mirelkan");
     bench::TimedPinPort port;
     Radio radio(port, memory);
-    BoardFollower follower(radio, std::nullopt);
+    AdapterWatch watch(std::nullopt);
+    BoardFollower follower(radio, watch);
     PrintedErrors errors;
     TForm1 form(radio, errors, {FirstFtdiAdapter, memory.KeyDirectory().string()});
     form.FormCreate();

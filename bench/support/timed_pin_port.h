@@ -14,7 +14,7 @@ class TimedPinPort final : public PinPort {
 public:
     using Clock = std::chrono::steady_clock;
 
-    std::uint32_t Count() override { return port_.Count(); }
+    std::uint32_t Count() override;
     bool Open() override;
     bool SetBitMode(std::uint8_t mask, std::uint8_t mode) override {
         return port_.SetBitMode(mask, mode);
@@ -28,13 +28,18 @@ public:
 
     // When the last byte of each word that reached the chip was taken, oldest first.
     const std::vector<Clock::time_point>& WordEnds() const { return wordEnds_; }
+    // The same of the words sent straight after a count that found an adapter: the start's, and
+    // each the board is sent on coming back, as against the words of the commands meanwhile.
+    const std::vector<Clock::time_point>& CountedWordEnds() const { return countedWordEnds_; }
     Clock::time_point LastByte() const { return lastByte_; }
 
 private:
     FtdiPinPort port_;
     bool written_ = false;
+    bool counted_ = false;
     Clock::time_point lastByte_;
     std::vector<Clock::time_point> wordEnds_;
+    std::vector<Clock::time_point> countedWordEnds_;
 };
 
 }  // namespace mirelkan::bench

@@ -2,15 +2,18 @@
 // is: it says so in one line and ends with status 1, instead of Qt's abort and its advice.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include "memory/file_station_memory.h"
 
 namespace mirelkan::testing {
 namespace {
 
 // The program started on a platform, with no display; its standard error, and whether it ended
-// with status 1 having written nothing and kept nothing.
+// with status 1 having written nothing. Its radio started before the window's libraries were
+// loaded, so the first run has kept the initial frequency (the words, the start's and the
+// muted one before the end, are the emulated chip's to show, in tests/usb).
 class StartedOn : public ::testing::Test {
 protected:
     QString ErrorsOn(const QString& platform) {
@@ -29,7 +32,8 @@ protected:
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 1);
         EXPECT_EQ(program.readAllStandardOutput(), "");
-        EXPECT_FALSE(QDir(home.filePath("config")).exists());
+        EXPECT_EQ(FileStationMemory(home.filePath("config/mirelkan").toStdString()).LoadSlot(10),
+                  "115700000");
         return QString::fromLocal8Bit(program.readAllStandardError());
     }
 

@@ -222,6 +222,9 @@ TEST_F(BoardProgram, ResumeFromSuspendSendsTheWordOnce) {
     ChildStart start = OnTheBus();
     start.variables["DBUS_SYSTEM_BUS_ADDRESS"] = systemBus.Address();
     StartPanel(start);
+    // The word goes out before the window's part, which listens to logind, is loaded: once the
+    // panel answers on the bus its window runs.
+    ASSERT_THAT(Status(), HasSubstr("adapters: 1\n"));
 
     logind.PrepareForSleep(true);
     logind.PrepareForSleep(false);

@@ -142,7 +142,18 @@ void EmulatedFt245::Reconnect() {
     bitMode_ = 0;
 }
 
+void EmulatedFt245::WhenNextRequested(std::function<void()> action) {
+    std::lock_guard lock(mutex_);
+    nextRequested_ = std::move(action);
+}
+
 void EmulatedFt245::HandleIoctl(UMockdevIoctlClient* client) {
+    std::function<void()> requested;
+    {
+        std::lock_guard lock(mutex_);
+        requested = std::exchange(nextRequested_, nullptr);
+    }
+    if (requested) requested();
     const Reply reply = [&] {
         std::lock_guard lock(mutex_);
         return Answer(umockdev_ioctl_client_get_request(client),

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <ostream>
@@ -62,6 +63,9 @@ public:
     // When the last bulk-OUT byte arrived, on the steady clock; none since the last Clear.
     std::optional<std::chrono::steady_clock::time_point> LastByteTime() const;
     void Clear();
+    // Runs the action at the next request, on umockdev's worker thread, before that request is
+    // answered: the program that made it waits meanwhile, as it stood at its first USB request.
+    void WhenNextRequested(std::function<void()> action);
 
     // The chip takes this many more bulk-OUT bytes and then drops off the wire: from then on
     // every request fails with ENODEV, as the kernel answers for a chip pulled from its socket.
@@ -97,6 +101,7 @@ private:
     bool connected_ = true;
     std::size_t refusedTransfers_ = 0;
     std::optional<std::size_t> bytesBeforeFailure_;
+    std::function<void()> nextRequested_;
 };
 
 }  // namespace mirelkan::testing

@@ -14,11 +14,13 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "radio/preset_keys.h"
 #include "tests/support/private_session_bus.h"
 #include "tests/usb/program_fixture.h"
+#include "tests/usb/program_path.h"
 #include "tests/usb/program_run.h"
 #include "tests/usb/save_count.h"
 
@@ -79,10 +81,16 @@ protected:
         start.arguments = std::move(arguments);
         return start;
     }
-    // The panel started and on the bus: it has sent its first word.
+    // The panel started and on the bus: it has sent its first word, and its window answers on
+    // the bus. Calls made before the window runs wait for it at the program's own claim of the
+    // name, which lets the name go to the window once calls have been quiet for 100 ms.
     bool PanelUp(ChildProgram& panel) {
         const std::size_t words = DecodeLm7001(chip.PinStates()).size();
-        return panel.Started() && WaitFor([&] { return WordsLatched(chip, words + 1); });
+        if (!panel.Started() || !WaitFor([&] { return WordsLatched(chip, words + 1); }))
+            return false;
+        const Finished status = RunToEnd(ProgramPath(), OnTheBus({"status"}));
+        std::this_thread::sleep_for(300ms);
+        return status.exitStatus == 0;
     }
     // What the store holds for a place answered_calls names.
     std::string Stored(const std::string& place) const {

@@ -230,6 +230,8 @@ TEST_F(RemoteProgram, CommandWordsBesideThePanelLoadNeitherQtWidgetsNorQtGui) {
     ChildProgram panel(ProgramPath(), OnTheBus());
     ASSERT_TRUE(panel.Started());
     ASSERT_EQ(NewWords(1), (std::vector<Word>{{1964, '1'}}));
+    // The word goes out before the window's libraries are loaded; answering, the window runs.
+    ASSERT_EQ(Mirelkan({"status"}).exitStatus, 0);
     const std::string panelMaps = FileText("/proc/" + std::to_string(panel.Pid()) + "/maps");
     EXPECT_THAT(panelMaps, HasSubstr("libQt6Widgets.so"));
     EXPECT_THAT(panelMaps, HasSubstr("libQt6Gui.so"));
