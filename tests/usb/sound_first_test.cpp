@@ -53,7 +53,8 @@ protected:
     }
     bool ReachesThePart(ChildProgram& program) const {
         return WaitFor([&] {
-                   return FileText(held.Path() / "stdout") == "mapping the window's part\n" ||
+                   return FileText(held.Path() / "stdout")
+                              .ends_with("mapping the window's part\n") ||
                           !program.Running();
                }) &&
                program.Running();
@@ -68,6 +69,15 @@ TEST_F(SoundFirst, TheStartUpWordIsWholeOnTheChipBeforeTheWindowsPartIsMapped) {
     ASSERT_TRUE(ReachesThePart(program));
     EXPECT_EQ(Words(chip), (std::vector<Word>{{1964, '1'}}));
     EXPECT_EQ(chip.Events().back(), ReleaseInterface());
+    program.Signal(SIGKILL);
+}
+
+// Neither libxml2 nor the ICU it brings is read from the disk for the word: only a station list
+// read loads them.
+TEST_F(SoundFirst, NoLibraryOfTheXmlReaderIsMappedBeforeTheWindowsPart) {
+    ChildProgram program(ProgramPath(), HeldAtThePart(Start()));
+    ASSERT_TRUE(ReachesThePart(program));
+    EXPECT_EQ(FileText(held.Path() / "stdout"), "mapping the window's part\n");
     program.Signal(SIGKILL);
 }
 
