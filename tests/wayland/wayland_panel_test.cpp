@@ -23,6 +23,7 @@
 #include "panel/panel_face.h"
 #include "panel/panel_on_screen.h"
 #include "tests/panel/xvfb_server.h"
+#include "tests/support/file_text.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/usb/child_program.h"
 
@@ -44,12 +45,6 @@ bool WaitFor(const std::function<bool()>& condition) {
         std::this_thread::sleep_for(50ms);
     }
     return true;
-}
-
-std::string FileText(const fs::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
 }
 
 // The last lines of a log, to say why something did not start.

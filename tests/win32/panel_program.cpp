@@ -5,6 +5,7 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/support/file_text.h"
 #include "tests/support/registry_test_keys.h"
 #include "win32/information_box.h"
 #include "win32/single_panel.h"
@@ -24,13 +25,6 @@ std::filesystem::path TemporaryFile(const char* name) {
     return std::filesystem::temp_directory_path() /
            ("mirelkan-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(made++) +
             "-" + name);
-}
-
-std::string FileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 struct Search {
