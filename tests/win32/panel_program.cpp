@@ -7,6 +7,7 @@
 
 #include "tests/support/file_text.h"
 #include "tests/support/registry_test_keys.h"
+#include "tests/support/wait_within.h"
 #include "win32/information_box.h"
 #include "win32/single_panel.h"
 
@@ -82,14 +83,7 @@ HANDLE TestsPrograms() {
 
 }  // namespace
 
-bool WaitFor(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + Patience;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
+bool WaitFor(const std::function<bool()>& condition) { return WaitWithin(condition, Patience); }
 
 PanelProgram::PanelProgram(const std::vector<std::wstring>& arguments)
     : output_(TemporaryFile("stdout")), errors_(TemporaryFile("stderr")) {
