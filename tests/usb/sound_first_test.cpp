@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/file_text.h"
 #include "tests/support/private_session_bus.h"
 #include "tests/usb/program_fixture.h"
 #include "tests/usb/program_path.h"
@@ -32,12 +33,6 @@ std::vector<Word> Words(const EmulatedFt245& chip) {
     for (const LatchedWord& word : DecodeLm7001(chip.PinStates()))
         words.push_back({word.Divider(), word.SoundBit()});
     return words;
-}
-
-std::string FileText(const std::filesystem::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
 }
 
 class SoundFirst : public ProgramTest {
