@@ -133,7 +133,7 @@ private:
     void Paint();
     void DrawItem(const DRAWITEMSTRUCT& item);
     void ShareNameHeight();
-    void PaintLatchingKey(HWND key);
+    void PaintLatchingKey(HWND key, HDC dc);
     void DrawArt(HDC dc, const RECT& to, const FormControl& control, Sheet sheet) const;
     void DrawCaption(HDC dc, RECT area, const FormControl& control, const std::wstring& text) const;
 

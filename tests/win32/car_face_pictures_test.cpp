@@ -1,0 +1,127 @@
+// The Windows car face as it is drawn: the window's own controls painted into a picture.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "front/face_inks.h"
+#include "radio/radio.h"
+#include "tests/support/recording_pin_port.h"
+#include "tests/support/temporary_station_memory.h"
+#include "win32/control_ids.h"
+#include "win32/faceplate.h"
+#include "win32/form1.h"
+#include "win32/panel_fonts.h"
+
+#include <commctrl.h>
+
+namespace mirelkan::win32 {
+namespace {
+
+// A control of the window as it paints itself, pixel by pixel.
+class ControlPicture {
+public:
+    explicit ControlPicture(HWND control) {
+        RECT area{};
+        GetClientRect(control, &area);
+        width_ = area.right;
+        height_ = area.bottom;
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = width_;
+        info.bmiHeader.biHeight = -height_;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        const HDC dc = CreateCompatibleDC(nullptr);
+        const HGDIOBJ previous = SelectObject(dc, bitmap);
+        wchar_t kind[16] = {};
+        GetClassNameW(control, kind, 16);
+        if (lstrcmpiW(kind, WC_STATICW) == 0) {
+            // An owner-drawn text is drawn by its parent, as a paint of it asks.
+            DRAWITEMSTRUCT item{};
+            item.CtlType = ODT_STATIC;
+            item.CtlID = static_cast<UINT>(GetDlgCtrlID(control));
+            item.itemAction = ODA_DRAWENTIRE;
+            item.hwndItem = control;
+            item.hDC = dc;
+            item.rcItem = area;
+            SendMessageW(GetParent(control), WM_DRAWITEM, item.CtlID,
+                         reinterpret_cast<LPARAM>(&item));
+        } else {
+            SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        }
+        GdiFlush();
+        const auto* pixels = static_cast<const std::uint32_t*>(bits);
+        pixels_.assign(pixels, pixels + width_ * height_);
+        SelectObject(dc, previous);
+        DeleteDC(dc);
+        DeleteObject(bitmap);
+    }
+
+    bool Is(int x, int y, front::Rgb ink) const {
+        return (pixels_[y * width_ + x] & 0xffffff) ==
+               (std::uint32_t{ink.red} << 16 | std::uint32_t{ink.green} << 8 | ink.blue);
+    }
+    // The pixels of an amber, the text's smoothed edges too.
+    int AmberPixels() const {
+        int count = 0;
+        for (const std::uint32_t pixel : pixels_) {
+            const int red = pixel >> 16 & 0xff, blue = pixel & 0xff;
+            count += red >= 0x80 && red - blue >= 0x80;
+        }
+        return count;
+    }
+
+    // Every side of the key, in the middle of its edge, in the ink.
+    bool FramedIn(front::Rgb ink) const {
+        return Is(1, height_ / 2, ink) && Is(width_ - 2, height_ / 2, ink) &&
+               Is(width_ / 2, 1, ink) && Is(width_ / 2, height_ - 2, ink);
+    }
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+};
+
+class CarFace : public ::testing::Test {
+protected:
+    testing::TemporaryStationMemory memory_;
+    testing::RecordingPinPort port_;
+    Radio radio_{port_, memory_.Memory()};
+    PanelFonts fonts_;
+    Faceplate faceplate_;
+};
+
+// On the car face an armed MEMORY is seen at a glance, as on Linux: its key framed in amber all
+// round, MUTE alike while muted, and "MEMORY" in the same amber on the display window's glass.
+// Windowed they keep the faceplate's look.
+TEST_F(CarFace, AnArmedMemoryAndAMutedKeyAreFramedInAmberAndMemoryShowsInAmber) {
+    radio_.Start();
+    TForm1 form(radio_, faceplate_, Showing::FullScreen);
+    form.Show(SW_SHOWNOACTIVATE);
+    const HWND memoryKey = GetDlgItem(form.Window(), SpeedButtonId(1));
+    const HWND muteKey = GetDlgItem(form.Window(), SpeedButtonId(2));
+    const front::Rgb amber = front::DayInks.warning;
+    EXPECT_FALSE(ControlPicture(memoryKey).FramedIn(amber));
+    EXPECT_FALSE(ControlPicture(muteKey).FramedIn(amber));
+
+    radio_.SetMemoryArmed(true);
+    radio_.SetMuted(true);
+    EXPECT_TRUE(ControlPicture(memoryKey).FramedIn(amber));
+    EXPECT_TRUE(ControlPicture(muteKey).FramedIn(amber));
+    EXPECT_GT(ControlPicture(GetDlgItem(form.Window(), LabelId(6))).AmberPixels(), 20);
+
+    form.LeaveFullScreen();
+    EXPECT_FALSE(ControlPicture(memoryKey).FramedIn(amber));
+    EXPECT_EQ(ControlPicture(GetDlgItem(form.Window(), LabelId(6))).AmberPixels(), 0);
+    form.ToggleFullScreen();
+    radio_.SetMemoryArmed(false);
+    EXPECT_FALSE(ControlPicture(memoryKey).FramedIn(amber));
+    EXPECT_TRUE(ControlPicture(muteKey).FramedIn(amber));
+}
+
+}  // namespace
+}  // namespace mirelkan::win32
