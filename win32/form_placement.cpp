@@ -71,6 +71,7 @@ void TForm1::FillScreen() {
         front::FullScreenFaceOf(ScreenShapeOf(screen, GetDpiForWindow(window_)), named));
     SetWindowPos(window_, HWND_TOP, screen.left, screen.top, screen.right - screen.left,
                  screen.bottom - screen.top, SWP_FRAMECHANGED | SWP_NOACTIVATE);
+    HidePointer();
     KeepMemoryTimer();
 }
 
@@ -84,6 +85,7 @@ void TForm1::LeaveFullScreen() {
                  windowedFrame_.right - windowedFrame_.left,
                  windowedFrame_.bottom - windowedFrame_.top,
                  SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
+    HidePointer();
     KeepMemoryTimer();
 }
 

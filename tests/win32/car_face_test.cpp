@@ -1,7 +1,10 @@
-// The Windows car face as it is drawn: the window's own controls painted into a picture.
+// The Windows car face in the test's own process: its controls painted into pictures, and the
+// mouse pointer over it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "front/face_inks.h"
@@ -121,6 +124,70 @@ TEST_F(CarFace, AnArmedMemoryAndAMutedKeyAreFramedInAmberAndMemoryShowsInAmber) 
     radio_.SetMemoryArmed(false);
     EXPECT_FALSE(ControlPicture(memoryKey).FramedIn(amber));
     EXPECT_TRUE(ControlPicture(muteKey).FramedIn(amber));
+}
+
+// Handles the window's messages as the program's loop does; only the mouse's when asked, so that
+// no timer of the window runs out meanwhile.
+void Pump(TForm1& form, bool mouseOnly = false) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, mouseOnly ? WM_MOUSEFIRST : 0,
+                        mouseOnly ? WM_MOUSELAST : 0, PM_REMOVE)) {
+        if (form.PressShortcut(message)) continue;
+        form.FollowPointer(message);
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+bool PumpUntil(TForm1& form, const std::function<bool()>& condition) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        Pump(form);
+        Sleep(10);
+    }
+    return true;
+}
+
+// The mouse moved a little, by a mouse or, marked as Windows marks it, by a finger.
+constexpr ULONG_PTR ByMouse = 0;
+constexpr ULONG_PTR ByFinger = 0xFF515780;
+void MoveMouse(ULONG_PTR by) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = 7;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE;
+    input.mi.dwExtraInfo = by;
+    SendInput(1, &input, sizeof input);
+}
+
+bool PointerDrawn() { return GetCursor() != nullptr; }
+
+// Full screen the pointer is hidden; a move of the mouse shows it, a finger's does not, and it
+// hides again once still. Windowed it is drawn.
+TEST_F(CarFace, ThePointerShowsOverTheFullScreenFaceOnlyWhileTheMouseMoves) {
+    radio_.Start();
+    front::PanelTimes times;
+    times.pointerStill = std::chrono::milliseconds(200);
+    TForm1 form(radio_, faceplate_, Showing::FullScreen, times);
+    form.Show(SW_SHOWNOACTIVATE);
+    RECT screen{};
+    GetWindowRect(form.Window(), &screen);
+    SetCursorPos((screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2);
+    EXPECT_TRUE(PumpUntil(form, [] { return !PointerDrawn(); }));
+
+    MoveMouse(ByFinger);
+    Pump(form, true);
+    EXPECT_FALSE(PointerDrawn());
+    MoveMouse(ByMouse);
+    Pump(form, true);
+    EXPECT_TRUE(PointerDrawn());
+    EXPECT_TRUE(PumpUntil(form, [] { return !PointerDrawn(); }));
+
+    form.LeaveFullScreen();
+    EXPECT_TRUE(PointerDrawn());
+    form.ToggleFullScreen();
+    EXPECT_FALSE(PointerDrawn());
 }
 
 }  // namespace
