@@ -5,15 +5,18 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "front/face_inks.h"
+#include "front/night_face.h"
 #include "radio/radio.h"
 #include "tests/support/recording_pin_port.h"
 #include "tests/support/temporary_station_memory.h"
 #include "win32/control_ids.h"
 #include "win32/faceplate.h"
 #include "win32/form1.h"
+#include "win32/form_layout.h"
 #include "win32/panel_fonts.h"
 
 #include <commctrl.h>
@@ -78,6 +81,16 @@ public:
         return count;
     }
 
+    // The colours of the two upper corners, squares of a tenth of the height, beside the ring.
+    std::set<std::uint32_t> CornerColours() const {
+        std::set<std::uint32_t> colours;
+        const int side = height_ / 10;
+        for (int y = 0; y < side; ++y)
+            for (const int x0 : {0, width_ - side})
+                for (int x = x0; x < x0 + side; ++x)
+                    colours.insert(pixels_[y * width_ + x] & 0xffffff);
+        return colours;
+    }
     // Every side of the key, in the middle of its edge, in the ink.
     bool FramedIn(front::Rgb ink) const {
         return Is(1, height_ / 2, ink) && Is(width_ - 2, height_ / 2, ink) &&
@@ -124,6 +137,29 @@ TEST_F(CarFace, AnArmedMemoryAndAMutedKeyAreFramedInAmberAndMemoryShowsInAmber) 
     radio_.SetMemoryArmed(false);
     EXPECT_FALSE(ControlPicture(memoryKey).FramedIn(amber));
     EXPECT_TRUE(ControlPicture(muteKey).FramedIn(amber));
+}
+
+// Full screen the preset keys stand on one even plate, as on Linux: beside its ring each key is
+// the recess's one colour, the same on every key, by day and by night.
+TEST_F(CarFace, ThePresetKeysStandOnOneEvenPlate) {
+    radio_.Start();
+    NightFace night(memory_.Memory(), [] { return 0; });
+    TForm1 form(radio_, faceplate_, Showing::FullScreen);
+    form.FollowNight(night);
+    form.Show(SW_SHOWNOACTIVATE);
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "night" : "day");
+        night.SetOn(dark);
+        std::set<std::uint32_t> plate;
+        for (const FormControl& control : FormControls()) {
+            if (control.presetKey == 0) continue;
+            const ControlPicture picture(GetDlgItem(form.Window(), control.id));
+            const std::set<std::uint32_t> colours = picture.CornerColours();
+            EXPECT_EQ(colours.size(), 1u) << "key " << control.presetKey;
+            plate.insert(colours.begin(), colours.end());
+        }
+        EXPECT_EQ(plate.size(), 1u);
+    }
 }
 
 // Handles the window's messages as the program's loop does; only the mouse's when asked, so that
