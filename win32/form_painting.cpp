@@ -4,13 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
-#include "front/caption_fit.h"
 #include "front/face_inks.h"
 #include "win32/control_ids.h"
 #include "win32/faceplate.h"
 #include "win32/form_layout.h"
 #include "win32/full_screen_layout.h"
+#include "win32/key_captions.h"
 #include "win32/key_names.h"
 #include "win32/panel_fonts.h"
 #include "win32/window_fit.h"
@@ -73,26 +74,13 @@ void TForm1::DrawCaption(HDC dc, RECT area, const FormControl& control,
         LOGFONTW made{};
         GetObjectW(Font(control), sizeof made, &made);
         const int asked = std::abs(made.lfHeight);
-        const auto widestAt = [&](int height) {
-            const HFONT font =
-                height == asked ? Font(control) : PanelFonts::Create(control.face, height);
-            SelectObject(dc, font);
-            LONG widest = 0;
-            for (const FormControl& other : FormControls()) {
-                SIZE extent{};
-                if (other.kind == control.kind &&
-                    GetTextExtentPoint32W(dc, other.caption.c_str(),
-                                          static_cast<int>(other.caption.size()), &extent))
-                    widest = std::max(widest, extent.cx);
-            }
-            SelectObject(dc, Font(control));
-            if (font != Font(control)) DeleteObject(font);
-            return static_cast<double>(widest);
-        };
-        const int height =
-            front::FittedSize(asked, front::CaptionRoom(area.right - area.left, scale_), widestAt);
-        if (height != asked) {
-            fitted = PanelFonts::Create(control.face, height);
+        std::vector<std::wstring> captions;
+        for (const FormControl& other : FormControls())
+            if (other.kind == control.kind) captions.push_back(other.caption);
+        const KeyCaption fit = FitKeyCaption(dc, control.face, asked, area, scale_, text, captions);
+        area = fit.area;
+        if (fit.fontHeight != asked) {
+            fitted = PanelFonts::Create(control.face, fit.fontHeight);
             SelectObject(dc, fitted);
         }
     }

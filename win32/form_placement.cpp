@@ -109,9 +109,7 @@ void TForm1::Arrange(double scale) {
 }
 
 void TForm1::ArrangeFullScreen(const front::FullScreenFace& face) {
-    // The plate's rims and bars grow with the keys.
-    scale_ =
-        std::max(1.0, static_cast<double>(face.muteKey.place.height) / front::MuteKeyPlace.height);
+    scale_ = FullScreenScale(face);
     fullScreen_ = face;
     DropFonts();
     for (const FullScreenControl& control : FullScreenControls(face))

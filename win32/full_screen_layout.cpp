@@ -87,6 +87,11 @@ std::vector<FullScreenControl> FullScreenControls(const front::FullScreenFace& f
     return controls;
 }
 
+double FullScreenScale(const front::FullScreenFace& face) {
+    return std::max(1.0,
+                    static_cast<double>(face.muteKey.place.height) / front::MuteKeyPlace.height);
+}
+
 front::ScreenShape ScreenShapeOf(const RECT& monitor, UINT dpi) {
     return {monitor.right - monitor.left, monitor.bottom - monitor.top, dpi / 25.4};
 }
