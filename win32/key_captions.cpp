@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "front/caption_fit.h"
+#include "win32/pixel_picture.h"
 
 namespace mirelkan::win32 {
 
@@ -14,37 +15,23 @@ InkSpan InkSpanOf(HDC dc, HFONT font, const std::wstring& text) {
     SelectObject(dc, previous);
     // Drawn white on black with room on both sides for ink beyond the advances.
     const int pad = std::max<int>(extent.cy, 1);
-    const int width = extent.cx + 2 * pad, height = std::max<int>(extent.cy, 1);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HDC memory = CreateCompatibleDC(dc);
-    const HGDIOBJ previousBitmap = SelectObject(memory, bitmap);
+    PixelPicture picture(extent.cx + 2 * pad, std::max<int>(extent.cy, 1));
+    const HDC memory = picture.Dc();
     const HGDIOBJ previousFont = SelectObject(memory, font);
-    const RECT all{0, 0, width, height};
+    const RECT all{0, 0, picture.Width(), picture.Height()};
     FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     SetBkMode(memory, TRANSPARENT);
     SetTextColor(memory, RGB(255, 255, 255));
     TextOutW(memory, pad, 0, text.c_str(), static_cast<int>(text.size()));
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    int left = width, right = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if ((pixels[y * width + x] & 0xffffff) != 0) {
+    const std::vector<std::uint32_t> pixels = picture.Pixels();
+    int left = picture.Width(), right = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (pixels[y * picture.Width() + x] != 0) {
                 left = std::min(left, x);
                 right = std::max(right, x + 1);
             }
     SelectObject(memory, previousFont);
-    SelectObject(memory, previousBitmap);
-    DeleteDC(memory);
-    DeleteObject(bitmap);
     if (right <= left) return {0, static_cast<int>(extent.cx)};
     return {left - pad, right - pad};
 }

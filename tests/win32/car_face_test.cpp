@@ -18,6 +18,7 @@
 #include "win32/form1.h"
 #include "win32/form_layout.h"
 #include "win32/panel_fonts.h"
+#include "win32/pixel_picture.h"
 
 #include <commctrl.h>
 
@@ -32,17 +33,8 @@ public:
         GetClientRect(control, &area);
         width_ = area.right;
         height_ = area.bottom;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width_;
-        info.bmiHeader.biHeight = -height_;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        const HDC dc = CreateCompatibleDC(nullptr);
-        const HGDIOBJ previous = SelectObject(dc, bitmap);
+        PixelPicture picture(width_, height_);
+        const HDC dc = picture.Dc();
         wchar_t kind[16] = {};
         GetClassNameW(control, kind, 16);
         if (lstrcmpiW(kind, WC_STATICW) == 0) {
@@ -59,16 +51,11 @@ public:
         } else {
             SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
         }
-        GdiFlush();
-        const auto* pixels = static_cast<const std::uint32_t*>(bits);
-        pixels_.assign(pixels, pixels + width_ * height_);
-        SelectObject(dc, previous);
-        DeleteDC(dc);
-        DeleteObject(bitmap);
+        pixels_ = picture.Pixels();
     }
 
     bool Is(int x, int y, front::Rgb ink) const {
-        return (pixels_[y * width_ + x] & 0xffffff) ==
+        return pixels_[y * width_ + x] ==
                (std::uint32_t{ink.red} << 16 | std::uint32_t{ink.green} << 8 | ink.blue);
     }
     // The pixels of an amber, the text's smoothed edges too.
@@ -87,8 +74,7 @@ public:
         const int side = height_ / 10;
         for (int y = 0; y < side; ++y)
             for (const int x0 : {0, width_ - side})
-                for (int x = x0; x < x0 + side; ++x)
-                    colours.insert(pixels_[y * width_ + x] & 0xffffff);
+                for (int x = x0; x < x0 + side; ++x) colours.insert(pixels_[y * width_ + x]);
         return colours;
     }
     // Every side of the key, in the middle of its edge, in the ink.

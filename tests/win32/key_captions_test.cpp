@@ -10,6 +10,7 @@
 #include "front/caption_fit.h"
 #include "win32/form_layout.h"
 #include "win32/full_screen_layout.h"
+#include "win32/pixel_picture.h"
 
 namespace mirelkan::win32 {
 namespace {
@@ -23,18 +24,8 @@ struct Margins {
 
 Margins MarginsOf(const RECT& key, const RECT& area, Face face, int fontHeight,
                   const std::wstring& text) {
-    const int width = key.right, height = key.bottom;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HDC dc = CreateCompatibleDC(nullptr);
-    const HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+    PixelPicture picture(key.right, key.bottom);
+    const HDC dc = picture.Dc();
     const HFONT font = PanelFonts::Create(face, fontHeight);
     const HGDIOBJ previousFont = SelectObject(dc, font);
     FillRect(dc, &key, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
@@ -43,21 +34,17 @@ Margins MarginsOf(const RECT& key, const RECT& area, Face face, int fontHeight,
     RECT drawn = area;
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &drawn,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    int first = width, last = -1;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if ((pixels[y * width + x] & 0xffffff) != 0) {
+    const std::vector<std::uint32_t> pixels = picture.Pixels();
+    int first = key.right, last = -1;
+    for (int y = 0; y < key.bottom; ++y)
+        for (int x = 0; x < key.right; ++x)
+            if (pixels[y * key.right + x] != 0) {
                 first = std::min(first, x);
                 last = std::max(last, x);
             }
     SelectObject(dc, previousFont);
-    SelectObject(dc, previousBitmap);
     DeleteObject(font);
-    DeleteDC(dc);
-    DeleteObject(bitmap);
-    return {first, width - 1 - last};
+    return {first, key.right - 1 - last};
 }
 
 // Full screen at every shape the face is laid out for, each key's caption stands inside its key
