@@ -11,6 +11,7 @@
 #include <QPointingDevice>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -300,15 +301,16 @@ TEST_F(KeysOnScreen, F11FillsTheScreenAndLeavesItEscapeOnlyLeavesIt) {
 }
 
 // The "i" box with its licences open lies wholly on the screen, windowed or not; over a panel
-// filling the screen its text is a twenty-fourth of the screen's height, to be read from the
-// driver's seat.
+// filling the screen its text stands at least 4 mm high, read from the driver's seat, and what
+// the screen has no room for scrolls.
 TEST_F(KeysOnScreen, TheInformationBoxWithItsDetailsFitsTheScreen) {
     for (const Showing showing : {Showing::Windowed, Showing::FullScreen}) {
         SCOPED_TRACE(showing == Showing::FullScreen ? "full screen" : "windowed");
         Make();
         Show(showing);
         QRect box;
-        int pixelSize = 0;
+        double textMm = 0;
+        bool scrolled = false;
         QTimer poll;
         poll.setInterval(20);
         QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -321,7 +323,11 @@ TEST_F(KeysOnScreen, TheInformationBoxWithItsDetailsFitsTheScreen) {
                     return;
                 }
             box = open->frameGeometry();
-            pixelSize = QFontInfo(open->findChild<QLabel*>("qt_msgbox_label")->font()).pixelSize();
+            const QLabel& text = *open->findChild<QLabel*>("qt_msgbox_label");
+            textMm = InkMm(text.font(), "MIRELKAN");
+            // The whole text is there to scroll to, none of it cut off.
+            auto* scroll = qobject_cast<QScrollArea*>(text.parentWidget()->parentWidget());
+            scrolled = scroll != nullptr && text.height() >= text.heightForWidth(text.width());
             open->button(QMessageBox::Ok)->click();
         });
         poll.start();
@@ -329,7 +335,9 @@ TEST_F(KeysOnScreen, TheInformationBoxWithItsDetailsFitsTheScreen) {
         EXPECT_TRUE(Screen().availableGeometry().contains(box))
             << box.x() << ',' << box.y() << ' ' << box.width() << 'x' << box.height();
         if (showing == Showing::FullScreen) {
-            EXPECT_GE(pixelSize, Screen().geometry().height() / 24);
+            EXPECT_GE(textMm, 4.0);
+            EXPECT_TRUE(scrolled);
+            EXPECT_EQ(box, Screen().geometry());
         }
     }
 }
