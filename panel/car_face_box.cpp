@@ -108,9 +108,8 @@ private:
 
 constexpr double LeastPixelsPerMm = 5.25;
 
-double PixelsPerMm(const QWidget& face) {
-    const QScreen* screen = face.screen();
-    const qreal dpi = screen->physicalDotsPerInch() / screen->devicePixelRatio();
+double PixelsPerMm(const QScreen& screen) {
+    const qreal dpi = screen.physicalDotsPerInch() / screen.devicePixelRatio();
     return (std::isfinite(dpi) && dpi > 0 ? dpi : 96) / 25.4;
 }
 
@@ -123,11 +122,11 @@ int PixelSizeForCapitals(QFont font, double capitals) {
 
 }  // namespace
 
-void DressForTheCarFace(QMessageBox& box, const QWidget& face, int openingKey) {
+void DressForTheCarFace(QMessageBox& box, const QScreen& screen, int openingKey) {
     box.setWindowFlag(Qt::FramelessWindowHint);
     // Millimetres at the screen's density, or on a 7" 800x480 panel, the least dense a car PC
     // has, where the screen tells less (an Xvfb's 100 dpi) or nothing.
-    const double perMm = std::max(PixelsPerMm(face), LeastPixelsPerMm);
+    const double perMm = std::max(PixelsPerMm(screen), LeastPixelsPerMm);
     QFont font = box.font();
     font.setPixelSize(PixelSizeForCapitals(font, front::LeastTextMm * perMm));
     box.setFont(font);

@@ -1,7 +1,7 @@
 #pragma once
 
 class QMessageBox;
-class QWidget;
+class QScreen;
 
 namespace mirelkan {
 
@@ -10,6 +10,6 @@ namespace mirelkan {
 // least 4 mm high and scrolled where the screen is too short for it, its keys at least 12 mm,
 // and closed by a tap anywhere on it that is not one of its keys or a scroll bar, or by the key
 // that opened it (none: 0). Given before the box is shown; its night dimming is the box's own.
-void DressForTheCarFace(QMessageBox& box, const QWidget& face, int openingKey);
+void DressForTheCarFace(QMessageBox& box, const QScreen& screen, int openingKey);
 
 }  // namespace mirelkan

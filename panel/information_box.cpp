@@ -102,7 +102,7 @@ InformationChoice ShowInformationBox(QWidget& parent, std::uint32_t adaptersAtta
         importStations = box.addButton("Import stations...", QMessageBox::ActionRole);
         new KeptOnScreen(box);
     } else {
-        DressForTheCarFace(box, *parent.window(), Qt::Key_I);
+        DressForTheCarFace(box, *parent.window()->screen(), Qt::Key_I);
     }
     DressBox(box);
     box.exec();

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 
+#include "panel/error_notice.h"
 #include "panel/key_caps.h"
 #include "panel/panel_face.h"
 #include "panel/panel_on_screen.h"
@@ -467,6 +468,40 @@ TEST_F(KeysOnScreen, FullScreenTheInformationBoxIsPartOfTheCarFace) {
         });
         poll.start();
         Key("BitBtn13").click();
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+// An error with no panel to show it (its start failed) is a sheet of the car face when the panel
+// was to fill the screen, and the desktop's box when it was to be windowed.
+TEST_F(KeysOnScreen, AnErrorBeforeAFullScreenPanelIsASheetOfTheCarFace) {
+    Make();
+    for (const bool fullScreen : {true, false}) {
+        SCOPED_TRACE(fullScreen ? "full screen" : "windowed");
+        PanelErrors shown;
+        shown.StartsFullScreen(fullScreen);
+        bool seen = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (seen || open == nullptr || !open->isVisible()) return;
+            seen = true;
+            EXPECT_EQ(bool(open->windowFlags() & Qt::FramelessWindowHint), fullScreen);
+            if (!fullScreen) {
+                open->button(QMessageBox::Ok)->click();
+                return;
+            }
+            EXPECT_EQ(open->frameGeometry(), Screen().geometry());
+            const QLabel& text = *open->findChild<QLabel*>("qt_msgbox_label");
+            EXPECT_GE(InkMm(text.font(), "MIRELKAN"), 4.0);
+            const QAbstractButton& ok = *open->button(QMessageBox::Ok);
+            EXPECT_GE(std::min(ok.width(), ok.height()) / PixelsPerMm(), 12.0);
+            QTest::mouseClick(const_cast<QLabel*>(&text), Qt::LeftButton);
+        });
+        poll.start();
+        shown.ShowError("Failed to set data for '10'.");
         EXPECT_TRUE(seen);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
