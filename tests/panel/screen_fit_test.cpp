@@ -459,7 +459,8 @@ TEST_F(KeysOnScreen, FullScreenTheInformationBoxIsPartOfTheCarFace) {
         poll.setInterval(20);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (seen || open == nullptr || !open->isVisible()) return;
+            // "i" reaches the box's own shortcut once the box has the keyboard.
+            if (seen || open == nullptr || !open->isVisible() || !open->isActiveWindow()) return;
             seen = true;
             EXPECT_TRUE(open->windowFlags() & Qt::FramelessWindowHint);
             const QAbstractButton& ok = *open->button(QMessageBox::Ok);
