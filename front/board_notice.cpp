@@ -14,7 +14,11 @@ std::string BoardFailureText(const Radio& radio) {
     std::string text;
     if (radio.BoardDenied()) text = "Board: present, no access (is the udev rule installed?)";
     const std::string reason = radio.FailureReason();
-    if (!reason.empty()) text += (text.empty() ? "" : "\n") + ("Last failure: " + reason);
+    if (reason.empty()) return text;
+    // Appended, not concatenated: GCC 12 warns wrongly of an overlap in "..." + text.
+    if (!text.empty()) text += '\n';
+    text += "Last failure: ";
+    text += reason;
     return text;
 }
 

@@ -14,6 +14,7 @@
 #include "radio/radio.h"
 #include "stations/preset_stations.h"
 #include "stations/station_file.h"
+#include "stations/station_import.h"
 #include "stations/station_raster.h"
 
 namespace mirelkan {
@@ -47,22 +48,11 @@ void ImportStationsByDialog(QWidget& parent, Radio& radio) {
     const QString name =
         QFileDialog::getOpenFileName(&parent, "Import stations", QDir::homePath(), ListFilter);
     if (name.isEmpty()) return;
-    const StationList list = ReadStationFile(Chosen(name));
-    std::vector<int> picks;
-    if (!list.keyed && list.stations.size() > MostPicks) {
-        picks = PickStations(parent, list);
-        if (picks.empty()) return;
-    }
-    const PresetPlan plan = PlanPresets(list, picks);
-    const std::filesystem::path undo = UndoFileForCurrentUser();
-    ReplacePresets(radio.Memory(), plan, undo);
-    radio.ReadNames();
-    QString told;
-    for (const std::string& note : plan.notes) told += QString::fromStdString(note) + "\n";
-    QMessageBox done(QMessageBox::Information, ProgramTitle,
-                     told + "The presets are set from " + name + ".\nThe ones before are kept in " +
-                         QString::fromStdString(Utf8Name(undo)) +
-                         ": importing that file puts them back.",
+    const std::optional<std::string> told =
+        ImportStations(radio, Chosen(name), name.toStdString(),
+                       [&parent](const StationList& list) { return PickStations(parent, list); });
+    if (!told) return;
+    QMessageBox done(QMessageBox::Information, ProgramTitle, QString::fromStdString(*told),
                      QMessageBox::Ok, &parent);
     done.setObjectName("StationsImported");
     done.setTextFormat(Qt::PlainText);

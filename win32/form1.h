@@ -68,6 +68,9 @@ public:
     // Asked by the message loop before it dispatches a message: true when the message was a
     // keyboard key that pressed a key of the panel.
     bool PressShortcut(const MSG& message);
+    // Asked by the message loop before it dispatches a message: full screen, a move of the mouse
+    // shows the pointer for a while, a finger's does not.
+    void FollowPointer(const MSG& message);
     // The program's exit status once the window is closed: 1 when closing at the end of the
     // session failed, 0 otherwise.
     int ExitStatus() const { return exitStatus_; }
@@ -88,6 +91,7 @@ private:
     static constexpr UINT_PTR NoticeTimer = 2;
     static constexpr UINT_PTR MemoryTimer = 3;
     static constexpr UINT_PTR NightTimer = 4;
+    static constexpr UINT_PTR PointerTimer = 5;
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK LatchingKeyProc(HWND key, UINT message, WPARAM wParam, LPARAM lParam,
@@ -113,6 +117,8 @@ private:
     void EndNotice();
     void KeepMemoryTimer();
     void FillScreen();
+    void HidePointer();
+    bool PointerHidden() const;
     void ShowFace();
     void Click(int id);
     void Press(int id);
@@ -133,7 +139,7 @@ private:
     void Paint();
     void DrawItem(const DRAWITEMSTRUCT& item);
     void ShareNameHeight();
-    void PaintLatchingKey(HWND key);
+    void PaintLatchingKey(HWND key, HDC dc);
     void DrawArt(HDC dc, const RECT& to, const FormControl& control, Sheet sheet) const;
     void DrawCaption(HDC dc, RECT area, const FormControl& control, const std::wstring& text) const;
 
@@ -151,6 +157,9 @@ private:
     int pressedKey_ = 0;
     front::TapOrHold tapOrHold_;
     bool memoryTimerRunning_ = false;
+    // Full screen, whether a move of the mouse shows the pointer now, and where it stood then.
+    bool pointerShown_ = false;
+    POINT pointerAt_{};
     NightFace* night_ = nullptr;
     front::PanelFace face_ = front::PanelFace::Day;
     // Each control's font, by its id.

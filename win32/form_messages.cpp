@@ -43,6 +43,12 @@ LRESULT TForm1::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT:
             Paint();
             return 0;
+        case WM_SETCURSOR:
+            if (PointerHidden()) {
+                SetCursor(nullptr);
+                return TRUE;
+            }
+            break;
         case WM_DRAWITEM:
             DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             return TRUE;
@@ -83,6 +89,9 @@ LRESULT TForm1::Message(UINT message, WPARAM wParam, LPARAM lParam) {
                     return 0;
                 case NightTimer:
                     ShowFace();
+                    return 0;
+                case PointerTimer:
+                    HidePointer();
                     return 0;
                 case MemoryTimer:
                     KillTimer(window_, MemoryTimer);

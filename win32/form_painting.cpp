@@ -4,13 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
-#include "front/caption_fit.h"
 #include "front/face_inks.h"
 #include "win32/control_ids.h"
 #include "win32/faceplate.h"
 #include "win32/form_layout.h"
 #include "win32/full_screen_layout.h"
+#include "win32/key_captions.h"
 #include "win32/key_names.h"
 #include "win32/panel_fonts.h"
 #include "win32/window_fit.h"
@@ -61,7 +62,10 @@ void TForm1::DrawCaption(HDC dc, RECT area, const FormControl& control,
                          const std::wstring& text) const {
     const HGDIOBJ previous = SelectObject(dc, Font(control));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ColourOf(front::InkOf(control.ink, face_, shownMuted_)));
+    // On the car face an armed MEMORY is the display's warning, seen at a glance.
+    const bool warning = fullScreen_ && control.id == LabelId(6);
+    SetTextColor(dc, ColourOf(warning ? front::InksFor(face_).warning
+                                      : front::InkOf(control.ink, face_, shownMuted_)));
     // A key's caption stays clear of its rims: GDI emboldens the display face wider than its
     // own bold, and "<< 0,5 MHz" would run over them at its size. Keys of a kind keep one size,
     // the one their widest caption fits at.
@@ -70,26 +74,13 @@ void TForm1::DrawCaption(HDC dc, RECT area, const FormControl& control,
         LOGFONTW made{};
         GetObjectW(Font(control), sizeof made, &made);
         const int asked = std::abs(made.lfHeight);
-        const auto widestAt = [&](int height) {
-            const HFONT font =
-                height == asked ? Font(control) : PanelFonts::Create(control.face, height);
-            SelectObject(dc, font);
-            LONG widest = 0;
-            for (const FormControl& other : FormControls()) {
-                SIZE extent{};
-                if (other.kind == control.kind &&
-                    GetTextExtentPoint32W(dc, other.caption.c_str(),
-                                          static_cast<int>(other.caption.size()), &extent))
-                    widest = std::max(widest, extent.cx);
-            }
-            SelectObject(dc, Font(control));
-            if (font != Font(control)) DeleteObject(font);
-            return static_cast<double>(widest);
-        };
-        const int height =
-            front::FittedSize(asked, front::CaptionRoom(area.right - area.left, scale_), widestAt);
-        if (height != asked) {
-            fitted = PanelFonts::Create(control.face, height);
+        std::vector<std::wstring> captions;
+        for (const FormControl& other : FormControls())
+            if (other.kind == control.kind) captions.push_back(other.caption);
+        const KeyCaption fit = FitKeyCaption(dc, control.face, asked, area, scale_, text, captions);
+        area = fit.area;
+        if (fit.fontHeight != asked) {
+            fitted = PanelFonts::Create(control.face, fit.fontHeight);
             SelectObject(dc, fitted);
         }
     }
@@ -155,10 +146,8 @@ void TForm1::ShareNameHeight() {
     ReleaseDC(window_, dc);
 }
 
-void TForm1::PaintLatchingKey(HWND key) {
+void TForm1::PaintLatchingKey(HWND key, HDC dc) {
     const FormControl* control = FindFormControl(GetDlgCtrlID(key));
-    PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(key, &paint);
     RECT area;
     GetClientRect(key, &area);
     const LRESULT state = SendMessageW(key, BM_GETSTATE, 0, 0);
@@ -167,9 +156,20 @@ void TForm1::PaintLatchingKey(HWND key) {
             (state & BST_PUSHED) != 0 ? Sheet::Down
             : latched                 ? Sheet::Latched
                                       : Sheet::Up);
+    if (latched && fullScreen_) {
+        // On the car face a latched key is seen at a glance: framed in amber all round.
+        const int width = std::max(3, static_cast<int>(area.bottom - area.top) / 14);
+        const HPEN pen = CreatePen(PS_INSIDEFRAME, width, ColourOf(front::InksFor(face_).warning));
+        const HGDIOBJ previousPen = SelectObject(dc, pen);
+        const HGDIOBJ previousBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+        const int corner = 2 * width;
+        RoundRect(dc, area.left, area.top, area.right, area.bottom, corner, corner);
+        SelectObject(dc, previousBrush);
+        SelectObject(dc, previousPen);
+        DeleteObject(pen);
+    }
     if (latched) area.bottom -= std::lround(LatchBarHeight * scale_);
     DrawCaption(dc, area, *control, WindowText(key));
-    EndPaint(key, &paint);
 }
 
 LRESULT CALLBACK TForm1::LatchingKeyProc(HWND key, UINT message, WPARAM wParam, LPARAM lParam,
@@ -177,8 +177,15 @@ LRESULT CALLBACK TForm1::LatchingKeyProc(HWND key, UINT message, WPARAM wParam, 
     switch (message) {
         case WM_ERASEBKGND:
             return 1;
-        case WM_PAINT:
-            reinterpret_cast<TForm1*>(form)->PaintLatchingKey(key);
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            const HDC dc = BeginPaint(key, &paint);
+            reinterpret_cast<TForm1*>(form)->PaintLatchingKey(key, dc);
+            EndPaint(key, &paint);
+            return 0;
+        }
+        case WM_PRINTCLIENT:
+            reinterpret_cast<TForm1*>(form)->PaintLatchingKey(key, reinterpret_cast<HDC>(wParam));
             return 0;
         default:
             break;

@@ -71,6 +71,7 @@ void TForm1::FillScreen() {
         front::FullScreenFaceOf(ScreenShapeOf(screen, GetDpiForWindow(window_)), named));
     SetWindowPos(window_, HWND_TOP, screen.left, screen.top, screen.right - screen.left,
                  screen.bottom - screen.top, SWP_FRAMECHANGED | SWP_NOACTIVATE);
+    HidePointer();
     KeepMemoryTimer();
 }
 
@@ -84,6 +85,7 @@ void TForm1::LeaveFullScreen() {
                  windowedFrame_.right - windowedFrame_.left,
                  windowedFrame_.bottom - windowedFrame_.top,
                  SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOACTIVATE);
+    HidePointer();
     KeepMemoryTimer();
 }
 
@@ -107,9 +109,7 @@ void TForm1::Arrange(double scale) {
 }
 
 void TForm1::ArrangeFullScreen(const front::FullScreenFace& face) {
-    // The plate's rims and bars grow with the keys.
-    scale_ =
-        std::max(1.0, static_cast<double>(face.muteKey.place.height) / front::MuteKeyPlace.height);
+    scale_ = FullScreenScale(face);
     fullScreen_ = face;
     DropFonts();
     for (const FullScreenControl& control : FullScreenControls(face))

@@ -95,6 +95,7 @@ int RunPanel(int showCommand, Showing showing) {
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
             if (form.PressShortcut(message)) continue;
+            form.FollowPointer(message);
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }

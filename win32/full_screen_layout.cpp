@@ -38,11 +38,14 @@ RECT Union(std::initializer_list<PlatePlace> places) {
     return all;
 }
 
+// The floor of a recess in the plate: the preset keys stand on it as one even plate.
+COLORREF SunkInk(bool night) { return night ? RGB(0x05, 0x05, 0x05) : RGB(0x16, 0x16, 0x16); }
+
 // Sunk into the plate, with a light lip round its edge as the faceplate's recesses have.
 void Recess(HDC dc, RECT around, int radius, bool night) {
     InflateRect(&around, 4, 4);
     const HPEN lip = CreatePen(PS_SOLID, 1, night ? RGB(0x1C, 0x1C, 0x1C) : RGB(0x6A, 0x6A, 0x6A));
-    const HBRUSH sunk = CreateSolidBrush(night ? RGB(0x05, 0x05, 0x05) : RGB(0x16, 0x16, 0x16));
+    const HBRUSH sunk = CreateSolidBrush(SunkInk(night));
     const HGDIOBJ previousPen = SelectObject(dc, lip);
     const HGDIOBJ previousBrush = SelectObject(dc, sunk);
     RoundRect(dc, around.left, around.top, around.right, around.bottom, 2 * radius + 6,
@@ -84,6 +87,11 @@ std::vector<FullScreenControl> FullScreenControls(const front::FullScreenFace& f
     return controls;
 }
 
+double FullScreenScale(const front::FullScreenFace& face) {
+    return std::max(1.0,
+                    static_cast<double>(face.muteKey.place.height) / front::MuteKeyPlace.height);
+}
+
 front::ScreenShape ScreenShapeOf(const RECT& monitor, UINT dpi) {
     return {monitor.right - monitor.left, monitor.bottom - monitor.top, dpi / 25.4};
 }
@@ -108,13 +116,15 @@ void DrawFullScreenArt(HDC dc, const RECT& to, int id, const RECT& onPlate,
                        const front::FullScreenFace& face, const Faceplate& faceplate, Sheet sheet,
                        front::PanelFace lit) {
     if (IsPresetKey(id)) {
-        faceplate.Draw(dc, to, PlainPlate, Sheet::Up, lit);
+        const HBRUSH sunk = CreateSolidBrush(SunkInk(lit == front::PanelFace::Night));
+        FillRect(dc, &to, sunk);
+        DeleteObject(sunk);
         // The plate's key is wider than high: its ring is the square at its middle.
         const int side = std::min(onPlate.right - onPlate.left, onPlate.bottom - onPlate.top);
         const int left = (onPlate.left + onPlate.right - side) / 2;
         const int top = (onPlate.top + onPlate.bottom - side) / 2;
-        // Only its round ring: the square of plate around it is the sheet's own grain, darker
-        // than the even plate the face lays behind all the keys.
+        // Only its round ring: the square of plate around it is the sheet's own grain, which
+        // would break the recess's even floor under all the keys.
         const RECT square = CapSquare(to, face.nameBand);
         const HRGN ring =
             CreateEllipticRgn(square.left, square.top, square.right + 1, square.bottom + 1);

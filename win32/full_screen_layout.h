@@ -22,6 +22,9 @@ struct FullScreenControl {
 // Every control of the form.
 std::vector<FullScreenControl> FullScreenControls(const front::FullScreenFace& face);
 
+// How many times the plate's size its rims and bars are drawn full screen: they grow with the keys.
+double FullScreenScale(const front::FullScreenFace& face);
+
 // The screen the window fills, in the front's terms: a monitor's rectangle at its resolution.
 front::ScreenShape ScreenShapeOf(const RECT& monitor, UINT dpi);
 

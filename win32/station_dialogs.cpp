@@ -2,12 +2,14 @@
 
 #include <commdlg.h>
 
+#include <optional>
 #include <string>
 
 #include "front/program_title.h"
 #include "radio/radio.h"
 #include "stations/preset_stations.h"
 #include "stations/station_file.h"
+#include "stations/station_import.h"
 #include "stations/station_raster.h"
 #include "win32/empty_dialog.h"
 #include "win32/wide_text.h"
@@ -143,21 +145,11 @@ void ImportStationsByDialog(HWND owner, Radio& radio) {
     dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
     if (!GetOpenFileNameW(&dialog)) return;
     name.resize(name.find(L'\0'));
-    const StationList list = ReadStationFile(Chosen(name));
-    std::vector<int> picks;
-    if (!list.keyed && list.stations.size() > MostPicks) {
-        picks = PickStations(owner, list);
-        if (picks.empty()) return;
-    }
-    const PresetPlan plan = PlanPresets(list, picks);
-    const std::filesystem::path undo = UndoFileForCurrentUser();
-    ReplacePresets(radio.Memory(), plan, undo);
-    radio.ReadNames();
-    std::string told;
-    for (const std::string& note : plan.notes) told += note + "\n";
-    told += "The presets are set from " + Utf8Text(name) + ".\nThe ones before are kept in " +
-            Utf8Name(undo) + ": importing that file puts them back.";
-    MessageBoxW(owner, WideText(told).c_str(), WideText(ProgramTitle).c_str(),
+    const std::optional<std::string> told =
+        ImportStations(radio, Chosen(name), Utf8Text(name),
+                       [owner](const StationList& list) { return PickStations(owner, list); });
+    if (!told) return;
+    MessageBoxW(owner, WideText(*told).c_str(), WideText(ProgramTitle).c_str(),
                 MB_OK | MB_ICONINFORMATION);
 }
 

@@ -43,6 +43,7 @@
 #include "radio/radio.h"
 #include "remote/bus_names.h"
 #include "remote/remote_control.h"
+#include "tests/support/file_text.h"
 #include "tests/support/lm7001_decoder.h"
 #include "tests/support/private_session_bus.h"
 #include "tests/support/temporary_directory.h"
@@ -54,6 +55,7 @@ namespace {
 
 using namespace mirelkan;
 using namespace mirelkan::bench;
+using mirelkan::testing::FileText;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto Patience = std::chrono::seconds(120);
@@ -65,12 +67,6 @@ const char* const Kinds[] = {"tune", "name", "night", "store", "mix"};
 // time a flood adds, not a ratio, which over so short a time is mostly the clock's grain.
 constexpr int IdlePresses = 25;
 constexpr double ShortestIdleForARatio = 1.0;
-
-std::string FileText(const std::filesystem::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
 
 // Serves this process's events until the condition holds. With the panel in this process, it
 // is served without a pause; otherwise the wait leaves the processor to the panel.

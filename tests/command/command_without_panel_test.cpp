@@ -17,17 +17,9 @@
 namespace mirelkan {
 namespace {
 
-using testing::DecodeLm7001;
 using testing::RecordingPinPort;
+using Sent = testing::SentWord;
 using Word = RadioCommand::Word;
-
-struct Sent {
-    int divider;
-    char soundBit;
-    bool operator==(const Sent&) const = default;
-};
-
-void PrintTo(const Sent& sent, std::ostream* out) { *out << sent.divider << "/" << sent.soundBit; }
 
 // Slot 10 holds 98 200 000 (divider 1964) and key 3 holds 100 000 000 (2000) before each.
 struct Case {
@@ -47,12 +39,7 @@ protected:
         memory.SaveSlot(SlotOfPresetKey(3), "100000000");
         port.devices = 2;
     }
-    std::vector<Sent> SentWords() const {
-        std::vector<Sent> sent;
-        for (const auto& word : DecodeLm7001(port.Written()))
-            sent.push_back({word.Divider(), word.SoundBit()});
-        return sent;
-    }
+    std::vector<Sent> SentWords() const { return testing::SentWords(port.Written()); }
 
     testing::TemporaryStationMemory store;
     const StationMemory& memory = store.Memory();

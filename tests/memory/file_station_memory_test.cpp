@@ -21,19 +21,17 @@
 #include "memory/slot_text.h"
 #include "memory/station_name.h"
 #include "memory/store_error.h"
+#include "tests/support/file_text.h"
+#include "tests/support/store_error_of.h"
 #include "tests/support/temporary_directory.h"
 
 namespace mirelkan {
 namespace {
 
-namespace fs = std::filesystem;
+using testing::FileText;
+using testing::StoreErrorOf;
 
-std::string FileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+namespace fs = std::filesystem;
 
 // Names in the key directory other than the values themselves: leftovers of a save.
 int StrayFiles(const fs::path& keyDirectory) {
@@ -41,16 +39,6 @@ int StrayFiles(const fs::path& keyDirectory) {
     for (const auto& entry : fs::directory_iterator(keyDirectory))
         if (entry.path().filename().string().starts_with(".")) ++stray;
     return stray;
-}
-
-template <typename Operation>
-std::string StoreErrorOf(Operation operation) {
-    try {
-        operation();
-    } catch (const StoreError& error) {
-        return error.what();
-    }
-    return "no error";
 }
 
 class StationMemoryTest : public ::testing::Test {

@@ -455,16 +455,26 @@ TEST_F(KeysOnScreen, FullScreenTheInformationBoxIsPartOfTheCarFace) {
     for (const auto& [closing, close] : closings) {
         SCOPED_TRACE(closing);
         bool seen = false;
+        int tries = 0;
         QTimer poll;
         poll.setInterval(20);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            // "i" reaches the box's own shortcut once the box has the keyboard.
-            if (seen || open == nullptr || !open->isVisible() || !open->isActiveWindow()) return;
-            seen = true;
-            EXPECT_TRUE(open->windowFlags() & Qt::FramelessWindowHint);
-            const QAbstractButton& ok = *open->button(QMessageBox::Ok);
-            EXPECT_GE(std::min(ok.width(), ok.height()) / PixelsPerMm(), 12.0);
+            if (open == nullptr || !open->isVisible()) return;
+            if (!seen) {
+                seen = true;
+                EXPECT_TRUE(open->windowFlags() & Qt::FramelessWindowHint);
+                const QAbstractButton& ok = *open->button(QMessageBox::Ok);
+                EXPECT_GE(std::min(ok.width(), ok.height()) / PixelsPerMm(), 12.0);
+            }
+            // Again until it closes: a key reaches the box's shortcut only once the box is the
+            // active window, which a slow machine may not have made it yet. Bounded only so that
+            // a box that never closes fails rather than holds the test.
+            if (++tries > 1500) {
+                ADD_FAILURE() << "the box did not close";
+                open->reject();
+                return;
+            }
             close(*open);
         });
         poll.start();

@@ -19,18 +19,12 @@
 #include "stations/station_file.h"
 #include "tests/panel/panel_fixture.h"
 #include "tests/stations/station_samples.h"
+#include "tests/support/file_text.h"
 
 namespace mirelkan::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Answers each modal widget as it opens with the first of the answers left that takes it, and
 // notes what it answered.

@@ -17,17 +17,9 @@
 namespace mirelkan {
 namespace {
 
-using testing::DecodeLm7001;
 using testing::RecordingPinPort;
+using Sent = testing::SentWord;
 using Call = RecordingPinPort::Call;
-
-struct Sent {
-    int divider;
-    char soundBit;
-    bool operator==(const Sent&) const = default;
-};
-
-void PrintTo(const Sent& sent, std::ostream* out) { *out << sent.divider << "/" << sent.soundBit; }
 
 class RadioAndBoard : public ::testing::Test {
 protected:
@@ -36,12 +28,7 @@ protected:
         radio.Start();
         port.Clear();
     }
-    std::vector<Sent> SentWords() const {
-        std::vector<Sent> sent;
-        for (const auto& word : DecodeLm7001(port.Written()))
-            sent.push_back({word.Divider(), word.SoundBit()});
-        return sent;
-    }
+    std::vector<Sent> SentWords() const { return testing::SentWords(port.Written()); }
     // The board pulled, and the radio told so.
     void Pull() {
         port.devices = 0;

@@ -10,21 +10,19 @@
 #include "memory/station_memory.h"
 #include "radio/preset_keys.h"
 #include "stations/station_file.h"
+#include "tests/stations/quoted_path.h"
 #include "tests/stations/station_samples.h"
+#include "tests/support/file_text.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/support/temporary_station_memory.h"
 
 namespace mirelkan {
 namespace {
 
-namespace fs = std::filesystem;
+using testing::FileText;
+using testing::Quoted;
 
-// The file as messages name it.
-std::string Quoted(const fs::path& path) {
-    std::string quoted(1, '\'');
-    quoted += Utf8Name(path);
-    return quoted += '\'';
-}
+namespace fs = std::filesystem;
 
 using Word = RadioCommand::Word;
 
@@ -46,13 +44,6 @@ Presets PresetsIn(const StationMemory& memory) {
 
 void WriteFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string FileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 class PresetTransfer : public ::testing::Test {

@@ -15,19 +15,15 @@
 #include "memory/file_station_memory.h"
 #include "radio/preset_keys.h"
 #include "stations/station_file.h"
+#include "tests/stations/quoted_path.h"
 #include "tests/support/temporary_directory.h"
 
 namespace mirelkan {
 namespace {
 
-namespace fs = std::filesystem;
+using testing::Quoted;
 
-// The file as messages name it.
-std::string Quoted(const fs::path& path) {
-    std::string quoted(1, '\'');
-    quoted += Utf8Name(path);
-    return quoted += '\'';
-}
+namespace fs = std::filesystem;
 
 using Word = RadioCommand::Word;
 

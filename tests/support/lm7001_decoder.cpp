@@ -34,4 +34,11 @@ std::vector<LatchedWord> DecodeLm7001(const std::vector<std::uint8_t>& pinStates
     return words;
 }
 
+std::vector<SentWord> SentWords(const std::vector<std::uint8_t>& pinStates) {
+    std::vector<SentWord> sent;
+    for (const LatchedWord& word : DecodeLm7001(pinStates))
+        sent.push_back({word.Divider(), word.SoundBit()});
+    return sent;
+}
+
 }  // namespace mirelkan::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,19 @@ struct LatchedWord {
 };
 
 std::vector<LatchedWord> DecodeLm7001(const std::vector<std::uint8_t>& pinStates);
+
+// A latched word as a test compares it: its divider and sound bit.
+struct SentWord {
+    int divider;
+    char soundBit;
+    bool operator==(const SentWord&) const = default;
+};
+
+inline void PrintTo(const SentWord& sent, std::ostream* out) {
+    *out << sent.divider << "/" << sent.soundBit;
+}
+
+// The words latched from a stream of pin states, as SentWords.
+std::vector<SentWord> SentWords(const std::vector<std::uint8_t>& pinStates);
 
 }  // namespace mirelkan::testing

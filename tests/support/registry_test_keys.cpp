@@ -74,4 +74,9 @@ void DenyWriting(HKEY root) {
 
 void DeleteMirelkanKey(HKEY root) { RegDeleteTreeA(root, MirelkanKey); }
 
+void DeleteMirelkanKeys() {
+    DeleteMirelkanKey(HKEY_CURRENT_USER);
+    DeleteMirelkanKey(HKEY_LOCAL_MACHINE);
+}
+
 }  // namespace mirelkan::testing

@@ -36,4 +36,7 @@ void DenyWriting(HKEY root);
 // Deletes root\Software\Mirelkan with everything in it, if it is there.
 void DeleteMirelkanKey(HKEY root);
 
+// The same below HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE: a test's start with no stored state.
+void DeleteMirelkanKeys();
+
 }  // namespace mirelkan::testing

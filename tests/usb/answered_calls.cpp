@@ -30,7 +30,7 @@ QDBusMessage Call(const char* member, const QList<QVariant>& arguments = {}) {
 }
 
 std::string Clock(int minute) {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d", minute / 60, minute % 60);
     return text;
 }

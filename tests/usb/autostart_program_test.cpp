@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/desktop_entry_reader.h"
+#include "tests/support/file_text.h"
 #include "tests/usb/program_fixture.h"
 #include "tests/usb/program_run.h"
 
@@ -21,12 +22,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::Property;
-
-std::string FileText(const std::filesystem::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
 
 TEST(AutostartProgram, EntryValidatesAndStartsThePanelOnTheNamedBoard) {
     EmulatedUsbBus bus;

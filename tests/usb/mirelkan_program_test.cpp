@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "memory/file_station_memory.h"
+#include "tests/support/file_text.h"
 #include "tests/usb/program_fixture.h"
 
 namespace mirelkan::testing {
@@ -24,12 +25,6 @@ using ::testing::ElementsAre;
 using ::testing::Property;
 
 using MirelkanProgram = ProgramTest;
-
-std::string FileText(const std::filesystem::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
 
 // One word at start-up, sound on; one at the close, the same divider muted.
 auto StartAndMutedClose(int divider) {

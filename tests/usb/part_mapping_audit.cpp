@@ -2,7 +2,8 @@
 // program maps the window's part, panel.so, this says "mapping the window's part" on standard
 // output and holds the program there until the file named by MIRELKAN_HOLD_UNTIL exists (for
 // ever without one): whatever the program did before loading the part is done by then, and
-// nothing after has begun.
+// nothing after has begun. Before that it names each library of the XML reader, libxml2 and ICU,
+// that the program maps, as "mapping libxml2.so.2".
 
 #include <link.h>
 #include <time.h>
@@ -13,10 +14,20 @@
 
 namespace {
 
-bool IsTheWindowsPart(const char* path) {
-    constexpr char part[] = "/panel.so";
-    const std::size_t length = std::strlen(path);
-    return length >= sizeof part - 1 && std::strcmp(path + length - (sizeof part - 1), part) == 0;
+const char* FileName(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    return slash != nullptr ? slash + 1 : path;
+}
+
+bool IsTheWindowsPart(const char* path) { return std::strcmp(FileName(path), "panel.so") == 0; }
+
+bool IsAnXmlLibrary(const char* path) {
+    const char* name = FileName(path);
+    return std::strncmp(name, "libxml2.", 8) == 0 || std::strncmp(name, "libicu", 6) == 0;
+}
+
+void Say(const char* text) {
+    [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, text, std::strlen(text));
 }
 
 void Hold() {
@@ -30,10 +41,16 @@ void Hold() {
 extern "C" unsigned int la_version(unsigned int) { return LAV_CURRENT; }
 
 extern "C" unsigned int la_objopen(link_map* map, Lmid_t, uintptr_t*) {
-    if (map->l_name != nullptr && IsTheWindowsPart(map->l_name)) {
-        const char line[] = "mapping the window's part\n";
-        [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, line, sizeof line - 1);
+    static bool partMapped = false;
+    if (map->l_name == nullptr || partMapped) return 0;
+    if (IsTheWindowsPart(map->l_name)) {
+        partMapped = true;
+        Say("mapping the window's part\n");
         Hold();
+    } else if (IsAnXmlLibrary(map->l_name)) {
+        Say("mapping ");
+        Say(FileName(map->l_name));
+        Say("\n");
     }
     return 0;
 }

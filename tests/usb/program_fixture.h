@@ -12,6 +12,7 @@
 #include "memory/file_station_memory.h"
 #include "tests/support/lm7001_decoder.h"
 #include "tests/support/temporary_directory.h"
+#include "tests/support/wait_within.h"
 #include "tests/usb/child_program.h"
 #include "tests/usb/emulated_usb_bus.h"
 #include "tests/usb/program_path.h"
@@ -24,12 +25,7 @@ using namespace std::chrono_literals;
 inline constexpr auto Patience = 30s;
 
 inline bool WaitFor(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + Patience;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
+    return WaitWithin(condition, Patience);
 }
 
 // A transmission is complete once the chip's interface is released again.

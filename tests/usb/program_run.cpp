@@ -10,12 +10,6 @@
 
 namespace mirelkan::testing {
 
-std::string FileText(const std::filesystem::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
-
 Finished RunToEnd(const std::string& path, ChildStart start) {
     TemporaryDirectory output;
     start.standardOutput = output.Path() / "stdout";

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/file_text.h"
 #include "tests/usb/child_program.h"
 
 namespace mirelkan::testing {
@@ -15,9 +16,6 @@ struct Finished {
     std::string output;
     std::string errors;
 };
-
-// The whole text of a file the program wrote; empty when there is none.
-std::string FileText(const std::filesystem::path& path);
 
 // Starts the program and waits for it to end.
 Finished RunToEnd(const std::string& path, ChildStart start);

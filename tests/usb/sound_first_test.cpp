@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/file_text.h"
 #include "tests/support/private_session_bus.h"
 #include "tests/usb/program_fixture.h"
 #include "tests/usb/program_path.h"
@@ -34,12 +35,6 @@ std::vector<Word> Words(const EmulatedFt245& chip) {
     return words;
 }
 
-std::string FileText(const std::filesystem::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
-
 class SoundFirst : public ProgramTest {
 protected:
     void SetUp() override { memory.SaveSlot(10, "98200000"); }
@@ -53,7 +48,8 @@ protected:
     }
     bool ReachesThePart(ChildProgram& program) const {
         return WaitFor([&] {
-                   return FileText(held.Path() / "stdout") == "mapping the window's part\n" ||
+                   return FileText(held.Path() / "stdout")
+                              .ends_with("mapping the window's part\n") ||
                           !program.Running();
                }) &&
                program.Running();
@@ -68,6 +64,15 @@ TEST_F(SoundFirst, TheStartUpWordIsWholeOnTheChipBeforeTheWindowsPartIsMapped) {
     ASSERT_TRUE(ReachesThePart(program));
     EXPECT_EQ(Words(chip), (std::vector<Word>{{1964, '1'}}));
     EXPECT_EQ(chip.Events().back(), ReleaseInterface());
+    program.Signal(SIGKILL);
+}
+
+// Neither libxml2 nor the ICU it brings is read from the disk for the word: only a station list
+// read loads them.
+TEST_F(SoundFirst, NoLibraryOfTheXmlReaderIsMappedBeforeTheWindowsPart) {
+    ChildProgram program(ProgramPath(), HeldAtThePart(Start()));
+    ASSERT_TRUE(ReachesThePart(program));
+    EXPECT_EQ(FileText(held.Path() / "stdout"), "mapping the window's part\n");
     program.Signal(SIGKILL);
 }
 

@@ -23,7 +23,9 @@
 #include "panel/panel_face.h"
 #include "panel/panel_on_screen.h"
 #include "tests/panel/xvfb_server.h"
+#include "tests/support/file_text.h"
 #include "tests/support/temporary_directory.h"
+#include "tests/support/wait_within.h"
 #include "tests/usb/child_program.h"
 
 namespace mirelkan::testing {
@@ -38,18 +40,7 @@ constexpr auto Patience = 60s;
 constexpr uid_t Unprivileged = 65534;
 
 bool WaitFor(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + Patience;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
-
-std::string FileText(const fs::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
+    return WaitWithin(condition, Patience, 50ms);
 }
 
 // The last lines of a log, to say why something did not start.

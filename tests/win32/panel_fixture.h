@@ -29,13 +29,8 @@ inline constexpr int InitialDivider = 115'700'000 / 50'000;
 // empty at the start of each test.
 class PanelTest : public ::testing::Test {
 protected:
-    PanelTest() { Clear(); }
-    ~PanelTest() override { Clear(); }
-
-    static void Clear() {
-        DeleteMirelkanKey(HKEY_CURRENT_USER);
-        DeleteMirelkanKey(HKEY_LOCAL_MACHINE);
-    }
+    PanelTest() { DeleteMirelkanKeys(); }
+    ~PanelTest() override { DeleteMirelkanKeys(); }
 
     std::vector<LatchedWord> Words() const { return DecodeLm7001(driver.BytesWritten()); }
     // Waits until the tuner has latched this many words in all.

@@ -5,7 +5,9 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/support/file_text.h"
 #include "tests/support/registry_test_keys.h"
+#include "tests/support/wait_within.h"
 #include "win32/information_box.h"
 #include "win32/single_panel.h"
 
@@ -24,13 +26,6 @@ std::filesystem::path TemporaryFile(const char* name) {
     return std::filesystem::temp_directory_path() /
            ("mirelkan-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(made++) +
             "-" + name);
-}
-
-std::string FileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 struct Search {
@@ -88,14 +83,7 @@ HANDLE TestsPrograms() {
 
 }  // namespace
 
-bool WaitFor(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + Patience;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
+bool WaitFor(const std::function<bool()>& condition) { return WaitWithin(condition, Patience); }
 
 PanelProgram::PanelProgram(const std::vector<std::wstring>& arguments)
     : output_(TemporaryFile("stdout")), errors_(TemporaryFile("stderr")) {

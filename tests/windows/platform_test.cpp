@@ -10,17 +10,13 @@
 namespace mirelkan {
 namespace {
 
-using testing::DeleteMirelkanKey;
+using testing::DeleteMirelkanKeys;
 using testing::WriteRawValue;
 
 class ProgramKeys : public ::testing::Test {
 protected:
-    ProgramKeys() { Clear(); }
-    ~ProgramKeys() override { Clear(); }
-    static void Clear() {
-        DeleteMirelkanKey(HKEY_CURRENT_USER);
-        DeleteMirelkanKey(HKEY_LOCAL_MACHINE);
-    }
+    ProgramKeys() { DeleteMirelkanKeys(); }
+    ~ProgramKeys() override { DeleteMirelkanKeys(); }
 };
 
 TEST_F(ProgramKeys, SavesForTheUserAndFindsMachineWidePresetsTheUserLacks) {

@@ -10,22 +10,14 @@
 #include "memory/station_name.h"
 #include "memory/store_error.h"
 #include "tests/support/registry_test_keys.h"
+#include "tests/support/store_error_of.h"
 
 namespace mirelkan {
 namespace {
 
 using testing::DenyWriting;
+using testing::StoreErrorOf;
 using testing::WriteRawValue;
-
-template <typename Operation>
-std::string StoreErrorOf(Operation operation) {
-    try {
-        operation();
-    } catch (const StoreError& error) {
-        return error.what();
-    }
-    return "no error";
-}
 
 struct RawValue {
     DWORD type = REG_NONE;
