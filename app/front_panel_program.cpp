@@ -48,6 +48,7 @@ int RunFrontPanel(const CommandLine& commandLine, int argc, char** argv, Started
     // Names the installed menu entry, whose icon a Wayland desktop shows for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral("mirelkan"));
     PanelErrors errors;
+    errors.StartsFullScreen(commandLine.fullscreen);
     try {
         if (started->setUpError) std::rethrow_exception(started->setUpError);
         Radio& radio = *started->radio;

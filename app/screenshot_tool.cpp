@@ -9,22 +9,26 @@
 // is shown on the X display in DISPLAY instead (an Xvfb without a window manager, say) and the
 // picture is that whole screen as X shows it. --tap KEY taps a preset key first, full screen only
 // (windowed, an empty preset's dialog would wait for a click); --hold KEY holds one until it has
-// stored the station; --night shows the night face; --name NAME names preset 3's station; --preset
-// KEY NAME (again for each key) stores another station, 0,1 MHz a key above 105.0, under KEY. The
-// window runs on a station memory in a temporary directory, tuned as on a first run with that
-// station kept under preset 3 (so the display window shows "P3" and the key's ring is lit), and on
-// an adapter that is counted and takes every word but is no device, so the board shows as attached
-// and nothing is sent to a tuner that happens to be attached.
+// stored the station; --box info|error shows the "i" box or an error box over the panel (full
+// screen, the sheet over the car face), pictured while it is open; --night shows the night face;
+// --name NAME names preset 3's station; --preset KEY NAME (again for each key) stores another
+// station, 0,1 MHz a key above 105.0, under KEY. The window runs on a station memory in a temporary
+// directory, tuned as on a first run with that station kept under preset 3 (so the display window
+// shows "P3" and the key's ring is lit), and on an adapter that is counted and takes every word but
+// is no device, so the board shows as attached and nothing is sent to a tuner that happens to be
+// attached.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +40,7 @@
 #include "front/plate_controls.h"
 #include "link/pin_port.h"
 #include "memory/file_station_memory.h"
+#include "panel/error_dialog.h"
 #include "panel/error_notice.h"
 #include "panel/form1.h"
 #include "panel/panel_fonts.h"
@@ -57,7 +62,8 @@ public:
 int Usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s [--fullscreen] [--night] [--screen WIDTHxHEIGHT | --x11] "
-                 "[--tap KEY | --hold KEY] [--name NAME] [--preset KEY NAME]... OUTPUT.png\n",
+                 "[--tap KEY | --hold KEY] [--box info|error] [--name NAME] "
+                 "[--preset KEY NAME]... OUTPUT.png\n",
                  program);
     return EXIT_FAILURE;
 }
@@ -72,6 +78,7 @@ int main(int argc, char** argv) {
     int tap = 0;
     int hold = 0;
     const char* name = "";
+    std::string box;
     std::vector<std::pair<int, std::string>> presets;
     const char* output = nullptr;
     const auto key = [](const char* text) {
@@ -92,6 +99,10 @@ int main(int argc, char** argv) {
                    key(argv[i + 1]) != 3) {
             presets.emplace_back(key(argv[i + 1]), argv[i + 2]);
             i += 2;
+        } else if (std::strcmp(argv[i], "--box") == 0 && i + 1 < argc &&
+                   (std::strcmp(argv[i + 1], "info") == 0 ||
+                    std::strcmp(argv[i + 1], "error") == 0)) {
+            box = argv[++i];
         } else if (std::strcmp(argv[i], "--name") == 0 && i + 1 < argc) {
             name = argv[++i];
         } else if (std::strcmp(argv[i], "--screen") == 0 && i + 1 < argc) {
@@ -163,7 +174,28 @@ int main(int argc, char** argv) {
     }
     // Let the window settle on the X screen before its picture is taken.
     if (x11) QTest::qWait(200);
-    const QPixmap picture = x11 ? form.screen()->grabWindow(0) : form.grab();
+    QPixmap picture;
+    if (!box.empty()) {
+        // The picture is taken while the box is open, and then the box is closed.
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (open == nullptr || !open->isVisible() || !picture.isNull()) return;
+            if (x11) QTest::qWait(200);
+            picture = x11 ? form.screen()->grabWindow(0) : open->grab();
+            open->button(QMessageBox::Ok)->click();
+        });
+        poll.start();
+        mirelkan::ErrorDialog boxOfTheStart;
+        boxOfTheStart.OverTheCarFace(fullscreen);
+        if (box == "info")
+            form.findChild<QAbstractButton*>("BitBtn13")->click();
+        else
+            boxOfTheStart.ShowError("Failed to set data for '10'.");
+    } else {
+        picture = x11 ? form.screen()->grabWindow(0) : form.grab();
+    }
     if (!picture.save(QString::fromLocal8Bit(output), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", output);
         return EXIT_FAILURE;

@@ -18,6 +18,7 @@ constexpr double FrequencyWidth = 3.7;    // "FM 105.0"
 // many heights of its capitals and digits.
 constexpr double LineHeight = 4.0 / 3;
 constexpr double NameLineHeight = 1.5;
+constexpr double WindowLineHeight = 1.2;
 
 int Ceil(double length) { return static_cast<int>(std::ceil(length)); }
 
@@ -48,19 +49,26 @@ FullScreenFace FullScreenFaceOf(const ScreenShape& screen, bool named) {
     const int gap = std::max(4, high * 3 / 200);
     // Of the height, or of the width on a bar screen, so that a driver reads it on either.
     const int text = AtLeast(std::max(high * 0.045, wide * 0.022), LeastTextMm, perMm);
-    const int line = Ceil(text * LineHeight);
-    const int target = Ceil(LeastTargetMm * perMm);
+    // The display window's words are capitals, with no descenders to make room for.
+    const int line = Ceil(text * WindowLineHeight);
+    // A flat key's target is its cap as drawn, inside its place.
+    const int target = Ceil(LeastTargetMm * perMm) + 2 * FlatCapMargin;
+    // Around the readout panel and the display window, and inside them round their texts.
+    const int clearance = Ceil(FrameClearanceMm * perMm);
+    const int frameGap = std::max(gap, clearance);
 
     // The top band holds two step keys one over the other, each a target. A bar screen, whose
-    // preset keys go in one row, gives the band more of its little height.
+    // preset keys go in one row, gives the band more of its little height. The clearance under
+    // the readout panel comes out of the band, not out of the preset keys.
     const bool bar = wide * 2 > high * 5;
-    const int band = std::max((high - 3 * gap) * (bar ? 10 : 9) / 25, 2 * target + gap);
+    const int band = std::max((high - 3 * gap) * (bar ? 10 : 9) / 25 - (bar ? 0 : frameGap - gap),
+                              2 * target + gap);
     const int stepWidth = Ceil(text * (StepCaptionWidth + 1));
     const int rightWidth = Ceil(text * (DisplayLineWidth + 1));
     const int rightLeft = wide - gap - rightWidth;
 
     FullScreenFace face{};
-    const int upLeft = rightLeft - gap - stepWidth;
+    const int upLeft = rightLeft - frameGap - stepWidth;
     const int stepHigh = (band - gap) / 2;
     for (const bool up : {false, true}) {
         const int left = up ? upLeft : gap;
@@ -69,11 +77,13 @@ FullScreenFace FullScreenFaceOf(const ScreenShape& screen, bool named) {
                                      text};
     }
 
-    const int readoutLeft = gap + stepWidth + gap;
-    face.readoutPanel = {readoutLeft, gap, upLeft - gap - readoutLeft, band};
+    const int readoutLeft = gap + stepWidth + frameGap;
+    face.readoutPanel = {readoutLeft, gap, upLeft - frameGap - readoutLeft, band};
     const PlatePlace& readout = face.readoutPanel;
     const int small = std::max(7, high / 48);
     const int smallLine = Ceil(small * 1.6);
+    // The small readouts are the panel's own: as near its frame as on the plate.
+    const int edge = 6;
     const int bottom = band - smallLine - 3;
     const int top = 3 + smallLine;  // under the adapter count
     // The station's name as large as the preset keys' least, so that it is read as theirs.
@@ -91,10 +101,16 @@ FullScreenFace FullScreenFaceOf(const ScreenShape& screen, bool named) {
     const int frequencyTop = top + std::max(0, (bottom - top - frequencyLine - nameLine) / 2);
     face.frequency = {{2, frequencyTop, readout.width - 4, frequencyLine}, frequency};
     face.stationName = {{6, frequencyTop + frequencyLine, readout.width - 12, nameLine}, nameText};
-    const int half = (readout.width - 12) / 2;
-    face.wordReadout = {{6, bottom, half + half / 3, smallLine}, small};
-    face.rawReadout = {{readout.width - 6 - half / 2, bottom, half / 2, smallLine}, small};
-    face.adapterCount = {{readout.width - 6 - small * 3, 3, small * 3, smallLine}, small};
+    const int half = (readout.width - 2 * edge) / 2;
+    face.wordReadout = {{edge, bottom, half + half / 3, smallLine}, small};
+    // The raw frequency and the adapter count end flush at the panel's right, as the word starts
+    // at its left.
+    face.rawReadout = {{readout.width - edge - half / 2, bottom, half / 2, smallLine},
+                       small,
+                       TextAlignment::TopRight};
+    face.adapterCount = {{readout.width - edge - small * 3, 3, small * 3, smallLine},
+                         small,
+                         TextAlignment::TopRight};
 
     // At the right, MUTE, MEMORY and "i" as high as a step key, under a display window as tall as
     // the rest.
@@ -102,8 +118,10 @@ FullScreenFace FullScreenFaceOf(const ScreenShape& screen, bool named) {
     for (int key = 0; key < 3; ++key)
         *right[key] = {{rightLeft, high - (3 - key) * (stepHigh + gap), rightWidth, stepHigh},
                        text};
-    face.displayWindow = {rightLeft, gap, rightWidth, face.muteKey.place.top - 2 * gap};
-    const PlatePlace glass = Inset(face.displayWindow, std::max(3, gap / 2));
+    face.displayWindow = {rightLeft, gap, rightWidth, face.muteKey.place.top - gap - frameGap};
+    // The glass as far inside the window as the ink of its first line stays clear of the frame.
+    const PlatePlace glass =
+        Inset(face.displayWindow, std::max({3, gap / 2, clearance - (line - text) / 2}));
     face.muteIndicator = {{glass.left, glass.top, glass.width, line}, text};
     face.memoryIndicator = {{glass.left, glass.top + line, glass.width, line}, text};
     const PlatePlace lit{glass.left, glass.top + 2 * line, glass.width, glass.height - 2 * line};
@@ -113,13 +131,13 @@ FullScreenFace FullScreenFaceOf(const ScreenShape& screen, bool named) {
     face.notice = {Inset(face.displayWindow, 1),
                    std::max(text, std::min(Ceil(text * 1.5), glass.width * 10 / 32))};
 
-    const int bodyTop = gap + band + gap;
+    const int bodyTop = gap + band + frameGap;
     const int body = high - gap - bodyTop;
     face.nameHeight = text;
     face.leastNameHeight = nameText;
     // Two lines at the least size: "Radio Paradise" whole on a key a quarter of 800 px wide.
     face.nameBand = std::max(Ceil(text * 1.8), Ceil(face.leastNameHeight * 3.4));
-    const int presetsWidth = rightLeft - 2 * gap;
+    const int presetsWidth = rightLeft - gap - frameGap;
     // Two rows of four, as on the plate; on a bar screen, where those keys would be far wider
     // than high, one row of eight.
     const int rows = presetsWidth / 4 > 1.6 * (body / 2) ? 1 : 2;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
+#include "front/plate_controls.h"
 #include "front/plate_places.h"
 
 namespace mirelkan::front {
@@ -14,10 +16,12 @@ struct ScreenShape {
 };
 
 // A control's place in the window (a readout's in the readout panel), and the height of its
-// text: the ink of its capitals and digits, in pixels.
+// text: the ink of its capitals and digits, in pixels; and where a readout's text stands in its
+// place, where it is not where the faceplate has it.
 struct FacePlace {
     PlatePlace place;
     int textHeight;
+    std::optional<TextAlignment> alignment = std::nullopt;
 };
 
 // The faceplate's controls arranged to fill a screen, as a car's radio screen: a top band with
@@ -53,6 +57,10 @@ struct FullScreenFace {
 inline constexpr double LeastTargetMm = 12;
 inline constexpr double LeastFrequencyMm = 10;
 inline constexpr double LeastTextMm = 4;
+// Between a frame (the readout panel, the display window) and what is not its own.
+inline constexpr double FrameClearanceMm = 2;
+// How far inside its place a flat key (a step key, MUTE) draws its cap.
+inline constexpr int FlatCapMargin = 2;
 
 // The face for a landscape screen from 800x480 to 1920x720, bar screens of 1280x400 included;
 // named when a preset key has a station's name. Without one the keys keep no band for names, and

@@ -37,7 +37,7 @@ enum class TextInk {
     Warning,
 };
 
-enum class TextAlignment { TopLeft, TopCentre, Centre };
+enum class TextAlignment { TopLeft, TopCentre, TopRight, Centre };
 
 struct PlateControl {
     const char* name;  // "BitBtn1", "Label2", ...

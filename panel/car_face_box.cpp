@@ -2,9 +2,14 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextEdit>
 #include <algorithm>
@@ -17,7 +22,7 @@ namespace mirelkan {
 namespace {
 
 // Closes the box with its own OK key, as a press of it would, when a tap lands anywhere on it
-// but on a key, or on the details a finger scrolls.
+// but on a key, a scroll bar, or the details a finger scrolls.
 class TapCloses final : public QObject {
 public:
     explicit TapCloses(QMessageBox& box) : QObject(&box), box_(box) { Watch(box); }
@@ -27,7 +32,7 @@ public:
             if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
                 Watch(*child);
         } else if (event->type() == QEvent::MouseButtonRelease &&
-                   qobject_cast<QAbstractButton*>(watched) == nullptr && !InDetails(watched)) {
+                   qobject_cast<QAbstractButton*>(watched) == nullptr && !Scrolls(watched)) {
             if (QAbstractButton* ok = box_.button(QMessageBox::Ok)) ok->click();
             return true;
         }
@@ -40,10 +45,62 @@ private:
         for (QWidget* child : widget.findChildren<QWidget*>()) child->installEventFilter(this);
     }
 
-    bool InDetails(QObject* watched) const {
+    bool Scrolls(QObject* watched) const {
         for (QObject* at = watched; at != nullptr && at != &box_; at = at->parent())
-            if (qobject_cast<QTextEdit*>(at) != nullptr) return true;
+            if (qobject_cast<QTextEdit*>(at) != nullptr || qobject_cast<QScrollBar*>(at) != nullptr)
+                return true;
         return false;
+    }
+
+    QMessageBox& box_;
+};
+
+// Lays the box over its whole screen once it is shown, whatever size the box gives itself, with
+// its text in a scroll area: at 4 mm the "i" box's text is taller than an 800x480 screen.
+class CoversTheScreen final : public QObject {
+public:
+    explicit CoversTheScreen(QMessageBox& box) : QObject(&box), box_(box) {
+        box.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) Scroll();
+        if (event->type() == QEvent::Show || event->type() == QEvent::Resize) Cover();
+        return false;
+    }
+
+private:
+    // Done at the show, when the box has laid itself out for the last time.
+    void Scroll() {
+        auto* text = box_.findChild<QLabel*>("qt_msgbox_label");
+        auto* grid = qobject_cast<QGridLayout*>(box_.layout());
+        if (text == nullptr || grid == nullptr || qobject_cast<QScrollArea*>(text->parentWidget()))
+            return;
+        const int index = grid->indexOf(text);
+        if (index < 0) return;
+        int row, column, rows, columns;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        grid->removeWidget(text);
+        auto* scroll = new QScrollArea(&box_);
+        scroll->setObjectName("CarFaceBoxScroll");
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        text->setWordWrap(true);
+        scroll->setWidget(text);
+        scroll->viewport()->setAutoFillBackground(false);
+        text->setAutoFillBackground(false);
+        grid->addWidget(scroll, row, column, rows, columns);
+        grid->setRowStretch(row, 1);
+    }
+
+    void Cover() {
+        if (auto* text = box_.findChild<QLabel*>("qt_msgbox_label")) text->setWordWrap(true);
+        const QRect screen = box_.screen()->geometry();
+        if (box_.minimumSize() != screen.size() || box_.maximumSize() != screen.size())
+            box_.setFixedSize(screen.size());
+        if (box_.pos() != screen.topLeft()) box_.move(screen.topLeft());
     }
 
     QMessageBox& box_;
@@ -51,26 +108,37 @@ private:
 
 constexpr double LeastPixelsPerMm = 5.25;
 
-double PixelsPerMm(const QWidget& face) {
-    const QScreen* screen = face.screen();
-    const qreal dpi = screen->physicalDotsPerInch() / screen->devicePixelRatio();
+double PixelsPerMm(const QScreen& screen) {
+    const qreal dpi = screen.physicalDotsPerInch() / screen.devicePixelRatio();
     return (std::isfinite(dpi) && dpi > 0 ? dpi : 96) / 25.4;
+}
+
+// The least pixel size at which the font's capitals stand the given height.
+int PixelSizeForCapitals(QFont font, double capitals) {
+    font.setPixelSize(100);
+    const double per100 = QFontMetricsF(font).tightBoundingRect("MEH").height();
+    return static_cast<int>(std::ceil(capitals * 100 / std::max(per100, 1.0)));
 }
 
 }  // namespace
 
-void DressForTheCarFace(QMessageBox& box, const QWidget& face, int openingKey) {
+void DressForTheCarFace(QMessageBox& box, const QScreen& screen, int openingKey) {
     box.setWindowFlag(Qt::FramelessWindowHint);
-    // 12 mm at the screen's density, or on a 7" 800x480 panel, the least dense a car PC has,
-    // where the screen tells less (an Xvfb's 100 dpi) or nothing.
-    const int side = static_cast<int>(
-        std::ceil(front::LeastTargetMm * std::max(PixelsPerMm(face), LeastPixelsPerMm)));
+    // Millimetres at the screen's density, or on a 7" 800x480 panel, the least dense a car PC
+    // has, where the screen tells less (an Xvfb's 100 dpi) or nothing.
+    const double perMm = std::max(PixelsPerMm(screen), LeastPixelsPerMm);
+    QFont font = box.font();
+    font.setPixelSize(PixelSizeForCapitals(font, front::LeastTextMm * perMm));
+    box.setFont(font);
+    const int side = static_cast<int>(std::ceil(front::LeastTargetMm * perMm));
     for (QAbstractButton* button : box.buttons()) button->setMinimumSize(side * 2, side);
     new TapCloses(box);
-    QObject::connect(new QShortcut(QKeySequence(openingKey), &box), &QShortcut::activated, &box,
-                     [&box] {
-                         if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->click();
-                     });
+    new CoversTheScreen(box);
+    if (openingKey != 0)
+        QObject::connect(new QShortcut(QKeySequence(openingKey), &box), &QShortcut::activated, &box,
+                         [&box] {
+                             if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->click();
+                         });
 }
 
 }  // namespace mirelkan

@@ -22,10 +22,16 @@ public:
 
 // The modal message box with the error icon and one OK button, captioned with the program's title.
 // The text is shown elided and as plain text, whatever it holds: markup in a message is data from
-// outside and is never rendered.
+// outside and is never rendered. Over the car face it is a sheet of the face instead of a desktop's
+// box (DressForTheCarFace), closed by a tap anywhere on it.
 class ErrorDialog final : public ErrorReporter {
 public:
+    void OverTheCarFace(bool over) { overTheCarFace_ = over; }
+
     void ShowError(const QString& text) override;
+
+private:
+    bool overTheCarFace_ = false;
 };
 
 }  // namespace mirelkan

@@ -22,6 +22,9 @@ class PanelErrors final : public ErrorReporter {
 public:
     // The panel whose screen decides; until it is given, and once it is gone, the dialog.
     void Watch(TForm1& form) { form_ = &form; }
+    // A panel started full screen: the dialog without the panel is a sheet of the car face, as
+    // on a car PC whose screen shows nothing else.
+    void StartsFullScreen(bool fullScreen) { dialog_.OverTheCarFace(fullScreen); }
 
     void ShowError(const QString& text) override;
 

@@ -31,6 +31,7 @@
 #include "panel/pointer_hiding.h"
 #include "panel/program_icon.h"
 #include "panel/station_dialogs.h"
+#include "panel/text_alignment.h"
 
 namespace mirelkan {
 
@@ -74,18 +75,6 @@ QFont FontOf(const PlateControl& control) {
     if (control.cut) return NameFont(QString(), control.fontSize);
     return control.face == PlateFace::Display ? DisplayFont(control.fontSize)
                                               : ReadoutFont(control.fontSize);
-}
-
-Qt::Alignment AlignmentOf(TextAlignment alignment) {
-    switch (alignment) {
-        case TextAlignment::TopLeft:
-            return Qt::AlignLeft | Qt::AlignTop;
-        case TextAlignment::TopCentre:
-            return Qt::AlignHCenter | Qt::AlignTop;
-        case TextAlignment::Centre:
-            return Qt::AlignCenter;
-    }
-    return Qt::AlignCenter;
 }
 
 void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {

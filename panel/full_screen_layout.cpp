@@ -17,6 +17,7 @@
 #include "panel/key_caps.h"
 #include "panel/name_faces.h"
 #include "panel/plate_layout.h"
+#include "panel/text_alignment.h"
 #include "radio/preset_keys.h"
 
 namespace mirelkan {
@@ -61,6 +62,10 @@ void Put(QWidget& form, const char* name, const FacePlace& at, const QString& wi
                          ? front::CaptionRoom(at.place.width, 1)
                          : at.place.width;
     control.setFont(Sized(control.font(), at.textHeight, widest, room));
+    if (auto* label = qobject_cast<QLabel*>(&control)) {
+        const front::PlateControl& plate = *front::FindPlateControl(name);
+        label->setAlignment(AlignmentOf(at.alignment.value_or(plate.alignment)));
+    }
 }
 
 // The widest text a readout or a line of the display window shows, which its face is sized for.
@@ -158,6 +163,9 @@ void PutAwayFullScreen(QWidget& form) {
     if (plate == nullptr) return;
     plate->hide();
     Named(form, "Image1").show();
+    for (const front::PlateControl& control : front::PlateControls())
+        if (auto* label = form.findChild<QLabel*>(control.name))
+            label->setAlignment(AlignmentOf(control.alignment));
     for (int key = 1; key <= PresetKeyCount; ++key)
         PresetKey(form, front::PresetKeyControl(key).name).SetNameBand(0, 0, 0);
 }

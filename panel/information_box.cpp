@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFile>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -21,10 +20,6 @@
 namespace mirelkan {
 
 namespace {
-
-// Full screen, the box is read from the driver's seat: its text a twenty-fourth of the screen's
-// height, 20 px on an 800x480 car PC's screen, twice the desktop's.
-constexpr int ArmsLengthLinesPerScreen = 24;
 
 // Keeps the box wholly on its screen, however its details open: a car PC's 800x480 has no room
 // to spare, and the details' licences scroll within the height there is.
@@ -105,18 +100,10 @@ InformationChoice ShowInformationBox(QWidget& parent, std::uint32_t adaptersAtta
     if (!parent.window()->isFullScreen()) {
         exportStations = box.addButton("Export stations...", QMessageBox::ActionRole);
         importStations = box.addButton("Import stations...", QMessageBox::ActionRole);
+        new KeptOnScreen(box);
     } else {
-        const QRect screen = parent.screen()->geometry();
-        QFont font = box.font();
-        font.setPixelSize(screen.height() / ArmsLengthLinesPerScreen);
-        box.setFont(font);
-        // As wide as two thirds of the screen, or the large text would wrap into a column taller
-        // than the screen.
-        if (auto* text = box.findChild<QLabel*>("qt_msgbox_label"))
-            text->setMinimumWidth(screen.width() * 2 / 3);
-        DressForTheCarFace(box, *parent.window(), Qt::Key_I);
+        DressForTheCarFace(box, *parent.window()->screen(), Qt::Key_I);
     }
-    new KeptOnScreen(box);
     DressBox(box);
     box.exec();
     if (exportStations != nullptr && box.clickedButton() == exportStations)

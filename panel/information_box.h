@@ -34,9 +34,9 @@ QString Licences();
 enum class InformationChoice { Ok, ExportStations, ImportStations };
 
 // The "i" key's box: modal, with the information icon, the text above as plain text and the
-// licences as its details. It stays wholly on the screen with its details open, and over a panel
-// that fills the screen its text is large enough to read at arm's length. In a window it offers
-// "Export stations..." and "Import stations..." beside OK.
+// licences as its details. In a window it stays wholly on the screen with its details open, and
+// offers "Export stations..." and "Import stations..." beside OK; over a panel that fills the
+// screen it is a sheet of the car face (DressForTheCarFace), read at arm's length.
 InformationChoice ShowInformationBox(QWidget& parent, std::uint32_t adaptersAttachedNow,
                                      const ProgramSetting& setting,
                                      const std::string& boardFailure);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <string>
 
+#include "front/full_screen_face.h"
 #include "front/key_name_lines.h"
 #include "panel/name_faces.h"
 #include "panel/panel_face.h"
@@ -28,7 +29,7 @@ const QColor NightFocusBlue(0x2a, 0x4e, 0x6e);
 constexpr int FocusFrameWidth = 2;
 
 // A flat cap lies this far inside its key, so that neighbouring caps stand apart.
-constexpr int FlatMargin = 2;
+constexpr int FlatMargin = front::FlatCapMargin;
 constexpr qreal FlatCorner = 5;
 constexpr int LatchBarHeight = 4;
 // A name keeps this far from its key's sides.

@@ -23,6 +23,9 @@ UINT TextFormat(const front::PlateControl& control) {
         case front::TextAlignment::TopCentre:
             format = DT_CENTER | DT_TOP;
             break;
+        case front::TextAlignment::TopRight:
+            format = DT_RIGHT | DT_TOP;
+            break;
         case front::TextAlignment::Centre:
             format = DT_CENTER | DT_VCENTER;
             break;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -158,6 +159,88 @@ TEST_P(FullScreenFaceTest, TheFaceCoversNinetyPercentOfTheScreenEachWay) {
     }
     EXPECT_GE(right - left, 0.9 * screen.width);
     EXPECT_GE(bottom - top, 0.9 * screen.height);
+}
+
+// The cap a flat key draws inside its place is still a target, as its place is.
+TEST_P(FullScreenFaceTest, StepKeysAreTargetsAsDrawnAndAsHit) {
+    for (const FacePlace& key : face.stepKeys) {
+        const int side = std::min(key.place.width, key.place.height);
+        EXPECT_GE(Mm(side), LeastTargetMm);
+        EXPECT_GE(Mm(side - 2 * FlatCapMargin), LeastTargetMm);
+    }
+}
+
+// Nowhere on the screen is there room for a whole key that nothing uses: the face's parts share
+// the screen between them, leaving only the gaps that part them.
+TEST_P(FullScreenFaceTest, LeavesNoRoomForAKeyEmpty) {
+    const int width = screen.width, height = screen.height;
+    // Used pixels, counted from the top left, so that any rectangle's count is four look-ups.
+    std::vector<int> used((width + 1) * (height + 1), 0);
+    const auto at = [&](int x, int y) -> int& { return used[y * (width + 1) + x]; };
+    std::vector<char> taken(width * height, 0);
+    for (const Shown& control : Controls())
+        for (int y = control.place.top; y < control.place.top + control.place.height; ++y)
+            for (int x = control.place.left; x < control.place.left + control.place.width; ++x)
+                taken[y * width + x] = 1;
+    for (int y = 1; y <= height; ++y)
+        for (int x = 1; x <= width; ++x)
+            at(x, y) =
+                taken[(y - 1) * width + x - 1] + at(x - 1, y) + at(x, y - 1) - at(x - 1, y - 1);
+    const int key = static_cast<int>(std::ceil(LeastTargetMm * screen.pixelsPerMm));
+    for (int y = 0; y + key <= height; ++y)
+        for (int x = 0; x + key <= width; ++x) {
+            const int inside = at(x + key, y + key) - at(x, y + key) - at(x + key, y) + at(x, y);
+            ASSERT_GT(inside, 0) << "room for a key at " << x << ',' << y;
+        }
+}
+
+// The readouts on the right of the panel end flush at its right, one under the other.
+TEST_P(FullScreenFaceTest, RightHandReadoutsEndFlushWithEachOther) {
+    const auto right = [](const PlatePlace& place) { return place.left + place.width; };
+    EXPECT_EQ(right(face.rawReadout.place), right(face.adapterCount.place));
+    EXPECT_EQ(face.rawReadout.alignment, TextAlignment::TopRight);
+    EXPECT_EQ(face.adapterCount.alignment, TextAlignment::TopRight);
+}
+
+// Distance in pixels between two places side by side or one over the other; 0 where they touch
+// or overlap.
+int Apart(const PlatePlace& a, const PlatePlace& b) {
+    const int across = std::max({0, b.left - (a.left + a.width), a.left - (b.left + b.width)});
+    const int down = std::max({0, b.top - (a.top + a.height), a.top - (b.top + b.height)});
+    return std::max(across, down);
+}
+
+// Every key keeps 2 mm from the readout panel's and the display window's frames, and the ink of
+// each line the driver reads in a frame (centred in its place) 2 mm inside it. The small readouts
+// are the panel's own, near its edges as on the plate.
+TEST_P(FullScreenFaceTest, NothingComesWithinTwoMillimetresOfAFrameNotItsOwn) {
+    const double least = 2 * screen.pixelsPerMm;
+    const PlatePlace frames[] = {face.readoutPanel, face.displayWindow};
+    std::vector<Shown> keys;
+    for (const Shown& control : Controls())
+        if (control.name != "readout panel" && control.name != "display window")
+            keys.push_back(control);
+    for (const Shown& key : keys)
+        for (const PlatePlace& frame : frames)
+            EXPECT_GE(Apart(key.place, frame), least) << key.name;
+    EXPECT_GE(Apart(face.readoutPanel, face.displayWindow), least);
+
+    const auto inside = [&](const PlatePlace& text, const PlatePlace& frame) {
+        EXPECT_GE(text.top - frame.top, least);
+        EXPECT_GE(frame.top + frame.height - (text.top + text.height), least);
+    };
+    const PlatePlace panel{0, 0, face.readoutPanel.width, face.readoutPanel.height};
+    const auto ink = [](const FacePlace& line) {
+        return PlatePlace{line.place.left,
+                          line.place.top + (line.place.height - line.textHeight) / 2,
+                          line.place.width, line.textHeight};
+    };
+    for (const FacePlace* line : {&face.frequency, &face.stationName}) inside(ink(*line), panel);
+    for (const FacePlace* line : {&face.muteIndicator, &face.memoryIndicator, &face.presetIndicator,
+                                  &face.boardMissingIndicator, &face.notice}) {
+        SCOPED_TRACE(line - &face.muteIndicator);
+        inside(ink(*line), face.displayWindow);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(CarScreens, FullScreenFaceTest, ::testing::ValuesIn(Screens),

@@ -11,6 +11,7 @@
 #include <QPointingDevice>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -18,6 +19,7 @@
 #include <map>
 #include <memory>
 
+#include "panel/error_notice.h"
 #include "panel/key_caps.h"
 #include "panel/panel_face.h"
 #include "panel/panel_on_screen.h"
@@ -300,15 +302,16 @@ TEST_F(KeysOnScreen, F11FillsTheScreenAndLeavesItEscapeOnlyLeavesIt) {
 }
 
 // The "i" box with its licences open lies wholly on the screen, windowed or not; over a panel
-// filling the screen its text is a twenty-fourth of the screen's height, to be read from the
-// driver's seat.
+// filling the screen its text stands at least 4 mm high, read from the driver's seat, and what
+// the screen has no room for scrolls.
 TEST_F(KeysOnScreen, TheInformationBoxWithItsDetailsFitsTheScreen) {
     for (const Showing showing : {Showing::Windowed, Showing::FullScreen}) {
         SCOPED_TRACE(showing == Showing::FullScreen ? "full screen" : "windowed");
         Make();
         Show(showing);
         QRect box;
-        int pixelSize = 0;
+        double textMm = 0;
+        bool scrolled = false;
         QTimer poll;
         poll.setInterval(20);
         QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -321,7 +324,11 @@ TEST_F(KeysOnScreen, TheInformationBoxWithItsDetailsFitsTheScreen) {
                     return;
                 }
             box = open->frameGeometry();
-            pixelSize = QFontInfo(open->findChild<QLabel*>("qt_msgbox_label")->font()).pixelSize();
+            const QLabel& text = *open->findChild<QLabel*>("qt_msgbox_label");
+            textMm = InkMm(text.font(), "MIRELKAN");
+            // The whole text is there to scroll to, none of it cut off.
+            auto* scroll = qobject_cast<QScrollArea*>(text.parentWidget()->parentWidget());
+            scrolled = scroll != nullptr && text.height() >= text.heightForWidth(text.width());
             open->button(QMessageBox::Ok)->click();
         });
         poll.start();
@@ -329,7 +336,9 @@ TEST_F(KeysOnScreen, TheInformationBoxWithItsDetailsFitsTheScreen) {
         EXPECT_TRUE(Screen().availableGeometry().contains(box))
             << box.x() << ',' << box.y() << ' ' << box.width() << 'x' << box.height();
         if (showing == Showing::FullScreen) {
-            EXPECT_GE(pixelSize, Screen().geometry().height() / 24);
+            EXPECT_GE(textMm, 4.0);
+            EXPECT_TRUE(scrolled);
+            EXPECT_EQ(box, Screen().geometry());
         }
     }
 }
@@ -470,6 +479,40 @@ TEST_F(KeysOnScreen, FullScreenTheInformationBoxIsPartOfTheCarFace) {
         });
         poll.start();
         Key("BitBtn13").click();
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+// An error with no panel to show it (its start failed) is a sheet of the car face when the panel
+// was to fill the screen, and the desktop's box when it was to be windowed.
+TEST_F(KeysOnScreen, AnErrorBeforeAFullScreenPanelIsASheetOfTheCarFace) {
+    Make();
+    for (const bool fullScreen : {true, false}) {
+        SCOPED_TRACE(fullScreen ? "full screen" : "windowed");
+        PanelErrors shown;
+        shown.StartsFullScreen(fullScreen);
+        bool seen = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (seen || open == nullptr || !open->isVisible()) return;
+            seen = true;
+            EXPECT_EQ(bool(open->windowFlags() & Qt::FramelessWindowHint), fullScreen);
+            if (!fullScreen) {
+                open->button(QMessageBox::Ok)->click();
+                return;
+            }
+            EXPECT_EQ(open->frameGeometry(), Screen().geometry());
+            const QLabel& text = *open->findChild<QLabel*>("qt_msgbox_label");
+            EXPECT_GE(InkMm(text.font(), "MIRELKAN"), 4.0);
+            const QAbstractButton& ok = *open->button(QMessageBox::Ok);
+            EXPECT_GE(std::min(ok.width(), ok.height()) / PixelsPerMm(), 12.0);
+            QTest::mouseClick(const_cast<QLabel*>(&text), Qt::LeftButton);
+        });
+        poll.start();
+        shown.ShowError("Failed to set data for '10'.");
         EXPECT_TRUE(seen);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
