@@ -161,26 +161,37 @@ void Pump(TForm1& form, bool mouseOnly = false) {
     }
 }
 
-bool PumpUntil(TForm1& form, const std::function<bool()>& condition) {
+bool PumpUntil(TForm1& form, const std::function<bool()>& condition, bool mouseOnly = false) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end) return false;
-        Pump(form);
+        Pump(form, mouseOnly);
         Sleep(10);
     }
     return true;
 }
 
-// The mouse moved a little, by a mouse or, marked as Windows marks it, by a finger.
+// Moves the mouse a little, by a mouse or, marked as Windows marks it, by a finger, and handles
+// the move's message once it is there, however late a loaded machine delivers it: a move not yet
+// handled would merge with the next.
 constexpr ULONG_PTR ByMouse = 0;
 constexpr ULONG_PTR ByFinger = 0xFF515780;
-void MoveMouse(ULONG_PTR by) {
+void MoveMouse(TForm1& form, ULONG_PTR by) {
+    POINT before{};
+    GetCursorPos(&before);
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.dx = 7;
     input.mi.dwFlags = MOUSEEVENTF_MOVE;
     input.mi.dwExtraInfo = by;
     SendInput(1, &input, sizeof input);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    POINT now = before;
+    while (now.x == before.x && std::chrono::steady_clock::now() < end) {
+        Sleep(1);
+        GetCursorPos(&now);
+    }
+    Pump(form, true);
 }
 
 bool PointerDrawn() { return GetCursor() != nullptr; }
@@ -193,17 +204,18 @@ TEST_F(CarFace, ThePointerShowsOverTheFullScreenFaceOnlyWhileTheMouseMoves) {
     times.pointerStill = std::chrono::milliseconds(200);
     TForm1 form(radio_, faceplate_, Showing::FullScreen, times);
     form.Show(SW_SHOWNOACTIVATE);
+    // Above the windows other tests show meanwhile, so that the moves are this window's.
+    SetWindowPos(form.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     RECT screen{};
     GetWindowRect(form.Window(), &screen);
     SetCursorPos((screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2);
     EXPECT_TRUE(PumpUntil(form, [] { return !PointerDrawn(); }));
 
-    MoveMouse(ByFinger);
-    Pump(form, true);
+    MoveMouse(form, ByFinger);
     EXPECT_FALSE(PointerDrawn());
-    MoveMouse(ByMouse);
-    Pump(form, true);
-    EXPECT_TRUE(PointerDrawn());
+    MoveMouse(form, ByMouse);
+    // Its message may come a little after the pointer has moved; meanwhile no timer runs out.
+    EXPECT_TRUE(PumpUntil(form, PointerDrawn, true));
     EXPECT_TRUE(PumpUntil(form, [] { return !PointerDrawn(); }));
 
     form.LeaveFullScreen();
