@@ -28,6 +28,19 @@ bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// The text a usage error ends the program with, on standard error and with the usage status;
+// empty when the command line is taken.
+std::string UsageErrorText(const Arguments& arguments) {
+    const CommandLine commandLine = Read(arguments);
+    if (!commandLine.ending) {
+        ADD_FAILURE() << "taken";
+        return {};
+    }
+    EXPECT_EQ(commandLine.ending->exitStatus, UsageErrorStatus);
+    EXPECT_TRUE(commandLine.ending->onStandardError);
+    return commandLine.ending->text;
+}
+
 TEST(CommandLine, NoArgumentsRunThePanelInAWindowOnTheFirstAdapter) {
     const CommandLine commandLine = Read({});
     EXPECT_FALSE(commandLine.ending);
@@ -137,11 +150,7 @@ TEST(CommandLine, MistakesAreUsageErrorsOnStandardErrorWithStatus2) {
     };
     for (const auto& [arguments, message] : mistakes) {
         SCOPED_TRACE(Joined(arguments));
-        const CommandLine commandLine = Read(arguments);
-        ASSERT_TRUE(commandLine.ending);
-        EXPECT_EQ(commandLine.ending->exitStatus, UsageErrorStatus);
-        EXPECT_TRUE(commandLine.ending->onStandardError);
-        EXPECT_EQ(commandLine.ending->text, message + "\nTry 'mirelkan --help'.\n");
+        EXPECT_EQ(UsageErrorText(arguments), message + "\nTry 'mirelkan --help'.\n");
     }
 }
 
@@ -184,11 +193,8 @@ TEST(CommandLine, AutostartIsSwitchedOnWithThePanelsOptionsAndOffAlone) {
     };
     for (const auto& [arguments, message] : mistakes) {
         SCOPED_TRACE(Joined(arguments));
-        const CommandLine commandLine = Read(arguments);
-        ASSERT_TRUE(commandLine.ending);
-        EXPECT_EQ(commandLine.ending->exitStatus, UsageErrorStatus);
-        EXPECT_TRUE(commandLine.ending->onStandardError);
-        EXPECT_EQ(commandLine.ending->text.substr(0, commandLine.ending->text.find('\n')), message);
+        const std::string text = UsageErrorText(arguments);
+        EXPECT_EQ(text.substr(0, text.find('\n')), message);
     }
 }
 
