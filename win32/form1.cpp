@@ -298,6 +298,9 @@ void TForm1::KeyHeld() {
 
 void TForm1::BitBtn13Click() {
     Handle([this] {
+        if (fullScreen_)
+            return ShowInformationSheet(window_, face_, radio_.CountAdaptersNow(),
+                                        front::BoardFailureText(radio_));
         const InformationChoice choice =
             ShowInformationBox(window_, radio_.CountAdaptersNow(), front::BoardFailureText(radio_));
         if (choice == InformationChoice::ExportStations) ExportStationsByDialog(window_, radio_);

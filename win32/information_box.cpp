@@ -10,6 +10,7 @@
 #include "front/program_title.h"
 #include "front/program_version.h"
 #include "memory/station_memory.h"
+#include "win32/car_face_sheet.h"
 #include "win32/empty_dialog.h"
 #include "win32/resource_ids.h"
 #include "win32/wide_text.h"
@@ -222,6 +223,14 @@ InformationChoice ShowInformationBox(HWND owner, std::uint32_t adaptersAttachedN
     if (closed == ExportStationsId) return InformationChoice::ExportStations;
     if (closed == ImportStationsId) return InformationChoice::ImportStations;
     return InformationChoice::Ok;
+}
+
+void ShowInformationSheet(HWND owner, front::PanelFace face, std::uint32_t adaptersAttachedNow,
+                          const std::string& boardFailure) {
+    ShowSheet(
+        owner, face,
+        {IDI_INFORMATION, InformationText(adaptersAttachedNow, boardFailure), LicenceDetails()},
+        'I');
 }
 
 }  // namespace mirelkan::win32

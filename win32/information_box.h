@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "front/face_inks.h"
+
 namespace mirelkan::win32 {
 
 // The "i" key's box: the program's version, the FTDI adapters attached now, the adapter driven,
@@ -31,5 +33,11 @@ enum class InformationChoice { Ok, ExportStations, ImportStations };
 // them.
 InformationChoice ShowInformationBox(HWND owner, std::uint32_t adaptersAttachedNow,
                                      const std::string& boardFailure);
+
+// Over the full-screen face: the box as a sheet of the car face (CarFaceSheet) over the panel's
+// screen, in the face it wears, the licences in its details, closed by "i" too. The station files'
+// dialogs are the desktop's: the sheet offers them not.
+void ShowInformationSheet(HWND owner, front::PanelFace face, std::uint32_t adaptersAttachedNow,
+                          const std::string& boardFailure);
 
 }  // namespace mirelkan::win32
