@@ -292,11 +292,18 @@ struct CarFaceSheet::Parts {
 
     void Close() { closed = true; }
 
+    // Its window text too, for a screen reader.
+    void ShowText() {
+        const std::wstring shown = Shown();
+        SetWindowTextW(text, shown.c_str());
+        textHeight = Measure(shown);
+    }
+
     void ToggleDetails() {
         detailsShown = !detailsShown;
         SetDlgItemTextW(sheet, SheetDetailsKeyId, detailsShown ? HideDetails : ShowDetails);
         const int before = Measure(WithReturns(content.text + L"\n\n"));
-        textHeight = Measure(Shown());
+        ShowText();
         // The details come into sight where they begin.
         ScrollTo(detailsShown ? before : 0);
     }
@@ -319,7 +326,7 @@ struct CarFaceSheet::Parts {
                                at.right - at.left, at.bottom - at.top, sheet,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(SheetTextId)),
                                GetModuleHandleW(nullptr), this);
-        textHeight = Measure(Shown());
+        ShowText();
         ScrollTo(0);
         const HWND ok = Key(L"OK", IDOK, layout.ok);
         if (!content.details.empty()) Key(ShowDetails, SheetDetailsKeyId, layout.details);

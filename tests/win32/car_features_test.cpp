@@ -203,6 +203,9 @@ TEST_F(PanelTest, FullScreenTheInformationBoxIsASheetATapOrIClosesAndTheKeysWork
     const RECT monitor = MonitorOf(window);
     EXPECT_TRUE(EqualRect(&frame, &monitor));
     EXPECT_EQ(GetWindowLongW(box, GWL_STYLE) & WS_CAPTION, 0);
+    wchar_t shown[4096] = {};
+    GetWindowTextW(GetDlgItem(box, win32::SheetTextId), shown, 4096);
+    EXPECT_THAT(Narrow(shown), ::testing::HasSubstr("FTDI adapters attached now: 1\r\n"));
     EXPECT_EQ(GetDlgItem(box, win32::ExportStationsId), nullptr);
     EXPECT_EQ(GetDlgItem(box, win32::ImportStationsId), nullptr);
     RECT ok{};
