@@ -37,16 +37,6 @@ HFONT SheetFont(int textHeight) {
     return PanelFonts::Create(Face::Readout, FontHeightFor(Face::Readout, textHeight));
 }
 
-// A multiline text breaks lines at "\r\n" only.
-std::wstring WithReturns(const std::wstring& text) {
-    std::wstring lines;
-    for (const wchar_t character : text) {
-        if (character == L'\n') lines += L'\r';
-        lines += character;
-    }
-    return lines;
-}
-
 struct Colours {
     COLORREF ground, key, keyEdge, text, thumb;
 };

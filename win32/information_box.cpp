@@ -39,16 +39,6 @@ std::string ResourceText(int id) {
                        SizeofResource(program, found));
 }
 
-// A multiline edit control breaks lines at "\r\n" only.
-std::wstring WithReturns(const std::wstring& text) {
-    std::wstring lines;
-    for (const wchar_t character : text) {
-        if (character == L'\n') lines += L'\r';
-        lines += character;
-    }
-    return lines;
-}
-
 struct Box {
     std::wstring text;
     bool detailsShown = false;

@@ -146,35 +146,6 @@ TEST_F(PanelTest, FullScreenFillsTheMonitorAndF11EscapeAndHoldingILeaveIt) {
     }
 }
 
-struct Search {
-    DWORD process;
-    HWND found;
-};
-
-BOOL CALLBACK FindBox(HWND window, LPARAM lParam) {
-    auto& search = *reinterpret_cast<Search*>(lParam);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    wchar_t className[16] = {};
-    GetClassNameW(window, className, 16);
-    if (process != search.process || std::wstring(className) != L"#32770" ||
-        !IsWindowVisible(window))
-        return TRUE;
-    search.found = window;
-    return FALSE;
-}
-
-// The program's box, once it is shown.
-HWND OpenBox(HWND panel) {
-    Search search{0, nullptr};
-    GetWindowThreadProcessId(panel, &search.process);
-    WaitFor([&] {
-        EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
-        return search.found != nullptr;
-    });
-    return search.found;
-}
-
 // The window of the program's thread that has the keyboard now.
 HWND Focused(HWND panel) {
     GUITHREADINFO thread{};
@@ -196,7 +167,7 @@ TEST_F(PanelTest, FullScreenTheInformationBoxIsASheetATapOrIClosesAndTheKeysWork
     ReleaseDC(nullptr, screen);
 
     program.PostClick(BitBtnId(13));
-    HWND box = OpenBox(window);
+    HWND box = program.Box();
     ASSERT_NE(box, nullptr);
     RECT frame{};
     GetWindowRect(box, &frame);
@@ -219,7 +190,7 @@ TEST_F(PanelTest, FullScreenTheInformationBoxIsASheetATapOrIClosesAndTheKeysWork
     EXPECT_TRUE(WaitForWords(2));
 
     program.PostClick(BitBtnId(13));
-    box = OpenBox(window);
+    box = program.Box();
     ASSERT_NE(box, nullptr);
     // The licences open under the text, scrolled to, taller than any screen.
     const HWND text = GetDlgItem(box, win32::SheetTextId);
