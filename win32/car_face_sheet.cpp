@@ -487,6 +487,14 @@ CarFaceSheet::~CarFaceSheet() {
 
 HWND CarFaceSheet::Window() const { return parts_->sheet; }
 
+void CarFaceSheet::Wear(front::PanelFace face) {
+    if (face == parts_->face) return;
+    parts_->face = face;
+    parts_->colours = ColoursFor(face);
+    if (parts_->sheet != nullptr)
+        RedrawWindow(parts_->sheet, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 bool CarFaceSheet::Closed() const { return parts_->closed || parts_->sheet == nullptr; }
 
 bool CarFaceSheet::Take(const MSG& message) {
@@ -529,15 +537,16 @@ void RunSheet(CarFaceSheet& sheet) {
     }
 }
 
-void ShowSheet(HWND owner, front::PanelFace face, SheetContent content, UINT openingKey) {
+std::unique_ptr<CarFaceSheet> SheetOverTheScreen(HWND owner, front::PanelFace face,
+                                                 SheetContent content, UINT openingKey) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(owner != nullptr ? MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY)
                                      : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY),
                     &monitor);
     const UINT dpi = owner != nullptr ? GetDpiForWindow(owner) : GetDpiForSystem();
-    CarFaceSheet sheet(owner, monitor.rcMonitor, dpi / 25.4, face, std::move(content), openingKey);
-    RunSheet(sheet);
+    return std::make_unique<CarFaceSheet>(owner, monitor.rcMonitor, dpi / 25.4, face,
+                                          std::move(content), openingKey);
 }
 
 }  // namespace mirelkan::win32

@@ -52,6 +52,8 @@ public:
     CarFaceSheet& operator=(const CarFaceSheet&) = delete;
 
     HWND Window() const;
+    // The face changed while the sheet is open: it follows.
+    void Wear(front::PanelFace face);
     bool Closed() const;
     // A message of the thread's loop, taken when it is the sheet's: the opening key, or a key
     // of the dialog's.
@@ -67,8 +69,8 @@ private:
 // again after.
 void RunSheet(CarFaceSheet& sheet);
 
-// A sheet over the owner's monitor at its resolution (the main monitor without one), run until
-// it is closed.
-void ShowSheet(HWND owner, front::PanelFace face, SheetContent content, UINT openingKey);
+// A sheet over the owner's monitor at its resolution (the main monitor without one).
+std::unique_ptr<CarFaceSheet> SheetOverTheScreen(HWND owner, front::PanelFace face,
+                                                 SheetContent content, UINT openingKey);
 
 }  // namespace mirelkan::win32

@@ -36,7 +36,7 @@ front::PanelFace StartFace() {
 }
 
 void ShowErrorSheet(std::wstring_view text) {
-    ShowSheet(nullptr, StartFace(), {IDI_ERROR, ElidedBoxText(text), {}}, 0);
+    RunSheet(*SheetOverTheScreen(nullptr, StartFace(), {IDI_ERROR, ElidedBoxText(text), {}}, 0));
 }
 
 }  // namespace mirelkan::win32

@@ -35,6 +35,7 @@ UINT StoreChangedMessage();
 // from outside: Wine's null driver, on which the tests run, draws nothing to look at.
 inline constexpr wchar_t NightFaceProperty[] = L"Mirelkan night face";
 
+class CarFaceSheet;
 class Faceplate;
 enum class Sheet;
 struct FormControl;
@@ -164,6 +165,8 @@ private:
     POINT pointerAt_{};
     NightFace* night_ = nullptr;
     front::PanelFace face_ = front::PanelFace::Day;
+    // Full screen, the "i" box's sheet while it is open: it follows the face.
+    CarFaceSheet* openSheet_ = nullptr;
     // Each control's font, by its id.
     std::map<int, HFONT> fonts_;
     // Full screen, DrawText's alignment of the texts the face stands elsewhere than the plate.

@@ -10,7 +10,6 @@
 #include "front/program_title.h"
 #include "front/program_version.h"
 #include "memory/station_memory.h"
-#include "win32/car_face_sheet.h"
 #include "win32/empty_dialog.h"
 #include "win32/resource_ids.h"
 #include "win32/wide_text.h"
@@ -215,9 +214,10 @@ InformationChoice ShowInformationBox(HWND owner, std::uint32_t adaptersAttachedN
     return InformationChoice::Ok;
 }
 
-void ShowInformationSheet(HWND owner, front::PanelFace face, std::uint32_t adaptersAttachedNow,
-                          const std::string& boardFailure) {
-    ShowSheet(
+std::unique_ptr<CarFaceSheet> InformationSheet(HWND owner, front::PanelFace face,
+                                               std::uint32_t adaptersAttachedNow,
+                                               const std::string& boardFailure) {
+    return SheetOverTheScreen(
         owner, face,
         {IDI_INFORMATION, InformationText(adaptersAttachedNow, boardFailure), LicenceDetails()},
         'I');

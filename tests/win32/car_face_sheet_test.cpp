@@ -240,7 +240,8 @@ std::vector<std::uint32_t> PictureOf(HWND window) {
 }
 
 // By night no pixel of the sheet, the "i" box's with its details open or an error's, is lighter
-// than the lightest of the night face's keys; by day it is the desktop's.
+// than the lightest of the night face's keys, opened by night or turned to it while open; by day
+// it is the desktop's.
 TEST_F(CarFaceSheetTest, ByNightNoPixelIsLighterThanTheNightFacesLightestKey) {
     testing::TemporaryStationMemory memory;
     testing::RecordingPinPort port;
@@ -275,6 +276,11 @@ TEST_F(CarFaceSheetTest, ByNightNoPixelIsLighterThanTheNightFacesLightestKey) {
                 SendMessageW(dark.Window(), WM_COMMAND, MAKEWPARAM(SheetDetailsKeyId, BN_CLICKED),
                              0);
             EXPECT_LE(Lightest(PictureOf(dark.Window())), lightestKey);
+            // The night come while the sheet is open, by the clock or a command.
+            CarFaceSheet turned(form.Window(), {0, 0, screen.cx, screen.cy}, DesktopPerMm,
+                                front::PanelFace::Day, content, 0);
+            turned.Wear(front::PanelFace::Night);
+            EXPECT_LE(Lightest(PictureOf(turned.Window())), lightestKey);
             CarFaceSheet light(form.Window(), {0, 0, screen.cx, screen.cy}, DesktopPerMm,
                                front::PanelFace::Day, content, 0);
             EXPECT_GT(Lightest(PictureOf(light.Window())), lightestKey);

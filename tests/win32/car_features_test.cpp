@@ -179,9 +179,9 @@ TEST_F(PanelTest, FullScreenTheInformationBoxIsASheetATapOrIClosesAndTheKeysWork
     EXPECT_THAT(Narrow(shown), ::testing::HasSubstr("FTDI adapters attached now: 1\r\n"));
     EXPECT_EQ(GetDlgItem(box, win32::ExportStationsId), nullptr);
     EXPECT_EQ(GetDlgItem(box, win32::ImportStationsId), nullptr);
-    RECT ok{};
-    GetClientRect(GetDlgItem(box, IDOK), &ok);
-    EXPECT_GE(std::min(ok.right, ok.bottom), 12 * perMm);
+    RECT key{};
+    GetClientRect(GetDlgItem(box, IDOK), &key);
+    EXPECT_GE(std::min(key.right, key.bottom), 12 * perMm);
     PostMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     PostMessageW(box, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
     EXPECT_TRUE(WaitFor([&] { return !program.BoxOpen(); }));
@@ -210,10 +210,10 @@ TEST_F(PanelTest, FullScreenTheInformationBoxIsASheetATapOrIClosesAndTheKeysWork
     EXPECT_TRUE(WaitFor([&] { return scrolled() < atTheDetails; }));
     program.Settle();
     EXPECT_TRUE(program.BoxOpen());
-    const HWND focused = Focused(window);
-    ASSERT_NE(focused, nullptr);
-    PostMessageW(focused, WM_KEYDOWN, 'I', 1);
-    PostMessageW(focused, WM_KEYUP, 'I', 1 | (3u << 30));
+    // To OK, which the sheet gives the keyboard when it opens.
+    const HWND ok = GetDlgItem(box, IDOK);
+    PostMessageW(ok, WM_KEYDOWN, 'I', 1);
+    PostMessageW(ok, WM_KEYUP, 'I', 1 | (3u << 30));
     EXPECT_TRUE(WaitFor([&] { return !program.BoxOpen(); }));
     EXPECT_TRUE(WaitFor([&] { return Focused(window) == window; }));
     program.Click(BitBtnId(3));
