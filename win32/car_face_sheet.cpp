@@ -79,26 +79,31 @@ SheetLayout LayOutSheet(const RECT& screen, double pixelsPerMm, bool details) {
     const int height = screen.bottom - screen.top;
     layout.icon = {margin, margin, margin + icon, margin + icon};
     const int keysTop = height - margin - key;
-    layout.text = {margin + icon + margin, margin, width, keysTop - margin};
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HFONT font = SheetFont(layout.textHeight);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    // Whole lines high, so that no line is cut across where the text goes on below.
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const int line = std::max(1, static_cast<int>(metrics.tmHeight));
+    const int lines = std::max(1, (keysTop - 2 * margin) / line);
+    layout.text = {margin + icon + margin, margin, width, margin + lines * line};
     layout.scrollStrip = Pixels(ScrollStripMm, perMm);
     layout.ok = {width - margin - 2 * key, keysTop, width - margin, keysTop + key};
     if (details) {
         // As wide as its longer caption and a key's height of room.
-        const HDC dc = CreateCompatibleDC(nullptr);
-        const HFONT font = SheetFont(layout.textHeight);
-        const HGDIOBJ previous = SelectObject(dc, font);
         SIZE caption{};
         GetTextExtentPoint32W(dc, ShowDetails, lstrlenW(ShowDetails), &caption);
         SIZE hide{};
         GetTextExtentPoint32W(dc, HideDetails, lstrlenW(HideDetails), &hide);
-        SelectObject(dc, previous);
-        DeleteObject(font);
-        DeleteDC(dc);
         const int wide = std::max(
             {2 * key, static_cast<int>(caption.cx) + key, static_cast<int>(hide.cx) + key});
         layout.details = {layout.ok.left - margin - wide, keysTop, layout.ok.left - margin,
                           keysTop + key};
     }
+    SelectObject(dc, previous);
+    DeleteObject(font);
+    DeleteDC(dc);
     return layout;
 }
 
