@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "tests/win32/panel_fixture.h"
 #include "win32/car_face_sheet.h"
+#include "win32/error_box.h"
 #include "win32/form1.h"
 #include "win32/form_layout.h"
 #include "win32/information_box.h"
@@ -219,6 +221,18 @@ TEST_F(PanelTest, FullScreenTheInformationBoxIsASheetATapOrIClosesAndTheKeysWork
     program.Click(BitBtnId(3));
     EXPECT_TRUE(WaitForWords(3));
     EXPECT_TRUE(program.Running());
+}
+
+// A start that fails before its window opens shows its sheet in the face the night setting
+// gives, by day where there is none.
+TEST_F(PanelTest, AFailedStartsSheetWearsTheNightSetting) {
+    EXPECT_EQ(win32::StartFace(), front::PanelFace::Day);
+    for (const auto& [setting, face] :
+         {std::pair{"1", front::PanelFace::Night}, std::pair{"0", front::PanelFace::Day}}) {
+        SCOPED_TRACE(setting);
+        RegSetKeyValueA(HKEY_CURRENT_USER, "Software\\Mirelkan", "Night", REG_SZ, setting, 2);
+        EXPECT_EQ(win32::StartFace(), face);
+    }
 }
 
 // Every control's place on the screen, by its id, and whether it is shown.
