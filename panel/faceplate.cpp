@@ -26,23 +26,25 @@ constexpr qreal PlateWide = PlateSize.width();
 constexpr qreal PlateHigh = PlateSize.height();
 
 // The day face at the plate's own size, drawn by the same art when the program was built and
-// kept in the program as colour runs, read where the program is mapped; read a word at a time, so
-// copied should rcc have left them off a word's alignment.
-std::span<const quint32> DrawnDayFaceRuns() {
-    static const QResource drawn(DayFacePicture);
-    const std::size_t words = static_cast<std::size_t>(drawn.size()) / sizeof(quint32);
-    if (reinterpret_cast<quintptr>(drawn.data()) % alignof(quint32) == 0)
-        return {reinterpret_cast<const quint32*>(drawn.data()), words};
-    static const std::vector<quint32> copy = [&] {
-        std::vector<quint32> runs(words);
-        std::memcpy(runs.data(), drawn.data(), words * sizeof(quint32));
-        return runs;
-    }();
+// kept in the program as colour runs and their palette, read where the program is mapped; read a
+// word at a time, so copied should rcc have left them off a word's alignment.
+template <typename Word>
+std::span<const Word> WordsOf(const QResource& drawn, std::vector<Word>& copy) {
+    const std::size_t words = static_cast<std::size_t>(drawn.size()) / sizeof(Word);
+    if (reinterpret_cast<quintptr>(drawn.data()) % alignof(Word) == 0)
+        return {reinterpret_cast<const Word*>(drawn.data()), words};
+    copy.resize(words);
+    std::memcpy(copy.data(), drawn.data(), words * sizeof(Word));
     return copy;
 }
 
 const ColourRuns& DrawnDayFace() {
-    static const ColourRuns face(DrawnDayFaceRuns(), PlateSize.width());
+    static const QResource palette(DayFacePalette);
+    static const QResource runs(DayFacePicture);
+    static std::vector<quint32> paletteCopy;
+    static std::vector<quint16> runsCopy;
+    static const ColourRuns face(WordsOf(palette, paletteCopy), WordsOf(runs, runsCopy),
+                                 PlateSize.width());
     return face;
 }
 

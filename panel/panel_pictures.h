@@ -9,8 +9,10 @@ namespace mirelkan {
 // uncompressed, in the machine's own byte order, so that a start reads them where the program is
 // mapped and decodes next to nothing.
 
-// The day face of the faceplate at the plate's own size, as colour runs (colour_runs.h).
+// The day face of the faceplate at the plate's own size, as colour runs and their palette
+// (colour_runs.h).
 inline const QString DayFacePicture = QStringLiteral(":/pictures/faceplate-day.runs");
+inline const QString DayFacePalette = QStringLiteral(":/pictures/faceplate-day.palette");
 
 // The program's icon at the sizes window systems ask for, raw QImage::Format_ARGB32_Premultiplied
 // pixels.

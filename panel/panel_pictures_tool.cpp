@@ -55,12 +55,22 @@ int main(int argc, char** argv) {
     plate.fill(Qt::black);
     QPainter painter(&plate);
     const QRect whole(QPoint(0, 0), mirelkan::PlateSize);
-    painter.setClipRegion(QRegion(whole) - QRegion(mirelkan::RectOf(mirelkan::front::ReadoutPanelPlace)));
+    painter.setClipRegion(QRegion(whole) -
+                          QRegion(mirelkan::RectOf(mirelkan::front::ReadoutPanelPlace)));
     mirelkan::DrawFaceplate(painter, mirelkan::PanelFace::Day);
     painter.end();
-    const std::vector<quint32> runs = mirelkan::ColourRunsOf(plate);
-    bool written = Write(runs.data(), static_cast<qint64>(runs.size() * sizeof(quint32)),
-                         Named(folder, mirelkan::DayFacePicture));
+    mirelkan::ColourRunsPicture day;
+    try {
+        day = mirelkan::ColourRunsOf(plate);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "mirelkan-panel-pictures: the day face: %s\n", error.what());
+        return 1;
+    }
+    bool written =
+        Write(day.runs.data(), static_cast<qint64>(day.runs.size() * sizeof(quint16)),
+              Named(folder, mirelkan::DayFacePicture)) &&
+        Write(day.palette.data(), static_cast<qint64>(day.palette.size() * sizeof(quint32)),
+              Named(folder, mirelkan::DayFacePalette));
 
     const QIcon icon(QString::fromLocal8Bit(argv[1]));
     for (const int size : mirelkan::ProgramIconSizes) {
