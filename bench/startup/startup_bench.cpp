@@ -101,7 +101,7 @@ Programs Install(const std::filesystem::path& prefix) {
     const std::filesystem::path bin = prefix / "bin";
     StripAs(START_LIBRARY, prefix / "lib/mirelkan/libmirelkan-start.so");
     StripAs(PANEL_PART, prefix / "lib/mirelkan/panel.so");
-    StripAs(XML_PART, prefix / "lib/mirelkan/xml.so");
+    StripAs(STATIONS_PART, prefix / "lib/mirelkan/stations.so");
     StripAs(BARE_PROBE, bin / "bare_window_probe");
     StripAs(PANEL_PROBE, bin / "mirelkan_startup_probe");
     StripAs(FLOOR_PROGRAM, bin / "startup_floor");

@@ -2,8 +2,8 @@
 // program maps the window's part, panel.so, this says "mapping the window's part" on standard
 // output and holds the program there until the file named by MIRELKAN_HOLD_UNTIL exists (for
 // ever without one): whatever the program did before loading the part is done by then, and
-// nothing after has begun. Before that it names each library of the XML reader, libxml2 and ICU,
-// that the program maps, as "mapping libxml2.so.2".
+// nothing after has begun. Before and after that it names each module of the station files that
+// the program maps, their part and the XML reader's libxml2 and ICU, as "mapping libxml2.so.2".
 
 #include <link.h>
 #include <time.h>
@@ -21,9 +21,10 @@ const char* FileName(const char* path) {
 
 bool IsTheWindowsPart(const char* path) { return std::strcmp(FileName(path), "panel.so") == 0; }
 
-bool IsAnXmlLibrary(const char* path) {
+bool IsOfTheStationFiles(const char* path) {
     const char* name = FileName(path);
-    return std::strncmp(name, "libxml2.", 8) == 0 || std::strncmp(name, "libicu", 6) == 0;
+    return std::strcmp(name, "stations.so") == 0 || std::strncmp(name, "libxml2.", 8) == 0 ||
+           std::strncmp(name, "libicu", 6) == 0;
 }
 
 void Say(const char* text) {
@@ -42,12 +43,12 @@ extern "C" unsigned int la_version(unsigned int) { return LAV_CURRENT; }
 
 extern "C" unsigned int la_objopen(link_map* map, Lmid_t, uintptr_t*) {
     static bool partMapped = false;
-    if (map->l_name == nullptr || partMapped) return 0;
-    if (IsTheWindowsPart(map->l_name)) {
+    if (map->l_name == nullptr) return 0;
+    if (!partMapped && IsTheWindowsPart(map->l_name)) {
         partMapped = true;
         Say("mapping the window's part\n");
         Hold();
-    } else if (IsAnXmlLibrary(map->l_name)) {
+    } else if (IsOfTheStationFiles(map->l_name)) {
         Say("mapping ");
         Say(FileName(map->l_name));
         Say("\n");

@@ -19,6 +19,9 @@ namespace mirelkan::testing {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct Word {
     int divider;
@@ -67,13 +70,26 @@ TEST_F(SoundFirst, TheStartUpWordIsWholeOnTheChipBeforeTheWindowsPartIsMapped) {
     program.Signal(SIGKILL);
 }
 
-// Neither libxml2 nor the ICU it brings is read from the disk for the word: only a station list
-// read loads them.
+// Neither the station files' part nor libxml2 and the ICU it brings is read from the disk for
+// the word, nor the part and libxml2 for the first frame: only a station file's use loads them.
 TEST_F(SoundFirst, NoLibraryOfTheXmlReaderIsMappedBeforeTheWindowsPart) {
     ChildProgram program(ProgramPath(), HeldAtThePart(Start()));
     ASSERT_TRUE(ReachesThePart(program));
     EXPECT_EQ(FileText(held.Path() / "stdout"), "mapping the window's part\n");
     program.Signal(SIGKILL);
+}
+
+TEST_F(SoundFirst, NoPartOfTheStationFilesIsMappedByTheFirstFrame) {
+    Release();
+    ChildStart start = Start();
+    start.variables["LD_AUDIT"] = PART_MAPPING_AUDIT;
+    start.variables["MIRELKAN_HOLD_UNTIL"] = (held.Path() / "go").string();
+    const Finished finished = RunToEnd(FIRST_PAINT_PROBE_EXECUTABLE, start);
+    ASSERT_EQ(finished.exitStatus, 0) << finished.errors;
+    // Qt brings ICU itself.
+    EXPECT_THAT(finished.output, EndsWith("mapping the window's part\npainting\n"));
+    EXPECT_THAT(finished.output, Not(HasSubstr("stations.so")));
+    EXPECT_THAT(finished.output, Not(HasSubstr("libxml2")));
 }
 
 TEST_F(SoundFirst, TheStartUpWordIsOnTheChipBeforeTheFirstFrameIsPainted) {
