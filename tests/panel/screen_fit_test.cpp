@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -808,6 +809,66 @@ TEST_F(PanelOnScreen, FullScreenTheNightFaceIsFarDimmer) {
     EXPECT_LT(dark, day / 3) << "day " << day << ", night " << dark;
     // Nothing brighter than the night's amber ink.
     EXPECT_LE(brightest, qGray(ColourOf(front::InksFor(PanelFace::Night).display).rgb()) + 2);
+}
+
+// Over the car face, the "i" box's text, taller than a short screen, scrolls by a drag over it, of
+// the mouse or of a finger, and the box stays open; a tap on it or "i" closes it still.
+TEST_F(TouchOnFullScreen, ADragScrollsTheInformationSheetAndATapOrIStillClosesIt) {
+    const std::pair<const char*, std::function<void(QMessageBox&)>> closings[] = {
+        {"a tap on its text",
+         [](QMessageBox& box) {
+             QTest::mouseClick(box.findChild<QLabel*>("qt_msgbox_label"), Qt::LeftButton);
+         }},
+        {"i", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_I); }},
+    };
+    for (const auto& [closing, close] : closings) {
+        SCOPED_TRACE(closing);
+        bool dragged = false;
+        int tries = 0;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (open == nullptr || !open->isVisible()) return;
+            if (!dragged) {
+                dragged = true;
+                QScrollArea& scroll = *open->findChild<QScrollArea*>("CarFaceBoxScroll");
+                const QScrollBar& bar = *scroll.verticalScrollBar();
+                if (Screen().geometry().height() <= 480)
+                    EXPECT_GT(bar.maximum(), 0) << "the text fits the screen";
+                // On the box's own window, which covers the screen and does not move.
+                QWindow& window = *open->windowHandle();
+                const QPoint from =
+                    scroll.viewport()->mapTo(open, scroll.viewport()->rect().center());
+                QTest::mousePress(&window, Qt::LeftButton, {}, from);
+                QTest::mouseMove(&window, from - QPoint(0, 50));
+                QTest::mouseMove(&window, from - QPoint(0, 100));
+                QTest::mouseRelease(&window, Qt::LeftButton, {}, from - QPoint(0, 100));
+                const int mouse = std::min(100, bar.maximum());
+                EXPECT_EQ(bar.value(), mouse) << "after the mouse's drag";
+                QTest::touchEvent(open, screen.get()).press(0, from);
+                QTest::touchEvent(open, screen.get()).move(0, from + QPoint(0, 30));
+                QTest::touchEvent(open, screen.get()).move(0, from + QPoint(0, 60));
+                QTest::touchEvent(open, screen.get()).release(0, from + QPoint(0, 60));
+                EXPECT_EQ(bar.value(), std::max(0, mouse - 60)) << "after the finger's drag";
+                if (!open->isVisible()) {
+                    ADD_FAILURE() << "a drag closed the box";
+                    return;
+                }
+            }
+            // Again until it closes, as a key reaches the box only once it is active.
+            if (++tries > 1500) {
+                ADD_FAILURE() << "the box did not close";
+                open->reject();
+                return;
+            }
+            close(*open);
+        });
+        poll.start();
+        Key("BitBtn13").click();
+        EXPECT_TRUE(dragged);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
 // Without a keyboard in the car, holding "i" leaves the full screen; a tap still opens its box.
