@@ -93,6 +93,7 @@ int RunFrontPanel(const CommandLine& commandLine, int argc, char** argv, Started
             ShowPanel(form);
             status = QApplication::exec();
         }
+        if (remote) SayTheWindowHasEnded(started->name);
         const bool closeFailed =
             terminationClose.FailedAfterRequest() || (remote && remote->QuitFailed());
         return closeFailed ? EXIT_FAILURE : status;

@@ -11,5 +11,7 @@ inline constexpr char RadioPath[] = "/org/mirelkan/Radio";
 inline constexpr char RadioInterface[] = "org.mirelkan.Radio";
 // The error a call returns when the radio fails; its message is the error dialog's text.
 inline constexpr char RadioFailedError[] = "org.mirelkan.Radio.Error.Failed";
+// Sent by the window's connection to the program's own, after its last answers, as it ends.
+inline constexpr char WindowEndedSignal[] = "WindowEnded";
 
 }  // namespace mirelkan

@@ -59,6 +59,11 @@ void PanelName::PassOnTo(const std::string& connection) {
     passing_ = std::thread([this] { PassOnUntilStopped(); });
 }
 
+std::string PanelName::Connection() const {
+    const char* name = bus_ != nullptr ? dbus_bus_get_unique_name(bus_) : nullptr;
+    return name != nullptr ? name : "";
+}
+
 void PanelName::PassOnUntilStopped() {
     using Clock = std::chrono::steady_clock;
     // How long no call must have come before the name is let go.
@@ -78,7 +83,10 @@ bool PanelName::PassOn() {
         const int type = dbus_message_get_type(message);
         const char* sender = dbus_message_get_sender(message);
         const auto call = awaited_.find(dbus_message_get_reply_serial(message));
-        if (type == DBUS_MESSAGE_TYPE_METHOD_CALL) {
+        const bool fromWindow = sender != nullptr && passedOnTo_ == sender;
+        if (fromWindow && dbus_message_is_signal(message, RadioInterface, WindowEndedSignal)) {
+            windowEnded_ = true;
+        } else if (type == DBUS_MESSAGE_TYPE_METHOD_CALL) {
             called = true;
             DBusMessage* copy = dbus_message_copy(message);
             dbus_message_set_destination(copy, passedOnTo_.c_str());
@@ -86,8 +94,7 @@ bool PanelName::PassOn() {
             if (dbus_connection_send(bus_, copy, &serial) && !dbus_message_get_no_reply(message))
                 awaited_[serial] = dbus_message_ref(message);
             dbus_message_unref(copy);
-        } else if (type == DBUS_MESSAGE_TYPE_SIGNAL && !handedOver_ && sender != nullptr &&
-                   passedOnTo_ == sender) {
+        } else if (type == DBUS_MESSAGE_TYPE_SIGNAL && !handedOver_ && fromWindow) {
             DBusMessage* copy = dbus_message_copy(message);
             dbus_message_set_destination(copy, nullptr);
             dbus_connection_send(bus_, copy, nullptr);
@@ -119,12 +126,13 @@ void PanelName::HandOver() {
     PassOn();
 }
 
-// The window's last answers, such as Quit's, come as the program ends: they are waited for a
-// moment. Calls still awaiting an answer then are answered by the bus, with an error.
+// The window's last answers, such as Quit's, come as the program ends, and after them the
+// window's word that it has ended: they are waited for until that word, or for 2 s should it never
+// come. Calls still awaiting an answer then are answered by the bus, with an error.
 void PanelName::Close() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (bus_ != nullptr && !awaited_.empty() && std::chrono::steady_clock::now() < deadline &&
-           dbus_connection_read_write(bus_, 50))
+    while (bus_ != nullptr && !awaited_.empty() && !windowEnded_ &&
+           std::chrono::steady_clock::now() < deadline && dbus_connection_read_write(bus_, 50))
         PassOn();
     for (const auto& [serial, call] : awaited_) dbus_message_unref(call);
     awaited_.clear();

@@ -40,6 +40,10 @@ public:
     // From now on, passes the calls on to this connection (a unique name on the bus).
     void PassOnTo(const std::string& connection);
 
+    // This program's own connection (its unique name on the bus), to which the window says it has
+    // ended.
+    std::string Connection() const;
+
 private:
     // Passes on the calls, answers and signals that have come; true when a call came.
     bool PassOn();
@@ -51,6 +55,7 @@ private:
     PanelClaim claim_ = PanelClaim::NoBus;
     std::string passedOnTo_;
     bool handedOver_ = false;
+    bool windowEnded_ = false;
     // The calls passed on, by the serial of the copy sent.
     std::map<std::uint32_t, DBusMessage*> awaited_;
     std::atomic<bool> stopped_{false};

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 
 #include "remote/bus_names.h"
 
@@ -17,6 +18,17 @@ PanelClaim TakeOverPanelName(PanelName& claimed) {
     if (!reply.isValid()) return PanelClaim::NoBus;
     claimed.PassOnTo(bus.baseService().toStdString());
     return PanelClaim::Ours;
+}
+
+void SayTheWindowHasEnded(const PanelName& claimed) {
+    if (claimed.Claim() != PanelClaim::Ours) return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return;
+    bus.send(QDBusMessage::createTargetedSignal(QString::fromStdString(claimed.Connection()),
+                                                RadioPath, RadioInterface, WindowEndedSignal));
+    // Once the bus has answered this, the word has gone out, behind the answers sent before it.
+    bus.call(QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                            "org.freedesktop.DBus.Peer", "Ping"));
 }
 
 }  // namespace mirelkan

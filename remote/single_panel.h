@@ -13,4 +13,8 @@ namespace mirelkan {
 // claim holds on and keeps a second panel away from the chip.
 PanelClaim TakeOverPanelName(PanelName& claimed);
 
+// Tells the program's claim, after every answer the window has given, that the window has ended:
+// the claim then waits no longer for answers to the calls it passed on, which will not come.
+void SayTheWindowHasEnded(const PanelName& claimed);
+
 }  // namespace mirelkan

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "front/face_inks.h"
+
 namespace mirelkan::win32 {
 
 // What the error box says for an error's message: a full stop is added unless the message
@@ -18,5 +20,13 @@ std::wstring ElidedBoxText(std::wstring_view text);
 // The modal message box with the error icon and one OK button, captioned with the program's
 // title; its text is always plain text.
 void ShowErrorBox(HWND owner, std::wstring_view text);
+
+// The face a start that failed before its window opened shows its box in: the night setting's
+// where the store can still be read, the day's otherwise.
+front::PanelFace StartFace();
+
+// The box for such a start of a panel that was to fill the screen: a sheet of the car face over
+// the main monitor (CarFaceSheet).
+void ShowErrorSheet(std::wstring_view text);
 
 }  // namespace mirelkan::win32

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 #include "front/error_text.h"
 #include "front/faceplate_state.h"
@@ -11,6 +12,7 @@
 #include "front/night_face.h"
 #include "win32/accessible_controls.h"
 #include "win32/board_follower.h"
+#include "win32/car_face_sheet.h"
 #include "win32/console_output.h"
 #include "win32/control_ids.h"
 #include "win32/error_box.h"
@@ -211,6 +213,7 @@ void TForm1::ShowFace() {
     else
         RemovePropW(window_, NightFaceProperty);
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    if (openSheet_ != nullptr) openSheet_->Wear(face);
 }
 
 void TForm1::KeepMemoryTimer() {
@@ -298,6 +301,14 @@ void TForm1::KeyHeld() {
 
 void TForm1::BitBtn13Click() {
     Handle([this] {
+        if (fullScreen_) {
+            const std::unique_ptr<CarFaceSheet> sheet = InformationSheet(
+                window_, face_, radio_.CountAdaptersNow(), front::BoardFailureText(radio_));
+            openSheet_ = sheet.get();
+            RunSheet(*sheet);
+            openSheet_ = nullptr;
+            return;
+        }
         const InformationChoice choice =
             ShowInformationBox(window_, radio_.CountAdaptersNow(), front::BoardFailureText(radio_));
         if (choice == InformationChoice::ExportStations) ExportStationsByDialog(window_, radio_);

@@ -35,6 +35,7 @@ UINT StoreChangedMessage();
 // from outside: Wine's null driver, on which the tests run, draws nothing to look at.
 inline constexpr wchar_t NightFaceProperty[] = L"Mirelkan night face";
 
+class CarFaceSheet;
 class Faceplate;
 enum class Sheet;
 struct FormControl;
@@ -136,6 +137,8 @@ private:
     void Place(int id, const RECT& at, HFONT font);
     void DropFonts();
     HFONT Font(const FormControl& control) const;
+    // DrawText's alignment of the control's text: the full-screen face's where it has its own.
+    UINT Alignment(const FormControl& control) const;
     void Paint();
     void DrawItem(const DRAWITEMSTRUCT& item);
     void ShareNameHeight();
@@ -162,8 +165,12 @@ private:
     POINT pointerAt_{};
     NightFace* night_ = nullptr;
     front::PanelFace face_ = front::PanelFace::Day;
+    // Full screen, the "i" box's sheet while it is open: it follows the face.
+    CarFaceSheet* openSheet_ = nullptr;
     // Each control's font, by its id.
     std::map<int, HFONT> fonts_;
+    // Full screen, DrawText's alignment of the texts the face stands elsewhere than the plate.
+    std::map<int, UINT> alignments_;
     // Full screen, the names on the preset keys, "1" to "8", and the ink height they share.
     std::vector<std::string> presetNames_ = std::vector<std::string>(PresetKeyCount);
     int nameHeight_ = 0;

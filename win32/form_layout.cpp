@@ -15,21 +15,7 @@ constexpr RECT At(const front::PlatePlace& place) {
 }
 
 UINT TextFormat(const front::PlateControl& control) {
-    UINT format = 0;
-    switch (control.alignment) {
-        case front::TextAlignment::TopLeft:
-            format = DT_LEFT | DT_TOP;
-            break;
-        case front::TextAlignment::TopCentre:
-            format = DT_CENTER | DT_TOP;
-            break;
-        case front::TextAlignment::TopRight:
-            format = DT_RIGHT | DT_TOP;
-            break;
-        case front::TextAlignment::Centre:
-            format = DT_CENTER | DT_VCENTER;
-            break;
-    }
+    const UINT format = TextFormatOf(control.alignment);
     return control.cut ? format | DT_END_ELLIPSIS : format;
 }
 
@@ -43,6 +29,20 @@ std::vector<FormControl> MadeFromThePlate() {
 }
 
 }  // namespace
+
+UINT TextFormatOf(front::TextAlignment alignment) {
+    switch (alignment) {
+        case front::TextAlignment::TopLeft:
+            return DT_LEFT | DT_TOP;
+        case front::TextAlignment::TopCentre:
+            return DT_CENTER | DT_TOP;
+        case front::TextAlignment::TopRight:
+            return DT_RIGHT | DT_TOP;
+        case front::TextAlignment::Centre:
+            return DT_CENTER | DT_VCENTER;
+    }
+    return DT_LEFT | DT_TOP;
+}
 
 int IdOf(std::string_view name) {
     const int number = front::NumberInName(name);

@@ -28,6 +28,9 @@ struct FormControl {
     void (front::KeyHandlers::*click)();  // none for "i", whose box is the form's
 };
 
+// DrawText's alignment for a text that stands so in its place.
+UINT TextFormatOf(front::TextAlignment alignment);
+
 // The form's controls, in the faceplate table's order.
 std::span<const FormControl> FormControls();
 

@@ -87,7 +87,7 @@ void TForm1::DrawCaption(HDC dc, RECT area, const FormControl& control,
     if (text.find(L'\n') == std::wstring::npos) {
         // Plain text, on one line, cut off where it leaves the control.
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
-                  control.alignment | DT_SINGLELINE | DT_NOPREFIX);
+                  Alignment(control) | DT_SINGLELINE | DT_NOPREFIX);
     } else {
         // A notice of two words, one above the other, centred as one.
         RECT lines = area;

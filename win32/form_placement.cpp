@@ -99,6 +99,7 @@ void TForm1::ToggleFullScreen() {
 void TForm1::Arrange(double scale) {
     scale_ = scale;
     fullScreen_.reset();
+    alignments_.clear();
     DropFonts();
     for (const FormControl& control : FormControls())
         Place(control.id, Scaled(control.at, scale),
@@ -112,11 +113,14 @@ void TForm1::ArrangeFullScreen(const front::FullScreenFace& face) {
     scale_ = FullScreenScale(face);
     fullScreen_ = face;
     DropFonts();
-    for (const FullScreenControl& control : FullScreenControls(face))
+    alignments_.clear();
+    for (const FullScreenControl& control : FullScreenControls(face)) {
+        if (control.alignment) alignments_[control.id] = TextFormatOf(*control.alignment);
         Place(control.id, control.at,
               PanelFonts::Create(FindFormControl(control.id)->face,
                                  FontHeightFor(FindFormControl(control.id)->face,
                                                std::max(1, control.textHeight))));
+    }
     ShareNameHeight();
     InvalidateRect(window_, nullptr, TRUE);
 }
@@ -136,5 +140,11 @@ void TForm1::DropFonts() {
 }
 
 HFONT TForm1::Font(const FormControl& control) const { return fonts_.at(control.id); }
+
+UINT TForm1::Alignment(const FormControl& control) const {
+    const auto found = alignments_.find(control.id);
+    return found == alignments_.end() ? control.alignment
+                                      : found->second | (control.alignment & DT_END_ELLIPSIS);
+}
 
 }  // namespace mirelkan::win32

@@ -60,6 +60,15 @@ int RunCommand(const RadioCommand& command) {
     return outcome.exitStatus;
 }
 
+// A start that failed before the window opened: a panel that was to fill the screen shows it on
+// a sheet of the car face.
+void ShowStartError(Showing showing, const std::wstring& text) {
+    if (showing == Showing::FullScreen)
+        ShowErrorSheet(text);
+    else
+        ShowErrorBox(nullptr, text);
+}
+
 int RunPanel(int showCommand, Showing showing) {
     // Decided before the adapter is counted or sent to.
     const PanelClaim claim;
@@ -101,9 +110,9 @@ int RunPanel(int showCommand, Showing showing) {
         }
         return form.ExitStatus();
     } catch (const std::exception& error) {
-        ShowErrorBox(nullptr, ErrorBoxText(error.what()));
+        ShowStartError(showing, ErrorBoxText(error.what()));
     } catch (...) {
-        ShowErrorBox(nullptr, std::wstring());
+        ShowStartError(showing, std::wstring());
     }
     return 1;
 }

@@ -83,7 +83,8 @@ int CapitalAt100(Face face) {
 std::vector<FullScreenControl> FullScreenControls(const front::FullScreenFace& face) {
     std::vector<FullScreenControl> controls;
     for (const front::PlacedControl& control : front::PlacedControls(face))
-        controls.push_back({IdOf(control.name), RectOf(control.at.place), control.at.textHeight});
+        controls.push_back({IdOf(control.name), RectOf(control.at.place), control.at.textHeight,
+                            control.at.alignment});
     return controls;
 }
 

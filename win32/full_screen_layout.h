@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <vector>
 
 #include "front/face_inks.h"
@@ -12,11 +13,13 @@
 namespace mirelkan::win32 {
 
 // A control of the form where the full-screen face puts it: in the window, or a readout in
-// Panel1; and the ink height of its text, in pixels.
+// Panel1; the ink height of its text, in pixels; and where the text stands in its place, where
+// that is not where the plate has it.
 struct FullScreenControl {
     int id;
     RECT at;
     int textHeight;
+    std::optional<front::TextAlignment> alignment;
 };
 
 // Every control of the form.

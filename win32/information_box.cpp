@@ -38,16 +38,6 @@ std::string ResourceText(int id) {
                        SizeofResource(program, found));
 }
 
-// A multiline edit control breaks lines at "\r\n" only.
-std::wstring WithReturns(const std::wstring& text) {
-    std::wstring lines;
-    for (const wchar_t character : text) {
-        if (character == L'\n') lines += L'\r';
-        lines += character;
-    }
-    return lines;
-}
-
 struct Box {
     std::wstring text;
     bool detailsShown = false;
@@ -222,6 +212,15 @@ InformationChoice ShowInformationBox(HWND owner, std::uint32_t adaptersAttachedN
     if (closed == ExportStationsId) return InformationChoice::ExportStations;
     if (closed == ImportStationsId) return InformationChoice::ImportStations;
     return InformationChoice::Ok;
+}
+
+std::unique_ptr<CarFaceSheet> InformationSheet(HWND owner, front::PanelFace face,
+                                               std::uint32_t adaptersAttachedNow,
+                                               const std::string& boardFailure) {
+    return SheetOverTheScreen(
+        owner, face,
+        {IDI_INFORMATION, InformationText(adaptersAttachedNow, boardFailure), LicenceDetails()},
+        'I');
 }
 
 }  // namespace mirelkan::win32

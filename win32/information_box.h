@@ -3,7 +3,11 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "front/face_inks.h"
+#include "win32/car_face_sheet.h"
 
 namespace mirelkan::win32 {
 
@@ -31,5 +35,12 @@ enum class InformationChoice { Ok, ExportStations, ImportStations };
 // them.
 InformationChoice ShowInformationBox(HWND owner, std::uint32_t adaptersAttachedNow,
                                      const std::string& boardFailure);
+
+// Over the full-screen face: the box as a sheet of the car face over the panel's screen, in the
+// face it wears, the licences in its details, closed by "i" too; shown, for RunSheet to run. The
+// station files' dialogs are the desktop's: the sheet offers them not.
+std::unique_ptr<CarFaceSheet> InformationSheet(HWND owner, front::PanelFace face,
+                                               std::uint32_t adaptersAttachedNow,
+                                               const std::string& boardFailure);
 
 }  // namespace mirelkan::win32

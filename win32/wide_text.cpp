@@ -34,4 +34,13 @@ std::string Utf8Text(std::wstring_view text) {
     return narrow;
 }
 
+std::wstring WithReturns(std::wstring_view text) {
+    std::wstring lines;
+    for (const wchar_t character : text) {
+        if (character == L'\n') lines += L'\r';
+        lines += character;
+    }
+    return lines;
+}
+
 }  // namespace mirelkan::win32

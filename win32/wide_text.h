@@ -13,4 +13,7 @@ std::wstring WideText(std::string_view text);
 // UTF-8: the command line's words as the core reads them, and what the program prints.
 std::string Utf8Text(std::wstring_view text);
 
+// A text with its line ends as a multiline control breaks at: "\r\n", not "\n".
+std::wstring WithReturns(std::wstring_view text);
+
 }  // namespace mirelkan::win32

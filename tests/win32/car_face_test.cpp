@@ -4,11 +4,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "front/face_inks.h"
+#include "front/full_screen_face.h"
 #include "front/night_face.h"
 #include "radio/radio.h"
 #include "tests/support/recording_pin_port.h"
@@ -76,6 +79,15 @@ public:
             for (const int x0 : {0, width_ - side})
                 for (int x = x0; x < x0 + side; ++x) colours.insert(pixels_[y * width_ + x]);
         return colours;
+    }
+    // The last column that differs from another picture of the control: the end of the text
+    // that one lacks; -1 where none does.
+    int LastColumnApartFrom(const ControlPicture& other) const {
+        int last = -1;
+        for (int y = 0; y < height_; ++y)
+            for (int x = last + 1; x < width_; ++x)
+                if (pixels_[y * width_ + x] != other.pixels_[y * width_ + x]) last = x;
+        return last;
     }
     // Every side of the key, in the middle of its edge, in the ink.
     bool FramedIn(front::Rgb ink) const {
@@ -146,6 +158,49 @@ TEST_F(CarFace, ThePresetKeysStandOnOneEvenPlate) {
         }
         EXPECT_EQ(plate.size(), 1u);
     }
+}
+
+// Where a readout's text ends, from the left of the readout panel: the last column its text
+// changes.
+int TextEnd(HWND readout) {
+    const int length = GetWindowTextLengthW(readout);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(readout, text.data(), length + 1)));
+    const ControlPicture with(readout);
+    SetWindowTextW(readout, L"");
+    const ControlPicture without(readout);
+    SetWindowTextW(readout, text.c_str());
+    RECT at{};
+    GetWindowRect(readout, &at);
+    MapWindowPoints(nullptr, GetParent(readout), reinterpret_cast<POINT*>(&at), 2);
+    return at.left + with.LastColumnApartFrom(without);
+}
+
+// Full screen the raw frequency and the adapter count end flush at the readout panel's right, one
+// under the other, as on Linux; windowed they stand where the plate has them.
+TEST_F(CarFace, TheRawFrequencyAndTheAdapterCountEndFlushAtTheReadoutPanelsRight) {
+    radio_.Start();
+    TForm1 form(radio_, faceplate_, Showing::FullScreen);
+    form.Show(SW_SHOWNOACTIVATE);
+    const HWND panel = GetDlgItem(form.Window(), Panel1Id);
+    const HWND raw = GetDlgItem(panel, LabelId(4));
+    const HWND count = GetDlgItem(panel, LabelId(3));
+    RECT inside{};
+    GetClientRect(panel, &inside);
+    const HDC screen = GetDC(nullptr);
+    const double perMm = GetDeviceCaps(screen, LOGPIXELSY) / 25.4;
+    ReleaseDC(nullptr, screen);
+    const int rawEnd = TextEnd(raw);
+    const int countEnd = TextEnd(count);
+    ASSERT_GE(rawEnd, 0);
+    ASSERT_GE(countEnd, 0);
+    // Glyphs end a pixel or two apart within their advance.
+    EXPECT_LE(std::abs(rawEnd - countEnd), 2) << rawEnd << " " << countEnd;
+    EXPECT_LE(inside.right - 1 - rawEnd, front::FrameClearanceMm * perMm + 2) << rawEnd;
+
+    form.LeaveFullScreen();
+    GetClientRect(panel, &inside);
+    EXPECT_GT(inside.right - 1 - TextEnd(raw), 2 * (inside.right - 1 - TextEnd(count)));
 }
 
 // Handles the window's messages as the program's loop does; only the mouse's when asked, so that

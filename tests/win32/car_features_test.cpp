@@ -2,12 +2,17 @@
 // and its notices, holding a preset key to store, and MEMORY's time-out.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "tests/win32/panel_fixture.h"
+#include "win32/car_face_sheet.h"
+#include "win32/error_box.h"
 #include "win32/form1.h"
 #include "win32/form_layout.h"
+#include "win32/information_box.h"
 
 namespace mirelkan::testing {
 namespace {
@@ -140,6 +145,93 @@ TEST_F(PanelTest, FullScreenFillsTheMonitorAndF11EscapeAndHoldingILeaveIt) {
         SendMessageW(info, WM_LBUTTONUP, 0, Middle(info));
         program.Settle();
         EXPECT_FALSE(program.BoxOpen());
+    }
+}
+
+// The window of the program's thread that has the keyboard now.
+HWND Focused(HWND panel) {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    GetGUIThreadInfo(GetWindowThreadProcessId(panel, nullptr), &thread);
+    return thread.hwndFocus;
+}
+
+// Over the full-screen face "i" opens a sheet of the car face over the whole monitor, without
+// the station files' keys: a tap on it closes it, a drag over its text scrolls it and leaves it
+// open, "i" closes it; each time the panel has the keyboard again and its keys work at once.
+TEST_F(PanelTest, FullScreenTheInformationBoxIsASheetATapOrIClosesAndTheKeysWorkAfter) {
+    PanelProgram program({L"--fullscreen"});
+    const HWND window = program.Window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitForWords(1));
+    const HDC screen = GetDC(nullptr);
+    const double perMm = std::max(GetDeviceCaps(screen, LOGPIXELSY) / 25.4, 5.25);
+    ReleaseDC(nullptr, screen);
+
+    program.PostClick(BitBtnId(13));
+    HWND box = program.Box();
+    ASSERT_NE(box, nullptr);
+    RECT frame{};
+    GetWindowRect(box, &frame);
+    const RECT monitor = MonitorOf(window);
+    EXPECT_TRUE(EqualRect(&frame, &monitor));
+    EXPECT_EQ(GetWindowLongW(box, GWL_STYLE) & WS_CAPTION, 0);
+    wchar_t shown[4096] = {};
+    GetWindowTextW(GetDlgItem(box, win32::SheetTextId), shown, 4096);
+    EXPECT_THAT(Narrow(shown), ::testing::HasSubstr("FTDI adapters attached now: 1\r\n"));
+    EXPECT_EQ(GetDlgItem(box, win32::ExportStationsId), nullptr);
+    EXPECT_EQ(GetDlgItem(box, win32::ImportStationsId), nullptr);
+    RECT key{};
+    GetClientRect(GetDlgItem(box, IDOK), &key);
+    EXPECT_GE(std::min(key.right, key.bottom), 12 * perMm);
+    PostMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    PostMessageW(box, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    EXPECT_TRUE(WaitFor([&] { return !program.BoxOpen(); }));
+    EXPECT_TRUE(WaitFor([&] { return Focused(window) == window; }));
+    program.PressKey(VK_RIGHT);
+    EXPECT_TRUE(WaitForWords(2));
+
+    program.PostClick(BitBtnId(13));
+    box = program.Box();
+    ASSERT_NE(box, nullptr);
+    // The licences open under the text, scrolled to, taller than any screen.
+    const HWND text = GetDlgItem(box, win32::SheetTextId);
+    const auto scrolled = [&] {
+        return reinterpret_cast<INT_PTR>(GetPropW(text, win32::SheetScrolledProperty));
+    };
+    PostMessageW(GetDlgItem(box, win32::SheetDetailsKeyId), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitFor([&] { return scrolled() > 0; }));
+    const INT_PTR atTheDetails = scrolled();
+    RECT area{};
+    GetClientRect(text, &area);
+    const int x = area.right / 3, y = area.bottom / 4;
+    PostMessageW(text, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    for (int step = 1; step <= 4; ++step)
+        PostMessageW(text, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y + step * area.bottom / 8));
+    PostMessageW(text, WM_LBUTTONUP, 0, MAKELPARAM(x, y + area.bottom / 2));
+    EXPECT_TRUE(WaitFor([&] { return scrolled() < atTheDetails; }));
+    program.Settle();
+    EXPECT_TRUE(program.BoxOpen());
+    // To OK, which the sheet gives the keyboard when it opens.
+    const HWND ok = GetDlgItem(box, IDOK);
+    PostMessageW(ok, WM_KEYDOWN, 'I', 1);
+    PostMessageW(ok, WM_KEYUP, 'I', 1 | (3u << 30));
+    EXPECT_TRUE(WaitFor([&] { return !program.BoxOpen(); }));
+    EXPECT_TRUE(WaitFor([&] { return Focused(window) == window; }));
+    program.Click(BitBtnId(3));
+    EXPECT_TRUE(WaitForWords(3));
+    EXPECT_TRUE(program.Running());
+}
+
+// A start that fails before its window opens shows its sheet in the face the night setting
+// gives, by day where there is none.
+TEST_F(PanelTest, AFailedStartsSheetWearsTheNightSetting) {
+    EXPECT_EQ(win32::StartFace(), front::PanelFace::Day);
+    for (const auto& [setting, face] :
+         {std::pair{"1", front::PanelFace::Night}, std::pair{"0", front::PanelFace::Day}}) {
+        SCOPED_TRACE(setting);
+        RegSetKeyValueA(HKEY_CURRENT_USER, "Software\\Mirelkan", "Night", REG_SZ, setting, 2);
+        EXPECT_EQ(win32::StartFace(), face);
     }
 }
 

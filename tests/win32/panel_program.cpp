@@ -182,6 +182,15 @@ std::optional<std::wstring> PanelProgram::BoxText() {
     return text;
 }
 
+HWND PanelProgram::Box() {
+    HWND box = nullptr;
+    WaitFor([&] {
+        box = TopLevelOf(process_.dwProcessId, L"#32770");
+        return (box != nullptr && IsWindowVisible(box)) || !Running();
+    });
+    return box != nullptr && IsWindowVisible(box) ? box : nullptr;
+}
+
 bool PanelProgram::BoxOpen() { return TopLevelOf(process_.dwProcessId, L"#32770") != nullptr; }
 
 void PanelProgram::DismissBox() {

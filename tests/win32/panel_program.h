@@ -49,6 +49,8 @@ public:
 
     // The text of the program's open "Mirelkan" box, waited for; nothing when none came.
     std::optional<std::wstring> BoxText();
+    // The program's "Mirelkan" box once it is shown; null when none came.
+    HWND Box();
     // Whether a box of the program's is open now.
     bool BoxOpen();
     // Answers the program's open box with OK.
