@@ -1,33 +1,5 @@
-#include <cstdio>
-#include <memory>
-#include <string>
-#include <vector>
+#include "app/program.h"
 
-#include "app/panel_part.h"
-#include "app/panel_start.h"
-#include "command/command_line.h"
-#include "command/command_run.h"
-#include "link/adapter_pin_port.h"
-#include "remote/session_bus_transport.h"
-
-// The program: reads its command line and runs a command word itself, on the core and libdbus
-// alone, on the running panel or straight on the tuner; starts the panel the same way, up to its
-// start-up word, and leaves its window, and the autostart entry, to the window's part.
-int main(int argc, char** argv) {
-    using namespace mirelkan;
-    const CommandLine commandLine = ReadCommandLine(std::vector<std::string>(argv, argv + argc));
-    if (commandLine.ending) {
-        std::FILE* stream = commandLine.ending->onStandardError ? stderr : stdout;
-        std::fputs(commandLine.ending->text.c_str(), stream);
-        return commandLine.ending->exitStatus;
-    }
-    if (commandLine.autostart) return RunPanelPart(commandLine, argc, argv, nullptr);
-    if (!commandLine.command) return StartPanel(commandLine, argc, argv);
-    SessionBusTransport panel;
-    const CommandOutcome outcome =
-        RunCommand(*commandLine.command, panel, [&commandLine]() -> std::unique_ptr<PinPort> {
-            return std::make_unique<AdapterPinPort>(commandLine.device);
-        });
-    std::fputs(outcome.text.c_str(), outcome.exitStatus == 0 ? stdout : stderr);
-    return outcome.exitStatus;
-}
+// The program lives in the start's library, which the window's part shares: the executable is its
+// entry alone.
+int main(int argc, char** argv) { return mirelkan::RunProgram(argc, argv); }

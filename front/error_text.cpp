@@ -1,7 +1,6 @@
 #include "front/error_text.h"
 
 #include <algorithm>
-#include <regex>
 
 namespace mirelkan::front {
 
@@ -19,6 +18,15 @@ constexpr char16_t Ellipsis = u'\u2026';
 bool IsLineBreak(char16_t c) { return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029; }
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Whether text is start, a slot's number in quotes, and nothing more.
+bool NamesASlot(std::string_view text, std::string_view start) {
+    if (!text.starts_with(start)) return false;
+    const std::string_view quoted = text.substr(start.size());
+    return quoted.size() > 2 && quoted.front() == '\'' && quoted.back() == '\'' &&
+           std::all_of(quoted.begin() + 1, quoted.end() - 1,
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
 
 }  // namespace
 
@@ -50,15 +58,15 @@ std::u16string ElidedErrorText(std::u16string_view text) {
 
 std::string ErrorNotice(std::string_view text) {
     // The messages of the conversion and of the station memory, by their shapes; a stored text
-    // quoted in them may hold any character, line breaks included.
-    static const std::pair<std::regex, const char*> notices[] = {
-        {std::regex("'' is not a valid integer value\\."), "EMPTY"},
-        {std::regex("'[\\s\\S]*' is not a valid integer value\\."), "BAD\nDATA"},
-        {std::regex("Failed to set data for '[0-9]+'"), "NOT\nSAVED"},
-        {std::regex("(Failed to get data|Invalid data type) for '[0-9]+'"), "READ\nERROR"},
-    };
-    for (const auto& [shape, notice] : notices)
-        if (std::regex_match(text.begin(), text.end(), shape)) return notice;
+    // quoted in them may hold any character, line breaks included. Read by hand: std::regex's code
+    // was a seventh of the program's start-up library, in memory in every start.
+    constexpr std::string_view NotAnInteger = "' is not a valid integer value.";
+    if (text == "'' is not a valid integer value.") return "EMPTY";
+    if (text.size() > NotAnInteger.size() && text.front() == '\'' && text.ends_with(NotAnInteger))
+        return "BAD\nDATA";
+    if (NamesASlot(text, "Failed to set data for ")) return "NOT\nSAVED";
+    if (NamesASlot(text, "Failed to get data for ") || NamesASlot(text, "Invalid data type for "))
+        return "READ\nERROR";
     return "ERROR";
 }
 

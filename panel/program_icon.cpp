@@ -15,11 +15,13 @@ QIcon ProgramIcon() {
         QIcon drawn;
         for (const int size : ProgramIconSizes) {
             const QResource picture(ProgramIconPicture(size));
-            // Copied once, and the pixmap takes that copy over, so the data's alignment does not
-            // matter here.
-            drawn.addPixmap(QPixmap::fromImage(
-                QImage(picture.data(), size, size, size * 4, QImage::Format_ARGB32_Premultiplied)
-                    .copy()));
+            // Read where the program is mapped, not copied to the heap, when its pixels are
+            // aligned as a QImage's must be; the pixmap shares them and copies them only to draw
+            // on them, which nothing does.
+            const QImage pixels(picture.data(), size, size, size * 4,
+                                QImage::Format_ARGB32_Premultiplied);
+            const bool aligned = reinterpret_cast<quintptr>(picture.data()) % alignof(quint32) == 0;
+            drawn.addPixmap(QPixmap::fromImage(aligned ? pixels : pixels.copy()));
         }
         return drawn;
     }();

@@ -14,8 +14,9 @@ namespace mirelkan {
 
 namespace {
 
-// The one track's id never changes.
-const QDBusObjectPath TrackId(QStringLiteral("/org/mirelkan/Radio/Station"));
+// The one track's id never changes. Made when asked for, not as the window's part loads: checking
+// the path would run Qt D-Bus's code in every start, with a session bus or without one.
+QDBusObjectPath TrackId() { return QDBusObjectPath(QStringLiteral("/org/mirelkan/Radio/Station")); }
 
 }  // namespace
 
@@ -30,8 +31,8 @@ QString MprisPlayer::PlaybackStatus() const {
 QVariantMap MprisPlayer::Metadata() const {
     const QString display = QString::fromStdString(StatusOf(radio_).display);
     if (radio_.LitPresetName().empty())
-        return {{"mpris:trackid", QVariant::fromValue(TrackId)}, {"xesam:title", display}};
-    return {{"mpris:trackid", QVariant::fromValue(TrackId)},
+        return {{"mpris:trackid", QVariant::fromValue(TrackId())}, {"xesam:title", display}};
+    return {{"mpris:trackid", QVariant::fromValue(TrackId())},
             {"xesam:title", QString::fromStdString(radio_.LitPresetName())},
             {"xesam:artist", QStringList{display}}};
 }

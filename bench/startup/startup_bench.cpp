@@ -79,7 +79,7 @@ const char* Name(Cache cache) { return cache == Cache::Warm ? "warm" : "cold"; }
 
 // The programs timed, as the package installs them: stripped of their symbols and debugging
 // sections (which a cold start would otherwise read ahead from the disk), the program beside its
-// parts (the window's, the XML reader's).
+// library and its parts (the window's, the XML reader's).
 struct Programs {
     std::string bareWindow;
     std::string panelProbe;
@@ -99,6 +99,7 @@ void StripAs(const std::filesystem::path& built, const std::filesystem::path& in
 
 Programs Install(const std::filesystem::path& prefix) {
     const std::filesystem::path bin = prefix / "bin";
+    StripAs(START_LIBRARY, prefix / "lib/mirelkan/libmirelkan-start.so");
     StripAs(PANEL_PART, prefix / "lib/mirelkan/panel.so");
     StripAs(XML_PART, prefix / "lib/mirelkan/xml.so");
     StripAs(BARE_PROBE, bin / "bare_window_probe");

@@ -84,19 +84,22 @@ std::string Text(const QRect& rect) {
 }
 
 // A home of its own for the compositor, its clients and the program, which is copied there with
-// its window's part so that the unprivileged user may run it.
+// its library and its window's part so that the unprivileged user may run it.
 class WaylandSession : public ::testing::Test {
 protected:
     void SetUp() override {
         fs::create_directories(Run());
         fs::permissions(Run(), fs::perms::owner_all);
         fs::create_directories(home_.Path() / "config");
-        // The program finds its window's part where the package puts it beside it.
+        // The program finds its library and its window's part where the package puts them beside
+        // it.
         fs::create_directories(Program().parent_path());
         fs::copy_file(MIRELKAN_EXECUTABLE, Program());
         const fs::path part = Program().parent_path() / MIRELKAN_PANEL_PART;
         fs::create_directories(part.parent_path());
         fs::copy_file(MIRELKAN_PANEL_PART_FILE, part);
+        fs::copy_file(MIRELKAN_START_LIBRARY_FILE,
+                      part.parent_path() / fs::path(MIRELKAN_START_LIBRARY_FILE).filename());
         if (geteuid() != 0) return;
         ASSERT_EQ(chown(home_.Path().c_str(), Unprivileged, Unprivileged), 0);
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home_.Path()))
