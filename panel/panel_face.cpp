@@ -8,6 +8,7 @@
 #include <QToolTip>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 #include <optional>
 
 namespace mirelkan {
@@ -44,6 +45,19 @@ QPixmap Dimmed(QPixmap icon) {
     return icon;
 }
 
+// Qt's own title bars on Wayland take their colours from the palette once, as they are made: each
+// is made anew, as taking its window's frame away and giving it back does, so that it wears the
+// face too. A frame the window system draws itself (X, a compositor's own) shows no margins here.
+void RedressTitleBars() {
+    if (!QGuiApplication::platformName().startsWith("wayland")) return;
+    for (QWindow* shown : QGuiApplication::topLevelWindows()) {
+        if (!shown->isVisible() || shown->frameMargins().isNull()) continue;
+        const Qt::WindowFlags flags = shown->flags();
+        shown->setFlags(flags | Qt::FramelessWindowHint);
+        shown->setFlags(flags);
+    }
+}
+
 // The program's palette by day, as Qt gave it before the night first took its place.
 std::optional<QPalette> dayPalette;
 PanelFace worn = PanelFace::Day;
@@ -64,6 +78,7 @@ void WearFace(QWidget& window, PanelFace face) {
         QApplication::setPalette(palette);
         QToolTip::setPalette(palette);
         worn = face;
+        RedressTitleBars();
     }
     window.update();
 }
