@@ -18,6 +18,7 @@
 #include <cmath>
 #include <utility>
 
+#include "front/car_face_sheet.h"
 #include "front/full_screen_face.h"
 
 namespace mirelkan {
@@ -137,8 +138,6 @@ private:
     QMessageBox& box_;
 };
 
-constexpr double LeastPixelsPerMm = 5.25;
-
 double PixelsPerMm(const QScreen& screen) {
     const qreal dpi = screen.physicalDotsPerInch() / screen.devicePixelRatio();
     return (std::isfinite(dpi) && dpi > 0 ? dpi : 96) / 25.4;
@@ -155,9 +154,7 @@ int PixelSizeForCapitals(QFont font, double capitals) {
 
 void DressForTheCarFace(QMessageBox& box, const QScreen& screen, int openingKey) {
     box.setWindowFlag(Qt::FramelessWindowHint);
-    // Millimetres at the screen's density, or on a 7" 800x480 panel, the least dense a car PC
-    // has, where the screen tells less (an Xvfb's 100 dpi) or nothing.
-    const double perMm = std::max(PixelsPerMm(screen), LeastPixelsPerMm);
+    const double perMm = front::SheetPixelsPerMm(PixelsPerMm(screen));
     QFont font = box.font();
     font.setPixelSize(PixelSizeForCapitals(font, front::LeastTextMm * perMm));
     box.setFont(font);

@@ -11,6 +11,8 @@
 #include <QWindow>
 #include <optional>
 
+#include "front/car_face_sheet.h"
+
 namespace mirelkan {
 
 namespace {
@@ -19,11 +21,12 @@ const char* const FaceProperty = "mirelkanNightFace";
 
 // The boxes by night: near black, their text in the captions' amber, nothing left white.
 QPalette NightPalette() {
-    const QColor ground(0x14, 0x10, 0x0c);
+    const QColor ground = ColourOf(front::NightSheetInks.ground);
     const QColor deep(0x0c, 0x0a, 0x08);
-    const QColor cap(0x26, 0x1d, 0x14);
-    const QColor ink = ColourOf(front::NightInks.caption);
-    QPalette night(ink, cap, QColor(0x3a, 0x2c, 0x1c), deep, cap, ink, ink, deep, ground);
+    const QColor cap = ColourOf(front::NightSheetInks.key);
+    const QColor ink = ColourOf(front::NightSheetInks.text);
+    QPalette night(ink, cap, ColourOf(front::NightSheetInks.keyEdge), deep, cap, ink, ink, deep,
+                   ground);
     night.setColor(QPalette::ToolTipBase, ground);
     night.setColor(QPalette::ToolTipText, ink);
     night.setColor(QPalette::Highlight, ColourOf(front::NightInks.dimmed));

@@ -794,8 +794,9 @@ TEST_F(TouchOnFullScreen, TheInformationBoxIsPartOfTheCarFace) {
                 EXPECT_GE(std::min(ok.width(), ok.height()) / PixelsPerMm(), 12.0);
                 QScrollArea& scroll = *open->findChild<QScrollArea*>("CarFaceBoxScroll");
                 const QScrollBar& bar = *scroll.verticalScrollBar();
-                if (Screen().geometry().height() <= 480)
+                if (Screen().geometry().height() <= 480) {
                     EXPECT_GT(bar.maximum(), 0) << "the text fits the screen";
+                }
                 // On the box's own window, which covers the screen and does not move.
                 QWindow& window = *open->windowHandle();
                 const QPoint from =
