@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -11,32 +12,54 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyleHints>
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "front/car_face_sheet.h"
 #include "front/full_screen_face.h"
 
 namespace mirelkan {
 
 namespace {
 
-// Closes the box with its own OK key, as a press of it would, when a tap lands anywhere on it
-// but on a key, a scroll bar, or the details a finger scrolls.
-class TapCloses final : public QObject {
+// On the sheet, but for its keys, a scroll bar and the details (which scroll themselves): a drag
+// scrolls its text, as a finger expects of a touch screen, and a tap, a press and release no
+// further apart than the platform's drag distance, closes the box as its own OK key does.
+class TapClosesDragScrolls final : public QObject {
 public:
-    explicit TapCloses(QMessageBox& box) : QObject(&box), box_(box) { Watch(box); }
+    explicit TapClosesDragScrolls(QMessageBox& box) : QObject(&box), box_(box) { Watch(box); }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ChildAdded) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::ChildAdded) {
             if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
                 Watch(*child);
-        } else if (event->type() == QEvent::MouseButtonRelease &&
-                   qobject_cast<QAbstractButton*>(watched) == nullptr && !Scrolls(watched)) {
-            if (QAbstractButton* ok = box_.button(QMessageBox::Ok)) ok->click();
-            return true;
+            return false;
         }
-        return false;
+        if ((type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+             type != QEvent::MouseButtonRelease) ||
+            qobject_cast<QAbstractButton*>(watched) != nullptr || Scrolls(watched))
+            return false;
+        const auto& mouse = static_cast<const QMouseEvent&>(*event);
+        const QPoint at = mouse.globalPosition().toPoint();
+        QScrollBar* bar = Bar();
+        if (type == QEvent::MouseButtonPress) {
+            pressedAt_ = at;
+            pressedScroll_ = bar != nullptr ? bar->value() : 0;
+            dragging_ = false;
+        } else if (type == QEvent::MouseMove) {
+            if (!(mouse.buttons() & Qt::LeftButton)) return false;
+            dragging_ = dragging_ || (at - pressedAt_).manhattanLength() >=
+                                         QGuiApplication::styleHints()->startDragDistance();
+            if (dragging_ && bar != nullptr)
+                bar->setValue(pressedScroll_ - (at.y() - pressedAt_.y()));
+        } else if (!std::exchange(dragging_, false)) {
+            if (QAbstractButton* ok = box_.button(QMessageBox::Ok)) ok->click();
+        }
+        return true;
     }
 
 private:
@@ -52,7 +75,16 @@ private:
         return false;
     }
 
+    // The text's, once the box is shown and its text in a scroll area.
+    QScrollBar* Bar() const {
+        auto* scroll = box_.findChild<QScrollArea*>("CarFaceBoxScroll");
+        return scroll != nullptr ? scroll->verticalScrollBar() : nullptr;
+    }
+
     QMessageBox& box_;
+    QPoint pressedAt_;
+    int pressedScroll_ = 0;
+    bool dragging_ = false;
 };
 
 // Lays the box over its whole screen once it is shown, whatever size the box gives itself, with
@@ -106,8 +138,6 @@ private:
     QMessageBox& box_;
 };
 
-constexpr double LeastPixelsPerMm = 5.25;
-
 double PixelsPerMm(const QScreen& screen) {
     const qreal dpi = screen.physicalDotsPerInch() / screen.devicePixelRatio();
     return (std::isfinite(dpi) && dpi > 0 ? dpi : 96) / 25.4;
@@ -124,15 +154,13 @@ int PixelSizeForCapitals(QFont font, double capitals) {
 
 void DressForTheCarFace(QMessageBox& box, const QScreen& screen, int openingKey) {
     box.setWindowFlag(Qt::FramelessWindowHint);
-    // Millimetres at the screen's density, or on a 7" 800x480 panel, the least dense a car PC
-    // has, where the screen tells less (an Xvfb's 100 dpi) or nothing.
-    const double perMm = std::max(PixelsPerMm(screen), LeastPixelsPerMm);
+    const double perMm = front::SheetPixelsPerMm(PixelsPerMm(screen));
     QFont font = box.font();
     font.setPixelSize(PixelSizeForCapitals(font, front::LeastTextMm * perMm));
     box.setFont(font);
     const int side = static_cast<int>(std::ceil(front::LeastTargetMm * perMm));
     for (QAbstractButton* button : box.buttons()) button->setMinimumSize(side * 2, side);
-    new TapCloses(box);
+    new TapClosesDragScrolls(box);
     new CoversTheScreen(box);
     if (openingKey != 0)
         QObject::connect(new QShortcut(QKeySequence(openingKey), &box), &QShortcut::activated, &box,

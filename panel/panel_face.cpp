@@ -8,7 +8,10 @@
 #include <QToolTip>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 #include <optional>
+
+#include "front/car_face_sheet.h"
 
 namespace mirelkan {
 
@@ -18,11 +21,12 @@ const char* const FaceProperty = "mirelkanNightFace";
 
 // The boxes by night: near black, their text in the captions' amber, nothing left white.
 QPalette NightPalette() {
-    const QColor ground(0x14, 0x10, 0x0c);
+    const QColor ground = ColourOf(front::NightSheetInks.ground);
     const QColor deep(0x0c, 0x0a, 0x08);
-    const QColor cap(0x26, 0x1d, 0x14);
-    const QColor ink = ColourOf(front::NightInks.caption);
-    QPalette night(ink, cap, QColor(0x3a, 0x2c, 0x1c), deep, cap, ink, ink, deep, ground);
+    const QColor cap = ColourOf(front::NightSheetInks.key);
+    const QColor ink = ColourOf(front::NightSheetInks.text);
+    QPalette night(ink, cap, ColourOf(front::NightSheetInks.keyEdge), deep, cap, ink, ink, deep,
+                   ground);
     night.setColor(QPalette::ToolTipBase, ground);
     night.setColor(QPalette::ToolTipText, ink);
     night.setColor(QPalette::Highlight, ColourOf(front::NightInks.dimmed));
@@ -42,6 +46,19 @@ QPixmap Dimmed(QPixmap icon) {
     painter.fillRect(icon.rect(), ColourOf(front::NightInks.dimmed).lighter(150));
     painter.end();
     return icon;
+}
+
+// Qt's own title bars on Wayland take their colours from the palette once, as they are made: each
+// is made anew, as taking its window's frame away and giving it back does, so that it wears the
+// face too. A frame the window system draws itself (X, a compositor's own) shows no margins here.
+void RedressTitleBars() {
+    if (!QGuiApplication::platformName().startsWith("wayland")) return;
+    for (QWindow* shown : QGuiApplication::topLevelWindows()) {
+        if (!shown->isVisible() || shown->frameMargins().isNull()) continue;
+        const Qt::WindowFlags flags = shown->flags();
+        shown->setFlags(flags | Qt::FramelessWindowHint);
+        shown->setFlags(flags);
+    }
 }
 
 // The program's palette by day, as Qt gave it before the night first took its place.
@@ -64,6 +81,7 @@ void WearFace(QWidget& window, PanelFace face) {
         QApplication::setPalette(palette);
         QToolTip::setPalette(palette);
         worn = face;
+        RedressTitleBars();
     }
     window.update();
 }

@@ -16,7 +16,8 @@ using front::PanelFace;
 PanelFace FaceOf(const QWidget& widget);
 
 // Puts the face on the window; everything in it repaints in it, and so does everything else the
-// program shows from then on: its boxes, their buttons and tooltips take the night's dark palette.
+// program shows from then on: its boxes, their buttons and tooltips take the night's dark palette,
+// and so do the title bars Qt draws on Wayland of the windows open.
 void WearFace(QWidget& window, PanelFace face);
 
 // A box the program opens, as the face last worn shows it: by night its icon is dimmed too.

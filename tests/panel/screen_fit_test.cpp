@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -440,50 +441,6 @@ TEST_F(FacesOnScreen, EachFaceHoldsThroughEveryWayThereAndBack) {
     EXPECT_TRUE(errors.shown.empty());
 }
 
-// Over the car face the "i" box is part of it: no frame, an OK key a finger hits (at least
-// 12 mm each way), and closed by a tap on its text or by "i" again.
-TEST_F(KeysOnScreen, FullScreenTheInformationBoxIsPartOfTheCarFace) {
-    Make();
-    Show(Showing::FullScreen);
-    const std::pair<const char*, std::function<void(QMessageBox&)>> closings[] = {
-        {"a tap on its text",
-         [](QMessageBox& box) {
-             QTest::mouseClick(box.findChild<QLabel*>("qt_msgbox_label"), Qt::LeftButton);
-         }},
-        {"i again", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_I); }},
-    };
-    for (const auto& [closing, close] : closings) {
-        SCOPED_TRACE(closing);
-        bool seen = false;
-        int tries = 0;
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (open == nullptr || !open->isVisible()) return;
-            if (!seen) {
-                seen = true;
-                EXPECT_TRUE(open->windowFlags() & Qt::FramelessWindowHint);
-                const QAbstractButton& ok = *open->button(QMessageBox::Ok);
-                EXPECT_GE(std::min(ok.width(), ok.height()) / PixelsPerMm(), 12.0);
-            }
-            // Again until it closes: a key reaches the box's shortcut only once the box is the
-            // active window, which a slow machine may not have made it yet. Bounded only so that
-            // a box that never closes fails rather than holds the test.
-            if (++tries > 1500) {
-                ADD_FAILURE() << "the box did not close";
-                open->reject();
-                return;
-            }
-            close(*open);
-        });
-        poll.start();
-        Key("BitBtn13").click();
-        EXPECT_TRUE(seen);
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    }
-}
-
 // An error with no panel to show it (its start failed) is a sheet of the car face when the panel
 // was to fill the screen, and the desktop's box when it was to be windowed.
 TEST_F(KeysOnScreen, AnErrorBeforeAFullScreenPanelIsASheetOfTheCarFace) {
@@ -808,6 +765,73 @@ TEST_F(PanelOnScreen, FullScreenTheNightFaceIsFarDimmer) {
     EXPECT_LT(dark, day / 3) << "day " << day << ", night " << dark;
     // Nothing brighter than the night's amber ink.
     EXPECT_LE(brightest, qGray(ColourOf(front::InksFor(PanelFace::Night).display).rgb()) + 2);
+}
+
+// Over the car face the "i" box is part of it: no frame, an OK key a finger hits (at least
+// 12 mm each way), its text, taller than a short screen, scrolled by a drag over it of the mouse
+// or of a finger while it stays open, and closed by a tap on its text or by "i" again.
+TEST_F(TouchOnFullScreen, TheInformationBoxIsPartOfTheCarFace) {
+    const std::pair<const char*, std::function<void(QMessageBox&)>> closings[] = {
+        {"a tap on its text",
+         [](QMessageBox& box) {
+             QTest::mouseClick(box.findChild<QLabel*>("qt_msgbox_label"), Qt::LeftButton);
+         }},
+        {"i again", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_I); }},
+    };
+    for (const auto& [closing, close] : closings) {
+        SCOPED_TRACE(closing);
+        bool seen = false;
+        int tries = 0;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (open == nullptr || !open->isVisible()) return;
+            if (!seen) {
+                seen = true;
+                EXPECT_TRUE(open->windowFlags() & Qt::FramelessWindowHint);
+                const QAbstractButton& ok = *open->button(QMessageBox::Ok);
+                EXPECT_GE(std::min(ok.width(), ok.height()) / PixelsPerMm(), 12.0);
+                QScrollArea& scroll = *open->findChild<QScrollArea*>("CarFaceBoxScroll");
+                const QScrollBar& bar = *scroll.verticalScrollBar();
+                if (Screen().geometry().height() <= 480) {
+                    EXPECT_GT(bar.maximum(), 0) << "the text fits the screen";
+                }
+                // On the box's own window, which covers the screen and does not move.
+                QWindow& window = *open->windowHandle();
+                const QPoint from =
+                    scroll.viewport()->mapTo(open, scroll.viewport()->rect().center());
+                QTest::mousePress(&window, Qt::LeftButton, {}, from);
+                QTest::mouseMove(&window, from - QPoint(0, 50));
+                QTest::mouseMove(&window, from - QPoint(0, 100));
+                QTest::mouseRelease(&window, Qt::LeftButton, {}, from - QPoint(0, 100));
+                const int mouse = std::min(100, bar.maximum());
+                EXPECT_EQ(bar.value(), mouse) << "after the mouse's drag";
+                QTest::touchEvent(open, screen.get()).press(0, from);
+                QTest::touchEvent(open, screen.get()).move(0, from + QPoint(0, 30));
+                QTest::touchEvent(open, screen.get()).move(0, from + QPoint(0, 60));
+                QTest::touchEvent(open, screen.get()).release(0, from + QPoint(0, 60));
+                EXPECT_EQ(bar.value(), std::max(0, mouse - 60)) << "after the finger's drag";
+                if (!open->isVisible()) {
+                    ADD_FAILURE() << "a drag closed the box";
+                    return;
+                }
+            }
+            // Again until it closes: a key reaches the box's shortcut only once the box is the
+            // active window, which a slow machine may not have made it yet. Bounded only so that
+            // a box that never closes fails rather than holds the test.
+            if (++tries > 1500) {
+                ADD_FAILURE() << "the box did not close";
+                open->reject();
+                return;
+            }
+            close(*open);
+        });
+        poll.start();
+        Key("BitBtn13").click();
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
 // Without a keyboard in the car, holding "i" leaves the full screen; a tap still opens its box.

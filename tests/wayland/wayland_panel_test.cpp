@@ -3,6 +3,7 @@
 // windowed panel opens on weston's desktop. Each compositor runs as an unprivileged user when the
 // test runs as root (cage refuses root); one that cannot start fails the test with its log.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,12 +15,15 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "front/face_inks.h"
+#include "front/night_face.h"
+#include "front/night_window.h"
 #include "panel/panel_face.h"
 #include "panel/panel_on_screen.h"
 #include "tests/panel/xvfb_server.h"
@@ -310,18 +314,28 @@ INSTANTIATE_TEST_SUITE_P(CarScreens, UnderCage,
 class UnderWeston : public WaylandSession {
 protected:
     void Open(const std::string& shell, const std::vector<std::string>& arguments) {
+        StartWeston(shell);
+        if (HasFatalFailure()) return;
+        StartPanel(arguments, {});
+    }
+
+    void StartWeston(const std::string& shell) {
         weston_ = Start(
             {},
             {"/usr/bin/weston", "--backend=headless-backend.so", "--width=800", "--height=480",
              "--use-pixman", "--debug", "--socket=wayland-1", "--shell=" + shell},
             home_.Path() / "weston.log");
         WaitForSocket(*weston_, "wayland-1", home_.Path() / "weston.log");
-        if (HasFatalFailure()) return;
+    }
+
+    void StartPanel(const std::vector<std::string>& arguments,
+                    const std::vector<std::string>& variables) {
         std::vector<std::string> command = {Program().string()};
         command.insert(command.end(), arguments.begin(), arguments.end());
-        panel_ =
-            Start({"WAYLAND_DISPLAY=wayland-1", "QT_QPA_PLATFORM=wayland", "WAYLAND_DEBUG=client"},
-                  command, Trace());
+        std::vector<std::string> all = {"WAYLAND_DISPLAY=wayland-1", "QT_QPA_PLATFORM=wayland",
+                                        "WAYLAND_DEBUG=client"};
+        all.insert(all.end(), variables.begin(), variables.end());
+        panel_ = Start(all, command, Trace());
         ASSERT_TRUE(panel_->Started());
     }
 
@@ -361,6 +375,121 @@ TEST_F(UnderWeston, DesktopShellShowsTheWindowedPanelFittedToTheScreen) {
     });
     EXPECT_TRUE(shown) << Tail(FileText(Trace()));
     EXPECT_EQ(FileText(Trace()).find("set_fullscreen("), std::string::npos);
+    EXPECT_TRUE(panel_->Running());
+}
+
+// The window on weston's desktop, on a ground of plain green without the shell's own panel: where
+// the picture is not that green.
+QRect WindowOnTheGround(const QImage& picture) {
+    QRect window;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != qRgb(0, 255, 0)) window |= QRect(x, y, 1, 1);
+    return window;
+}
+
+// Qt's own title bar (its Wayland decoration, 30 px high) across the window's top, inside its
+// rounded corners: its mean luminance from 0 to 1, or nothing while no window of the panel's
+// height shows.
+std::optional<double> TitleBarLuminance(const QImage& picture) {
+    constexpr int TitleBar = 30, Corner = 3;
+    const QRect window = WindowOnTheGround(picture);
+    if (window.height() < 300) return std::nullopt;
+    const QRect bar(window.left() + Corner, window.top() + Corner, window.width() - 2 * Corner,
+                    TitleBar - 2 * Corner);
+    double sum = 0;
+    for (int y = bar.top(); y <= bar.bottom(); ++y)
+        for (int x = bar.left(); x <= bar.right(); ++x) sum += qGray(picture.pixel(x, y));
+    return sum / 255 / (bar.width() * bar.height());
+}
+
+// The windowed panel on weston's desktop shell, told its face by the command line over a session
+// bus of their own.
+class OnWestonsDesktop : public UnderWeston {
+protected:
+    void SetUp() override {
+        UnderWeston::SetUp();
+        if (HasFatalFailure()) return;
+        std::ofstream(home_.Path() / "config" / "weston.ini")
+            << "[shell]\nbackground-color=0xff00ff00\npanel-position=none\n";
+        bus_ = Start({}, {"/usr/bin/dbus-daemon", "--session", "--nofork", "--address=" + Bus()},
+                     home_.Path() / "bus.log");
+        ASSERT_TRUE(WaitFor([&] { return fs::exists(home_.Path() / "bus") || !bus_->Running(); }) &&
+                    bus_->Running())
+            << FileText(home_.Path() / "bus.log");
+        StartWeston("desktop-shell.so");
+    }
+
+    std::string Bus() const { return "unix:path=" + (home_.Path() / "bus").string(); }
+
+    void StartPanel() { UnderWeston::StartPanel({}, {"DBUS_SESSION_BUS_ADDRESS=" + Bus()}); }
+
+    void StopPanel() {
+        panel_->Signal(SIGTERM);
+        ASSERT_TRUE(WaitFor([&] { return !panel_->Running(); }));
+    }
+
+    // "mirelkan night ..." to the running panel, or kept for the next one.
+    void Night(const std::vector<std::string>& words) {
+        std::vector<std::string> command = {Program().string(), "night"};
+        command.insert(command.end(), words.begin(), words.end());
+        const fs::path log = home_.Path() / "command.log";
+        std::unique_ptr<ChildProgram> night =
+            Start({"DBUS_SESSION_BUS_ADDRESS=" + Bus()}, command, log);
+        ASSERT_TRUE(night->Started() && WaitFor([&] { return !night->Running(); }));
+        ASSERT_EQ(night->Status(), 0) << FileText(log);
+    }
+
+    // The title bar's luminance once it is as wanted: dark (under a tenth) or light (over half).
+    double TitleBar(bool dark) {
+        double luminance = -1;
+        const bool shown = WaitFor([&] {
+            const std::optional<double> bar = TitleBarLuminance(
+                Picture({"WAYLAND_DISPLAY=wayland-1"},
+                        {"/bin/sh", "-c",
+                         "cd '" + Run().string() +
+                             "' && weston-screenshooter && mv wayland-screenshot-*.png shot.png"},
+                        Run() / "shot.png"));
+            luminance = bar.value_or(-1);
+            return bar && (dark ? *bar < 0.1 : *bar > 0.5);
+        });
+        EXPECT_TRUE(shown) << (dark ? "dark" : "light") << " wanted, " << luminance << " shown\n"
+                           << Tail(FileText(Trace()));
+        return luminance;
+    }
+
+    std::unique_ptr<ChildProgram> bus_;
+};
+
+// A window of the clock around now, or one that has ended an hour ago.
+std::vector<std::string> AutoWindow(bool now) {
+    const int from = LocalMinuteOfDay() + MinutesPerDay + (now ? -60 : -180);
+    return {"auto", ClockText(from % MinutesPerDay), ClockText((from + 120) % MinutesPerDay)};
+}
+
+// The title bar Qt draws follows the face the running panel is told, night and day, by hand and by
+// the clock, just as it is on a panel started in that face.
+TEST_F(OnWestonsDesktop, TheTitleBarFollowsTheFaceAsOnAPanelStartedInIt) {
+    if (HasFatalFailure()) return;
+    StartPanel();
+    const double day = TitleBar(false);
+    Night({"on"});
+    const double night = TitleBar(true);
+    Night({"off"});
+    EXPECT_NEAR(TitleBar(false), day, 0.02) << "night off";
+    Night(AutoWindow(true));
+    EXPECT_NEAR(TitleBar(true), night, 0.02) << "night auto, now in the window";
+    Night(AutoWindow(false));
+    EXPECT_NEAR(TitleBar(false), day, 0.02) << "night auto, the window gone";
+
+    // Started at night: as dark as the face told at night while running.
+    Night({"on"});
+    StopPanel();
+    if (HasFatalFailure()) return;
+    StartPanel();
+    EXPECT_NEAR(TitleBar(true), night, 0.02) << "started at night";
+    Night({"off"});
+    EXPECT_NEAR(TitleBar(false), day, 0.02) << "night off after a start at night";
     EXPECT_TRUE(panel_->Running());
 }
 
