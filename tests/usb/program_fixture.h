@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -28,11 +29,16 @@ inline bool WaitFor(const std::function<bool()>& condition) {
     return WaitWithin(condition, Patience);
 }
 
-// A transmission is complete once the chip's interface is released again.
+// A transmission is complete once the chip's interface is released after its last write. A count
+// of the adapters may read the chip's descriptors after that: the panel counts again as its window
+// starts to follow the board.
 inline bool WordsLatched(const EmulatedFt245& chip, std::size_t count) {
     const std::vector<WireEvent> events = chip.Events();
-    return DecodeLm7001(chip.PinStates()).size() >= count && !events.empty() &&
-           events.back() == ReleaseInterface();
+    const auto lastWrite = std::find_if(events.rbegin(), events.rend(), [](const WireEvent& event) {
+        return event.kind == WireEvent::Kind::BulkOut;
+    });
+    return DecodeLm7001(chip.PinStates()).size() >= count &&
+           std::find(events.rbegin(), lastWrite, ReleaseInterface()) != lastWrite;
 }
 
 // What the program is started with: the offscreen platform, its store and runtime folders in
