@@ -15,6 +15,7 @@
 
 #include "tests/support/file_text.h"
 #include "tests/support/private_session_bus.h"
+#include "tests/usb/chip_words.h"
 #include "tests/usb/logind_stand_in.h"
 #include "tests/usb/program_fixture.h"
 
@@ -26,14 +27,6 @@ using ::testing::Each;
 using ::testing::Field;
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-struct Word {
-    int divider;
-    char soundBit;
-    bool operator==(const Word&) const = default;
-};
-
-void PrintTo(const Word& word, std::ostream* out) { *out << word.divider << "/" << word.soundBit; }
 
 using Words = std::vector<Word>;
 
@@ -92,9 +85,7 @@ protected:
     // interface is released again.
     Words NewWords(std::size_t expected, const EmulatedFt245& on) {
         WaitFor([&] { return WordsLatched(on, seen + expected); });
-        Words all;
-        for (const LatchedWord& word : DecodeLm7001(on.PinStates()))
-            all.push_back({word.Divider(), word.SoundBit()});
+        const Words all = WordsOn(on);
         const Words fresh(all.begin() + static_cast<std::ptrdiff_t>(seen), all.end());
         seen = all.size();
         return fresh;

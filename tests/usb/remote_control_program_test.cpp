@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/private_session_bus.h"
+#include "tests/usb/chip_words.h"
 #include "tests/usb/program_fixture.h"
 #include "tests/usb/program_run.h"
 #include "tests/usb/save_count.h"
@@ -22,14 +23,6 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
-
-struct Word {
-    int divider;
-    char soundBit;
-    bool operator==(const Word&) const = default;
-};
-
-void PrintTo(const Word& word, std::ostream* out) { *out << word.divider << "/" << word.soundBit; }
 
 // The program on a session bus of the test's own. Slot 10 holds 98 200 000 (FM 87.5); key 1
 // holds FM 89.3 and key 3 FM 94.3.
@@ -64,12 +57,7 @@ protected:
         return RunToEnd("/usr/bin/dbus-send", OnTheBus(arguments));
     }
 
-    std::vector<Word> Words() const {
-        std::vector<Word> words;
-        for (const LatchedWord& word : DecodeLm7001(chip.PinStates()))
-            words.push_back({word.Divider(), word.SoundBit()});
-        return words;
-    }
+    std::vector<Word> Words() const { return WordsOn(chip); }
     // The words sent since the last look, once the chip's interface is released again.
     std::vector<Word> NewWords(std::size_t expected) {
         WaitFor([&] { return WordsLatched(chip, seen + expected); });

@@ -11,6 +11,7 @@
 
 #include "tests/support/file_text.h"
 #include "tests/support/private_session_bus.h"
+#include "tests/usb/chip_words.h"
 #include "tests/usb/program_fixture.h"
 #include "tests/usb/program_path.h"
 #include "tests/usb/program_run.h"
@@ -22,21 +23,6 @@ using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-struct Word {
-    int divider;
-    char soundBit;
-    bool operator==(const Word&) const = default;
-};
-
-void PrintTo(const Word& word, std::ostream* out) { *out << word.divider << "/" << word.soundBit; }
-
-std::vector<Word> Words(const EmulatedFt245& chip) {
-    std::vector<Word> words;
-    for (const LatchedWord& word : DecodeLm7001(chip.PinStates()))
-        words.push_back({word.Divider(), word.SoundBit()});
-    return words;
-}
 
 class SoundFirst : public ProgramTest {
 protected:
@@ -65,7 +51,7 @@ protected:
 TEST_F(SoundFirst, TheStartUpWordIsWholeOnTheChipBeforeTheWindowsPartIsMapped) {
     ChildProgram program(ProgramPath(), HeldAtThePart(Start()));
     ASSERT_TRUE(ReachesThePart(program));
-    EXPECT_EQ(Words(chip), (std::vector<Word>{{1964, '1'}}));
+    EXPECT_EQ(WordsOn(chip), (std::vector<Word>{{1964, '1'}}));
     EXPECT_EQ(chip.Events().back(), ReleaseInterface());
     program.Signal(SIGKILL);
 }
@@ -122,7 +108,7 @@ TEST_F(SoundFirst, TheStartsErrorBoxComesBeforeTheWindow) {
     EXPECT_EQ(finished.output,
               "window: QMessageBox\ntext: 'abc' is not a valid integer value.\nForm1: hidden\n"
               "Label1: Label1\nLabel2: Label2\nLabel3: 1\nLabel4: abc\n");
-    EXPECT_TRUE(Words(chip).empty());
+    EXPECT_TRUE(WordsOn(chip).empty());
 }
 
 // A shutdown while the window's part is still loading: the signal waits for the window, which
@@ -135,7 +121,7 @@ TEST_F(SoundFirst, TermWhileTheWindowsPartLoadsEndsWithTheMutedWord) {
     ASSERT_TRUE(WaitFor([&] { return !program.Running(); })) << "SIGTERM did not end the program";
     ASSERT_TRUE(WIFEXITED(*program.Status())) << "ended by signal " << WTERMSIG(*program.Status());
     EXPECT_EQ(WEXITSTATUS(*program.Status()), 0);
-    EXPECT_EQ(Words(chip), (std::vector<Word>{{1964, '1'}, {1964, '0'}}));
+    EXPECT_EQ(WordsOn(chip), (std::vector<Word>{{1964, '1'}, {1964, '0'}}));
     EXPECT_EQ(memory.LoadSlot(10), "98200000");
 }
 
@@ -150,7 +136,7 @@ TEST_F(SoundFirst, ABoardPluggedInWhileTheWindowsPartLoadsGetsItsWord) {
     ASSERT_TRUE(WaitFor([&] { return WordsLatched(chip, 1); }));
     program.Signal(SIGTERM);
     ASSERT_TRUE(WaitFor([&] { return !program.Running(); }));
-    EXPECT_EQ(Words(chip), (std::vector<Word>{{1964, '1'}, {1964, '0'}}));
+    EXPECT_EQ(WordsOn(chip), (std::vector<Word>{{1964, '1'}, {1964, '0'}}));
 }
 
 // No display to be found once the word has gone out: the program says so as ever, and mutes
@@ -164,7 +150,7 @@ TEST_F(SoundFirst, WithoutADisplayTheTunerIsMutedBeforeTheEnd) {
     EXPECT_EQ(finished.errors,
               "mirelkan: cannot open the panel: there is no display (is DISPLAY or "
               "WAYLAND_DISPLAY set?)\n");
-    EXPECT_EQ(Words(chip), (std::vector<Word>{{1964, '1'}, {1964, '0'}}));
+    EXPECT_EQ(WordsOn(chip), (std::vector<Word>{{1964, '1'}, {1964, '0'}}));
     EXPECT_EQ(memory.LoadSlot(10), "98200000");
 }
 
@@ -203,7 +189,7 @@ TEST_F(SoundFirst, ASecondPanelWhileTheFirstLoadsItsWindowSendsNothing) {
     EXPECT_TRUE(first.Running());
     first.Signal(SIGTERM);
     ASSERT_TRUE(WaitFor([&] { return !first.Running(); }));
-    EXPECT_EQ(Words(chip), (std::vector<Word>{{1964, '1'}, {1964, '0'}}));
+    EXPECT_EQ(WordsOn(chip), (std::vector<Word>{{1964, '1'}, {1964, '0'}}));
 }
 
 }  // namespace
